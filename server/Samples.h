@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace pomo::server {
+
+/// An account that every server has and that is everyone's friend, so that no list is empty.
+struct SampleAccount {
+    const char* userId;
+    const char* nickname;
+    int level;
+    int weekScore;
+    int pomo;
+    int blanket;
+    std::array<int, 3> defenseItems;
+};
+
+inline constexpr std::array kSampleAccounts{
+    SampleAccount{"sample-ann", "Sample Ann", 12, 184000, 5001, 4006, {3003, 3005, 3002}},
+    SampleAccount{"sample-ben", "Sample Ben", 7, 96500, 5000, 4002, {3001, 3004}},
+    SampleAccount{"sample-coco", "Sample Coco", 2, 21300, 5004, 4000, {3000}},
+};
+
+/// Where the server shows a picture for any user id: a sample account's own, or else one of a few faces.
+inline std::string profilePictureUrl(std::string_view host, int httpPort, std::string_view userId)
+{
+    return "http://" + std::string(host) + ':' + std::to_string(httpPort) + "/profile/" + std::string(userId) + ".png";
+}
+
+} // namespace pomo::server

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "net/wire/Ports.h"
+
+#include <memory>
+#include <string>
+
+namespace pomo::server {
+
+class Environment;
+
+struct Options {
+    std::string bindAddress = "127.0.0.1";
+    /// The authentication port; 0 picks a free one.
+    int port = wire::kDefaultAuthPort;
+    /// The SQLite file, made when missing. Empty keeps the accounts in memory.
+    std::string database;
+    /// The built package, which holds the sample accounts' pictures and the welcome notice.
+    std::string package;
+    /// Clock, draws and interference for tests. Must outlive the server; null means the real world.
+    Environment* environment = nullptr;
+};
+
+/// The lobby, relay and HTTP server. It serves on threads of its own from construction to destruction.
+class Server final {
+public:
+    /// Throws `std::runtime_error`, with a line fit to show, when a port is taken or the database cannot be opened.
+    explicit Server(const Options& options);
+    ~Server();
+
+    int port() const;
+    int httpPort() const { return wire::httpPortFor(port()); }
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> m_parts;
+};
+
+/// Whether it is one of our servers that holds this authentication port.
+bool isListening(const std::string& host, int port);
+
+} // namespace pomo::server
