@@ -1,5 +1,7 @@
 #include "board/Items.h"
 
+#include "data/Items.h"
+
 #include <algorithm>
 #include <array>
 
@@ -15,16 +17,16 @@ struct ItemInfo {
 constexpr ItemInfo kNoItem{Item::None, "", ItemClass::None};
 
 constexpr auto kItems = std::to_array<ItemInfo>({
-    {Item::Orange, "orange", ItemClass::OwnerOnly},       {Item::Slip, "slip", ItemClass::Harmful},
-    {Item::Hammer, "hammer", ItemClass::Harmful},         {Item::Bomb, "bomb", ItemClass::Harmful},
-    {Item::GiantBread, "giantBread", ItemClass::Neutral}, {Item::Facebook, "facebook", ItemClass::Neutral},
-    {Item::Balloon, "balloon", ItemClass::OwnerOnly},     {Item::Fireworks, "fireworks", ItemClass::Neutral},
-    {Item::PopBread, "popBread", ItemClass::Neutral},     {Item::Return, "return", ItemClass::Harmful},
-    {Item::Speed, "speed", ItemClass::OwnerOnly},         {Item::Glue, "glue", ItemClass::Harmful},
-    {Item::Hypnosis, "hypnosis", ItemClass::Harmful},     {Item::Sweep, "sweep", ItemClass::Neutral},
-    {Item::HellMove, "hellmove", ItemClass::Harmful},     {Item::Cannon, "cannon", ItemClass::Harmful},
-    {Item::Casket, "casket", ItemClass::Harmful},         {Item::DeadZone, "deadZone", ItemClass::Harmful},
-    {Item::Freeze, "freeze", ItemClass::Harmful},         {Item::Blind, "blind", ItemClass::Harmful},
+    {Item::Orange, item::kOrange, ItemClass::OwnerOnly},       {Item::Slip, item::kSlip, ItemClass::Harmful},
+    {Item::Hammer, item::kHammer, ItemClass::Harmful},         {Item::Bomb, item::kBomb, ItemClass::Harmful},
+    {Item::GiantBread, item::kGiantBread, ItemClass::Neutral}, {Item::Facebook, item::kFacebook, ItemClass::Neutral},
+    {Item::Balloon, item::kBalloon, ItemClass::OwnerOnly},     {Item::Fireworks, item::kFireworks, ItemClass::Neutral},
+    {Item::PopBread, item::kPopBread, ItemClass::Neutral},     {Item::Return, item::kReturn, ItemClass::Harmful},
+    {Item::Speed, item::kSpeed, ItemClass::OwnerOnly},         {Item::Glue, item::kGlue, ItemClass::Harmful},
+    {Item::Hypnosis, item::kHypnosis, ItemClass::Harmful},     {Item::Sweep, item::kSweep, ItemClass::Neutral},
+    {Item::HellMove, item::kHellMove, ItemClass::Harmful},     {Item::Cannon, item::kCannon, ItemClass::Harmful},
+    {Item::Casket, item::kCasket, ItemClass::Harmful},         {Item::DeadZone, item::kDeadZone, ItemClass::Harmful},
+    {Item::Freeze, item::kFreeze, ItemClass::Harmful},         {Item::Blind, item::kBlind, ItemClass::Harmful},
 });
 
 template <class Key>

@@ -4,7 +4,7 @@
 
 namespace pomo {
 
-// What can lie on an item tile. `None` stands for every other name and acts as no item.
+/// What can lie on an item tile. `None` stands for every other name and acts as no item.
 enum class Item {
     None,
     Orange,
@@ -30,9 +30,6 @@ enum class Item {
 };
 
 enum class ItemClass { None, Harmful, OwnerOnly, Neutral };
-
-// Placed by the player, this one makes a fever tile in place of an item tile.
-constexpr std::string_view kFeverAddItem = "feveradd";
 
 Item itemNamed(std::string_view name);
 std::string_view nameOf(Item item);

@@ -2,24 +2,24 @@
 
 namespace pomo {
 
-// The track is a serpentine of seven rows with nine positions each: the start, 61 tiles and the goal.
-constexpr int kStartTile = 0;
-constexpr int kTileCount = 61;
-constexpr int kGoalTile = 62;
-constexpr int kRowLength = 9;
-constexpr int kTopRowTile = 54;
+/// The track is a serpentine of seven rows with nine positions each: the start, 61 tiles and the goal.
+inline constexpr int kStartTile = 0;
+inline constexpr int kTileCount = 61;
+inline constexpr int kGoalTile = 62;
+inline constexpr int kRowLength = 9;
+inline constexpr int kTopRowTile = 54;
 
-constexpr int kTileStepX = 68;
-constexpr int kTileStepY = 110;
+inline constexpr int kTileStepX = 68;
+inline constexpr int kTileStepY = 110;
 
-// Only tiles have a record; the start and the goal have none.
+/// Only tiles have a record; the start and the goal have none.
 constexpr bool isTile(int position)
 {
     return position > kStartTile && position < kGoalTile;
 }
 
-// The relay counts tiles from 0.
-constexpr int kNoEntry = -1;
+/// The relay counts tiles from 0.
+inline constexpr int kNoEntry = -1;
 
 constexpr int entryOf(int tile)
 {
@@ -41,13 +41,13 @@ constexpr bool rowRunsLeft(int position)
     return rowOf(position) % 2 == 1;
 }
 
-// The long tile at the end of a row, from which the track climbs.
+/// The long tile at the end of a row, from which the track climbs.
 constexpr bool isCorner(int position)
 {
     return isTile(position) && position % kRowLength == kRowLength - 1;
 }
 
-// A corner or the tile right above it.
+/// A corner or the tile right above it.
 constexpr bool isOnTurn(int tile)
 {
     return isCorner(tile) || isCorner(tile - 1);
@@ -58,7 +58,7 @@ constexpr bool stepsLeft(int position)
     return rowRunsLeft(position) && !isCorner(position);
 }
 
-// Off the board these give a number that is no tile.
+/// Off the board these give a number that is no tile.
 constexpr int positionAbove(int position)
 {
     return 2 * kRowLength * (rowOf(position) + 1) - 1 - position;
