@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+namespace pomo {
+
+using namespace engine;
+
+} // namespace pomo

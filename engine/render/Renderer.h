@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+
+#include <array>
+#include <functional>
+
+namespace engine {
+
+enum class Blend { Normal, Additive };
+
+struct Vertex {
+    /// On the canvas.
+    Vec2 position;
+    /// 0 to 1 from the texture's top-left corner.
+    Vec2 uv;
+};
+
+/// Four corners in order around the shape; a triangle repeats its last.
+struct Quad {
+    std::array<Vertex, 4> corners;
+    /// Null draws the plain colour.
+    const Texture* texture = nullptr;
+    Color color;
+    Blend blend = Blend::Normal;
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    /// Without pixels there is no need to decode pictures or paint text.
+    virtual bool hasPixels() const = 0;
+    virtual Ref<Texture> makeTexture(const Image& image) = 0;
+    virtual Ref<Texture> makeTarget(Size size) = 0;
+
+    /// Clears the screen, stretches the canvas over it and lets `paint` draw.
+    virtual void drawFrame(Size canvas, const std::function<void()>& paint) = 0;
+    /// The same into a texture made by `makeTarget`, cleared to transparent.
+    virtual void drawInto(Texture& target, const std::function<void()>& paint) = 0;
+    virtual Image readPixels(Texture& target) = 0;
+
+    virtual void draw(const Quad& quad) = 0;
+    /// Clips nest.
+    virtual void pushClip(const Rect& rect) = 0;
+    virtual void popClip() = 0;
+};
+
+class NullRenderer final : public Renderer {
+public:
+    bool hasPixels() const override { return false; }
+    Ref<Texture> makeTexture(const Image& image) override { return makeTarget({image.width, image.height}); }
+    Ref<Texture> makeTarget(Size size) override { return make<Texture>(size); }
+    void drawFrame(Size, const std::function<void()>& paint) override { paint(); }
+    void drawInto(Texture&, const std::function<void()>& paint) override { paint(); }
+    Image readPixels(Texture&) override { return {}; }
+    void draw(const Quad&) override {}
+    void pushClip(const Rect&) override {}
+    void popClip() override {}
+};
+
+Renderer& renderer();
+
+} // namespace engine

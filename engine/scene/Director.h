@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+namespace engine {
+
+class Director final {
+public:
+    Director();
+    ~Director();
+
+    /// The canvas is stretched over the window. Set it before making any layer.
+    void setCanvasSize(Size size);
+    Size canvasSize() const { return m_canvas; }
+    void setFrameInterval(double seconds) { m_frameInterval = seconds; }
+    double frameInterval() const { return m_frameInterval; }
+
+    /// Null before the first scene; the new scene from its `onEnter` on.
+    Scene* runningScene() const { return m_running.get(); }
+    /// Takes effect between frames; the last call wins. A fade goes through black: the new scene enters when it
+    /// begins, the old one ticks until it ends, and there is no input meanwhile.
+    void replaceScene(Ref<Scene> scene, float fadeSeconds = 0);
+    bool isChangingScene() const { return m_next || m_leaving; }
+    /// Lies above every scene and never pauses input: the place for the host's own dialogs.
+    Layer& overlay() const { return *m_overlay; }
+
+    /// Stops actions and schedules, but not drawing, input or main-thread work.
+    void pause() { m_paused = true; }
+    void resume() { m_paused = false; }
+    bool isPaused() const { return m_paused; }
+    /// While the animation is stopped there are no frames at all.
+    void stopAnimation() { m_animating = false; }
+    void startAnimation() { m_animating = true; }
+    bool isAnimating() const { return m_animating; }
+    /// Asks the host to end the program after this frame.
+    void quit() { m_quitting = true; }
+    bool isQuitting() const { return m_quitting; }
+    /// Seconds of unpaused play so far.
+    double time() const { return m_time; }
+
+    /// One frame without its drawing: actions, schedules, main-thread work, the scene change.
+    void update(double seconds);
+    void draw(Renderer& renderer);
+    /// Ends every scene at once.
+    void clear();
+
+private:
+    friend class Node;
+
+    void keepUntilFrameEnds(Ref<Node> node) { m_removed.push_back(std::move(node)); }
+    void beginSceneChange();
+    void endSceneChange();
+    void retire(Ref<Scene>& scene);
+    void releaseRemoved();
+
+    Size m_canvas;
+    double m_frameInterval = 1.0 / 60;
+    double m_time = 0;
+    Ref<Scene> m_running;
+    Ref<Scene> m_next;
+    Ref<Scene> m_leaving;
+    Ref<Layer> m_overlay;
+    std::vector<Ref<Node>> m_removed;
+    float m_nextFade = 0;
+    double m_fade = 0;
+    double m_faded = 0;
+    bool m_paused = false;
+    bool m_animating = true;
+    bool m_quitting = false;
+};
+
+Director& director();
+
+} // namespace engine
