@@ -1,22 +1,19 @@
 #pragma once
 
-#include <memory>
+#include "engine/core/Owner.h"
 
 namespace pomo {
 
 /// Base of the interfaces that a `DelegateSlot` can hold.
 class Delegate {
 public:
-    Delegate() = default;
-    Delegate(const Delegate&) = delete;
-    Delegate& operator=(const Delegate&) = delete;
     virtual ~Delegate() = default;
 
 private:
     template <class T>
     friend class DelegateSlot;
 
-    std::shared_ptr<void> m_alive = std::make_shared<bool>();
+    engine::Owner m_lifetime;
 };
 
 /// A non-owning pointer that empties itself when its delegate dies, so a late result never reaches a dead screen.
@@ -25,16 +22,16 @@ class DelegateSlot {
 public:
     DelegateSlot& operator=(T* delegate)
     {
-        m_delegate = delegate ? std::shared_ptr<T>(delegate->m_alive, delegate) : nullptr;
+        m_delegate = delegate ? engine::Weak<T>(delegate, delegate->m_lifetime) : engine::Weak<T>();
         return *this;
     }
 
-    T* get() const { return m_delegate.lock().get(); }
+    T* get() const { return m_delegate.get(); }
     T* operator->() const { return get(); }
-    explicit operator bool() const { return !m_delegate.expired(); }
+    explicit operator bool() const { return get() != nullptr; }
 
 private:
-    std::weak_ptr<T> m_delegate;
+    engine::Weak<T> m_delegate;
 };
 
 } // namespace pomo
