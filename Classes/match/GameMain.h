@@ -1,0 +1,305 @@
+#pragma once
+
+#include "Prelude.h"
+#include "board/Items.h"
+#include "match/PeerInbox.h"
+#include "match/Rules.h"
+
+#include <functional>
+
+namespace pomo {
+
+class BackgroundLayer;
+class GamePetCheersLayer;
+class HudLayer;
+class PomoLayer;
+class PopupLayer;
+
+/// The match controller: it owns what a match shows, holds its rule state and drives the turns.
+/// Once the match is over, every operation that would carry a turn on does nothing.
+class GameMain final : public Layer {
+public:
+    static Ref<Scene> scene();
+    /// The match of the running scene; null when that is no match.
+    static GameMain* current();
+
+    GameMain();
+
+    // What there is to see (GameMain.cpp)
+
+    const MatchState& state() const { return m_state; }
+    bool isGameOver() const { return m_state.winner.has_value(); }
+    BackgroundLayer& board() const { return *m_board; }
+    PomoLayer& piece(Side side) const { return *m_pieces[side]; }
+    HudLayer& hud() const { return *m_hud; }
+    PopupLayer& popups() const { return *m_popups; }
+    int tileOf(Side side) const;
+    int getPlayerPomoPosition() const { return tileOf(Side::Player); }
+    int getEnemyPomoPosition() const { return tileOf(Side::Enemy); }
+    int getCurrentScore() const;
+
+    // Services for the other layers (GameMain.cpp)
+
+    void petCheersJump();
+    void removeNextMoveMark();
+    void oddPositionOverlap();
+    void evenPositionOverlap();
+    void unshowTileOverlap();
+    void doubleScoreUpdate();
+    void addExtraTurn(Side side) { ++m_state.sides[side].extraTurns; }
+
+    // Buttons and interruptions (GameMainButtons.cpp)
+
+    void pauselayer();
+    /// The pause popup or the give-up choice has closed.
+    void onPauseClosed();
+    void logoutOtherSync();
+    void onClickBackKey();
+
+    // The turn cycle (GameMainTurns.cpp)
+
+    void orderChoiceEnd(bool playerFirst);
+    void multiMapDataExchangeEnd();
+    void startGame();
+    void move(Side side, int total);
+    void movePlayer(int total) { move(Side::Player, total); }
+    void moveEnemy(int total) { move(Side::Enemy, total); }
+    void turnManager();
+    void continueTileCheck(Side side);
+    void nextTurn();
+
+    // Pieces that meet, go back or swap (GameMainPieces.cpp)
+
+    void pushEnemy();
+    void actionSamplaceEnd(bool stoppedByGlue);
+    void actionBackMotionEnd();
+    void pomoChange();
+
+    // What a walking piece reports (GameMainPassing.cpp)
+
+    void effectNormalThrough(int tile);
+    void effectItemFireworksThrough(int tile);
+    void effectItemPopBreadMoving(int tile);
+    void effectItemSpeedloop();
+    void effectItemGlue(int tile);
+    void setGlueLeftMove(int steps);
+    void sndEffectCatchup();
+
+    // Answers of the popups
+
+    void itemShieldUse();
+    void itemShieldPass();
+    void multiShiledSendUseBool(bool use);
+    void hellShieldUse();
+    void hellShieldPass();
+    void multiShiledHellSendUseBool(bool use);
+    void actionItemHypnosisResult(int steps);
+    void actionItemCasketResult(bool matched, int sum);
+    /// `data` is the duel's length in seconds, or the score of the computer's hit.
+    void actionHitTileNext(int type, int data);
+
+    // Fever time (GameMainFever.cpp)
+
+    void resetFeverScore() { m_feverScoreSum = 0; }
+    void feverStart();
+    void starTileEffect(Vec2 point, int entry, int combo);
+    void feverShowComboNumber(Vec2 point, int combo);
+    void feverSpotLight1(bool on);
+    void feverSpotLight2(bool on);
+    void feverStop();
+
+    // The end (GameMainEnd.cpp)
+
+    void gameEnd();
+    void gameEndWithTimeOver();
+    void giveupSendByLooser();
+    void highscoreCheck();
+    void gameEndSceneChange();
+
+    // The other device (GameMainRelay.cpp)
+
+    /// `takeOver` carries on without the other device. It runs once if the opponent leaves before `endWait`, at once
+    /// if there is none, and never after the end of the match.
+    void beginWait(Wait wait, std::function<void()> takeOver);
+    void endWait() { m_waiting = {}; }
+    Wait waitingFor() const { return m_waiting.wait; }
+    /// The opponent has left, stays silent or talks nonsense: the computer plays its side from here on.
+    void multiLogoutOtherPlayer();
+
+private:
+    using Step = std::function<void()>;
+    using Replay = std::function<void(const PeerMessage&)>;
+    using Entries = std::array<int, kTilesPerBoardItem>;
+
+    struct Waiting {
+        Wait wait = Wait::None;
+        ItemMode mode = ItemMode::None;
+        Replay onMessage;
+        Step takeOver;
+    };
+
+    struct Duel {
+        int type = 0;
+        int taps = 0;
+        bool relayed = false; ///< The other device taps, this one replays.
+        bool tappable = false;
+    };
+
+    struct Controls {
+        bool autoPlay = false;
+        bool pauseAllowed = true;
+        bool buttonsShown = false;
+    };
+
+    // GameMain.cpp
+    void onEnter() override;
+    void pomoInit(Side side);
+    void addScore(int amount);
+    /// A delayed step of the rules. Unlike a presentation, it is dropped when the match ends.
+    void later(float seconds, Step step);
+    Vec2 pointOf(Side side) const;
+    SideState& stateOf(Side side) { return m_state.sides[side]; }
+    int turnStake() const { return m_state.sides[m_state.turn].baseMoney; }
+    void showTurn(Side side);
+
+    // GameMainButtons.cpp
+    void initButtons();
+    void initBtnPause();
+    void initBtnAuto();
+    void removeGiveButton();
+    void btnAutoCallback();
+    void btnPausePopupCallback();
+    void btnGiveUpPopupCallback();
+
+    // GameMainTurns.cpp
+    void startBattingAnimation();
+    void startGameAnimation();
+    void startGameAfterDelay();
+    void openRoll();
+    void openRollPanel(Side side, RollType type);
+    void replayRoll(const PeerMessage& roll);
+    void evaluateTile();
+    void passTurnAfter(float seconds);
+    void setDropPin(int tile);
+    void removeDropPin();
+
+    // GameMainPieces.cpp
+    void startIdleTimer();
+    void stopIdleTimer();
+    void waitingTurnAnimation();
+    void moveBackAndRecheck(Side side, int steps);
+    void pomoChangeEnd();
+    void pomoUseShield();
+    void carryToTile(Side side, int tile, Step arrived);
+
+    // GameMainStatus.cpp
+    void setStatus(Side side, Status status);
+    /// Ends the side's status together with whatever shows it: icon, ice, casket, flattened pose.
+    void clearStatus(Side side);
+    void setItemStateOnHead(Side side, Item item);
+    void removeItemStateOnHead(Side side);
+    void effectItemCasketRemove(Side side);
+    void actionItemOrange(Side lander);
+    void actionItemHammer(Side victim);
+    void actionItemPopBread(Side lander);
+    void actionItemSpeed(Side lander);
+    void actionItemReturn(Side victim);
+    void actionItemGlue(Side victim);
+    void actionItemCasket(Side victim);
+    void actionItemDeadzone(Side victim);
+    void actionItemFreeze(Side victim);
+    void actionItemBlind(Side victim);
+
+    // GameMainItems.cpp
+    void actionItemTile();
+    void itemCheckShield();
+    void applyItem(Item item, Side lander);
+    void itemRemove(Side lander);
+    void itemCopyToSameType(Side lander);
+    void effectItemPopup(Side side, Item item);
+    /// The player groans at its own bad luck; at the enemy's, the pets jump.
+    void jeerAt(Side victim);
+
+    // GameMainMoveItems.cpp
+    void actionItemSlip(Side victim);
+    void actionItemBalloon(Side lander);
+    void actionItemBomb(Side victim);
+    void blowUp(Side victim, int target);
+    void actionItemCannon(Side victim);
+    void actionItemHellmove(Side victim);
+    void actionItemHellmovePomo(Side side);
+    void actionItemHypnosis(Side victim);
+    void showHypnosis(Side victim);
+    void sendBackHypnotised(Side victim, int steps);
+
+    // GameMainScoreItems.cpp
+    void actionItemGiantBread();
+    void serveGiantBread();
+    void actionItemFriend(Side lander);
+    void actionItemFireworks(Side lander);
+    void actionItemSweep(Side lander);
+    void effectItemSweepEatFish();
+
+    // GameMainSpecialTiles.cpp
+    void actionFriendTile(Side side);
+    void actionGoldTile();
+    GoldCard drawGoldCard() const;
+    void playGoldCard(GoldCard card, std::optional<int> hellTile);
+    void actionGoldTileExecute(GoldCard card, Side side, std::optional<int> hellTile);
+    void actionHellMode();
+    void actionHellModeExecute();
+    void summonReaper(std::optional<int> target);
+    void actionHellMove(Side side, int target);
+
+    // GameMainDuel.cpp
+    void actionHitTile();
+    void actionHitTileExecute();
+    void multiActionHitTileExecute();
+    void actionHitTileShowGo(int seconds);
+    void multiHitTileWait();
+    void onTouchBegan(const Touch& touch);
+    void actionHitTouch();
+    void closeDuel();
+    void actionHitTileEnd();
+    void actionHitByEnemy(int amount);
+
+    // GameMainFever.cpp
+    void actionFeverMode();
+    void feverAddScore(int combo);
+    void showFeverResult(std::optional<int> enemyTotal);
+
+    // GameMainEnd.cpp
+    void gameEndAnimation();
+    void gameEndFriendBonus();
+    void gameEndTransferFish();
+    void gameEndAfterAnimation();
+    void multiGiveUpResponse();
+    void endByGiveUp(Side loser);
+
+    // GameMainRelay.cpp
+    void observeRelay();
+    void receive(PeerMessageKind kind, const Value& payload);
+    void deliverHeld();
+    void awaitPeer(Waiting waiting);
+    /// Has an outcome drawn or decided once: by `decide` on the lander's device, which sends it, and by `replay` on
+    /// the other, which asks for it. Without another device, `decide` runs at once.
+    void settle(ItemMode mode, Step decide, Replay replay);
+
+    Ref<BackgroundLayer> m_board;
+    PerSide<Ref<PomoLayer>> m_pieces;
+    Ref<HudLayer> m_hud;
+    Ref<PopupLayer> m_popups;
+    Ref<GamePetCheersLayer> m_petsRow;
+
+    MatchState m_state;
+    Item m_pendingItem = Item::None; ///< Waits for the answer to the shield question.
+    Duel m_duel;
+    int m_feverScoreSum = 0;
+    bool m_potTaken = false;
+    Controls m_controls;
+
+    PeerInbox m_inbox;
+    Waiting m_waiting;
+};
+
+} // namespace pomo
