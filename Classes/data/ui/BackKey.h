@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Prelude.h"
+
+namespace pomo {
+
+/// Mixed into a node that wants the back key. Only the latest owner hears it, and nobody under the loading indicator.
+class CKeyboardEvent {
+public:
+    CKeyboardEvent() = default;
+    CKeyboardEvent(const CKeyboardEvent&) = delete;
+    CKeyboardEvent& operator=(const CKeyboardEvent&) = delete;
+    virtual ~CKeyboardEvent();
+
+    void setKeyboardEvent(Node& node);
+    /// The key stays armed after a press, so an owner that takes a while to close switches it off.
+    /// A covered owner cannot switch it on.
+    void setKeyboardEventEnable(bool enabled);
+    void removeBackKeyEvent();
+    bool isListening() const { return m_listener && m_listener->isEnabled(); }
+
+    virtual void onClickBackKey() {}
+
+private:
+    void onKeyboardReleased();
+
+    Ref<Listener> m_listener;
+};
+
+class CBackKeyMgr final {
+public:
+    static CBackKeyMgr& get() { return Singleton<CBackKeyMgr>::get(); }
+
+    void addBackKeyNode(CKeyboardEvent& owner);
+    void removeBackKeyNode(CKeyboardEvent& owner);
+    bool isTop(const CKeyboardEvent& owner) const { return !m_stack.empty() && m_stack.back() == &owner; }
+    void stackLog() const;
+
+private:
+    std::vector<CKeyboardEvent*> m_stack;
+};
+
+} // namespace pomo
