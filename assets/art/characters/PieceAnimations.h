@@ -73,7 +73,7 @@ inline Animations pieceMoves()
             {12, {.look = -0.3}}}},
         {"ToUp", {
             {0, {.squash = 0.18, .eyes = Squeezed}},
-            {2, {.offset = {0, 6}, .squash = -0.16, .arms = 1, .mouth = Grin}},
+            {2, {.squash = -0.16, .arms = 1, .mouth = Grin}},
             {4, {.offset = {0, 12}, .arms = 1, .stride = 1, .eyes = Happy, .mouth = Grin}},
             {6, {.squash = 0.1, .mouth = Grin}}}},
         // 0-8 swells and shakes, 9-15 is one hop, 16-19 lands.
@@ -151,8 +151,8 @@ inline Animations pieceReactions()
         {"Bomb", {
             {0, {.eyes = Wide, .mouth = Small}},
             {2, panicking(-1)}, {3, panicking(1)}, {4, panicking(-0.8)}, {5, panicking(0.8)}, {6, panicking(0)},
-            {7, {.tilt = 30, .arms = 1, .eyes = Squeezed, .mouth = Gasp}},
-            {9, {.tilt = 270, .arms = 1, .eyes = Squeezed, .mouth = Gasp}},
+            {7, {.offset = {0, 7}, .tilt = 30, .arms = 1, .eyes = Squeezed, .mouth = Gasp}},
+            {9, {.offset = {0, 7}, .tilt = 270, .arms = 1, .eyes = Squeezed, .mouth = Gasp}},
             {10, reeling(0, 0.34)}, {11, reeling(5, -0.06)}, {12, reeling(0, 0.1)},
             {13, {.tilt = -6, .look = -1, .eyes = Squeezed, .mouth = Wavy}},
             {14, {.tilt = 6, .look = 1, .eyes = Squeezed, .mouth = Wavy}},
@@ -172,7 +172,7 @@ inline Animations pieceReactions()
             {0, {}},
             {2, {.squash = 0.1, .arms = 0.5, .eyes = Squeezed, .mouth = Wavy}},
             {7, {.squash = 0.28, .arms = 0.6, .eyes = Squeezed, .mouth = Wavy}},
-            {9, {.offset = {0, 6}, .squash = -0.16, .arms = 1, .eyes = Wide, .mouth = Gasp, .mood = Sparkle}},
+            {9, {.squash = -0.16, .arms = 1, .eyes = Wide, .mouth = Gasp, .mood = Sparkle}},
             {13, dancing(0.5, Happy, Sparkle)}, {15, dipping(Happy, Sparkle)}, {18, {}}}},
         // 0-9 loses its footing, 10 drops, 11-18 lands.
         {"Slip", {
