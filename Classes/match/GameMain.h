@@ -2,6 +2,8 @@
 
 #include "Prelude.h"
 #include "board/Items.h"
+#include "data/Screens.h"
+#include "data/ui/BackKey.h"
 #include "match/PeerInbox.h"
 #include "match/Rules.h"
 
@@ -10,6 +12,7 @@
 namespace pomo {
 
 class BackgroundLayer;
+class CommMulti;
 class GamePetCheersLayer;
 class HudLayer;
 class PomoLayer;
@@ -17,8 +20,11 @@ class PopupLayer;
 
 /// The match controller: it owns what a match shows, holds its rule state and drives the turns.
 /// Once the match is over, every operation that would carry a turn on does nothing.
-class GameMain final : public Layer {
+class GameMain final : public MatchScreen, public CKeyboardEvent {
 public:
+    /// Posted with the name of each special tile, item and gold card as it acts.
+    static constexpr char kTileActed[] = "tileActed";
+
     static Ref<Scene> scene();
     /// The match of the running scene; null when that is no match.
     static GameMain* current();
@@ -50,11 +56,11 @@ public:
 
     // Buttons and interruptions (GameMainButtons.cpp)
 
-    void pauselayer();
+    void pauselayer() override;
     /// The pause popup or the give-up choice has closed.
     void onPauseClosed();
-    void logoutOtherSync();
-    void onClickBackKey();
+    void logoutOtherSync() override;
+    void onClickBackKey() override;
 
     // The turn cycle (GameMainTurns.cpp)
 
@@ -100,7 +106,7 @@ public:
 
     // Fever time (GameMainFever.cpp)
 
-    void resetFeverScore() { m_feverScoreSum = 0; }
+    void resetFeverScore() { m_fever.scoreSum = 0; }
     void feverStart();
     void starTileEffect(Vec2 point, int entry, int combo);
     void feverShowComboNumber(Vec2 point, int combo);
@@ -124,25 +130,28 @@ public:
     void endWait() { m_waiting = {}; }
     Wait waitingFor() const { return m_waiting.wait; }
     /// The opponent has left, stays silent or talks nonsense: the computer plays its side from here on.
-    void multiLogoutOtherPlayer();
+    void multiLogoutOtherPlayer() override;
 
 private:
     using Step = std::function<void()>;
     using Replay = std::function<void(const PeerMessage&)>;
-    using Entries = std::array<int, kTilesPerBoardItem>;
 
     struct Waiting {
         Wait wait = Wait::None;
         ItemMode mode = ItemMode::None;
-        Replay onMessage;
-        Step takeOver;
+        Replay onMessage{};
+        Step takeOver{};
     };
 
     struct Duel {
-        int type = 0;
         int taps = 0;
         bool relayed = false; ///< The other device taps, this one replays.
         bool tappable = false;
+    };
+
+    struct Fever {
+        bool running = false;
+        int scoreSum = 0;
     };
 
     struct Controls {
@@ -155,12 +164,12 @@ private:
     void onEnter() override;
     void pomoInit(Side side);
     void addScore(int amount);
+    static void announce(std::string_view name);
     /// A delayed step of the rules. Unlike a presentation, it is dropped when the match ends.
     void later(float seconds, Step step);
     Vec2 pointOf(Side side) const;
     SideState& stateOf(Side side) { return m_state.sides[side]; }
     int turnStake() const { return m_state.sides[m_state.turn].baseMoney; }
-    void showTurn(Side side);
 
     // GameMainButtons.cpp
     void initButtons();
@@ -170,6 +179,7 @@ private:
     void btnAutoCallback();
     void btnPausePopupCallback();
     void btnGiveUpPopupCallback();
+    bool beginPause();
 
     // GameMainTurns.cpp
     void startBattingAnimation();
@@ -187,7 +197,6 @@ private:
     void startIdleTimer();
     void stopIdleTimer();
     void waitingTurnAnimation();
-    void moveBackAndRecheck(Side side, int steps);
     void pomoChangeEnd();
     void pomoUseShield();
     void carryToTile(Side side, int tile, Step arrived);
@@ -236,20 +245,28 @@ private:
     void actionItemGiantBread();
     void serveGiantBread();
     void actionItemFriend(Side lander);
+    void showFriendItem(Side lander);
     void actionItemFireworks(Side lander);
+    void launchFireworks(Side lander, Step dropFish);
     void actionItemSweep(Side lander);
     void effectItemSweepEatFish();
 
     // GameMainSpecialTiles.cpp
     void actionFriendTile(Side side);
+    void actionFriendTileNext(Side side, int friendIndex);
     void actionGoldTile();
     GoldCard drawGoldCard() const;
     void playGoldCard(GoldCard card, std::optional<int> hellTile);
     void actionGoldTileExecute(GoldCard card, Side side, std::optional<int> hellTile);
+    void actionItemFeverMovePomo(Side side);
+    void addHellTile(int tile);
+
+    // GameMainHell.cpp
     void actionHellMode();
     void actionHellModeExecute();
     void summonReaper(std::optional<int> target);
     void actionHellMove(Side side, int target);
+    void actionHellEnd(Side side);
 
     // GameMainDuel.cpp
     void actionHitTile();
@@ -259,6 +276,7 @@ private:
     void multiHitTileWait();
     void onTouchBegan(const Touch& touch);
     void actionHitTouch();
+    void multiActionHitEnd(const PeerMessage& end);
     void closeDuel();
     void actionHitTileEnd();
     void actionHitByEnemy(int amount);
@@ -275,8 +293,11 @@ private:
     void gameEndAfterAnimation();
     void multiGiveUpResponse();
     void endByGiveUp(Side loser);
+    void clearStage();
 
     // GameMainRelay.cpp
+    /// Null outside two-player play.
+    static CommMulti* relay();
     void observeRelay();
     void receive(PeerMessageKind kind, const Value& payload);
     void deliverHeld();
@@ -290,11 +311,12 @@ private:
     Ref<HudLayer> m_hud;
     Ref<PopupLayer> m_popups;
     Ref<GamePetCheersLayer> m_petsRow;
+    PerSide<Ref<Node>> m_caskets;
 
     MatchState m_state;
     Item m_pendingItem = Item::None; ///< Waits for the answer to the shield question.
     Duel m_duel;
-    int m_feverScoreSum = 0;
+    Fever m_fever;
     bool m_potTaken = false;
     Controls m_controls;
 

@@ -27,6 +27,12 @@ constexpr int shareOf(int stake, double share, int count = 1)
     return static_cast<int>(stake * share * count);
 }
 
+/// A stake without the bonus of a hat.
+constexpr int plainStake(int level)
+{
+    return level * 100;
+}
+
 constexpr bool isBigTap(int tap)
 {
     return tap % 5 == 0;
@@ -40,7 +46,7 @@ constexpr int tapScore(int stake, int tap)
 
 constexpr int starScore(int level, int combo)
 {
-    return shareOf(level * 100, combo < 10 ? 0.1 : combo < 20 ? 0.2 : 0.8);
+    return shareOf(plainStake(level), combo < 10 ? 0.1 : combo < 20 ? 0.2 : 0.8);
 }
 
 /// What each opened friend tile pays at the end of the match.
