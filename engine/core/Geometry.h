@@ -5,6 +5,8 @@
 
 namespace engine {
 
+inline constexpr float kRadiansPerDegree = 0.017453292f;
+
 /// A point or an offset, in points. y is up.
 struct Vec2 {
     float x = 0;

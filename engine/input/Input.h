@@ -63,6 +63,8 @@ public:
     /// Drops every listener that exists now, those of menus and tables too, but not the overlay's.
     void removeAllListeners();
     void setEnabled(bool enabled);
+    /// Lets go of dropped listeners, and with them of whatever their handlers captured.
+    void sweep();
 
     void touchBegan(Vec2 location);
     void touchMoved(Vec2 location);
@@ -81,7 +83,7 @@ public:
 
 private:
     Ref<Listener> addListener(Node& node, std::vector<Ref<Listener>>& list);
-    static std::vector<Ref<Listener>> inDispatchOrder(const std::vector<Ref<Listener>>& listeners);
+    std::vector<Ref<Listener>> inDispatchOrder(const std::vector<Ref<Listener>>& listeners) const;
     void finishTouch(std::function<void(const Touch&)> TouchHandlers::*handler);
 
     std::vector<Ref<Listener>> m_touchListeners;

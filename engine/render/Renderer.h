@@ -23,6 +23,9 @@ struct Quad {
     const Texture* texture = nullptr;
     Color color;
     Blend blend = Blend::Normal;
+
+    /// The whole texture, or the plain colour, over a rectangle.
+    static Quad over(const Rect& rect, const Transform& toWorld, const Texture* texture, Color color);
 };
 
 class Renderer {

@@ -22,7 +22,7 @@ public:
     void replaceScene(Ref<Scene> scene, float fadeSeconds = 0);
     bool isChangingScene() const { return m_next || m_leaving; }
     /// Lies above every scene and never pauses input: the place for the host's own dialogs.
-    Layer& overlay() const { return *m_overlay; }
+    Layer& overlay();
 
     /// Stops actions and schedules, but not drawing, input or main-thread work.
     void pause() { m_paused = true; }

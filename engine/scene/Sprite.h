@@ -36,6 +36,7 @@ protected:
     void draw(Renderer& renderer, const Transform& toWorld) override;
     /// Draws the part of the picture inside a convex shape, given in the sprite's own space.
     void drawPart(Renderer& renderer, const Transform& toWorld, const std::array<Vec2, 4>& corners) const;
+    void drawPart(Renderer& renderer, const Transform& toWorld, const Rect& part) const;
 
 private:
     Ref<SpriteFrame> m_frame;

@@ -22,6 +22,8 @@ public:
     bool isObserving(const Owner& owner, std::string_view name) const;
 
     void post(std::string_view name, const Value& payload = {});
+    /// Lets go of ended observers, and with them of whatever their handlers captured.
+    void sweep();
     /// Sees every post before its observers do.
     void setTap(std::function<void(std::string_view name, const Value& payload)> tap) { m_tap = std::move(tap); }
 

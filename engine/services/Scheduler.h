@@ -26,7 +26,11 @@ public:
     void unscheduleAll(const Owner& owner);
     bool isScheduled(const Owner& owner, std::string_view key) const;
 
-    void advance(double seconds);
+    /// Advances the oldest `timers`, so that one made during a frame is not handed that frame's time.
+    void advance(double seconds, std::size_t timers);
+    std::size_t count() const { return m_timers.size(); }
+    /// Lets go of ended timers, and with them of whatever their callbacks captured.
+    void sweep();
 
 private:
     struct Timer;
@@ -40,10 +44,15 @@ class MainThreadQueue final {
 public:
     void post(Watch owner, std::function<void()> work);
     void drain();
+    void discard() { take(); }
 
 private:
+    using Work = std::vector<std::pair<Watch, std::function<void()>>>;
+
+    Work take();
+
     std::mutex m_mutex;
-    std::vector<std::pair<Watch, std::function<void()>>> m_work;
+    Work m_work;
 };
 
 Scheduler& scheduler();

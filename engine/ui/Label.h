@@ -43,6 +43,8 @@ public:
     void setShadow(Color color = kBlack, Vec2 offset = {2, -2});
 
     Size size() const override;
+    /// Where the letters stand, in the label's own space.
+    Rect textRect() const;
 
 protected:
     void draw(Renderer& renderer, const Transform& toWorld) override;

@@ -43,6 +43,8 @@ struct DriverOptions {
     bool pixels = false;
     /// By default a temporary one.
     std::string dataDir;
+    /// For a test that provokes missing assets: they wait for `takeMissing` instead of failing the frame.
+    bool tolerateMissing = false;
 };
 
 struct PlayedSound {

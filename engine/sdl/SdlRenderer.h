@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/render/Renderer.h"
+#include "engine/sdl/Handles.h"
+
+namespace engine {
+
+/// Draws premultiplied quads, as few batches as their textures allow.
+class SdlRenderer final : public Renderer, public Owner {
+public:
+    /// Throws `std::runtime_error` when the window has no accelerated renderer.
+    SdlRenderer(SDL_Window& window, bool waitForDisplay);
+
+    bool hasPixels() const override { return true; }
+    Ref<Texture> makeTexture(const Image& image) override;
+    Ref<Texture> makeTarget(Size size) override;
+    void drawFrame(Size canvas, const std::function<void()>& paint) override;
+    void drawInto(Texture& target, const std::function<void()>& paint) override;
+    Image readPixels(Texture& target) override;
+    void draw(const Quad& quad) override;
+    void pushClip(const Rect& rect) override;
+    void popClip() override;
+
+    SDL_Renderer* handle() const { return m_renderer.get(); }
+    /// Sees every batch as it goes to SDL, for measuring.
+    std::function<void(SDL_Texture*, const std::vector<SDL_Vertex>&, const std::vector<int>&)> onBatch;
+
+private:
+    class SdlTexture;
+
+    void paintOn(const SdlTexture* target, Size canvas, Uint8 clearAlpha, const std::function<void()>& paint);
+    void flush();
+    void applyClip();
+
+    Handle<SDL_Renderer, SDL_DestroyRenderer> m_renderer;
+    const SdlTexture* m_target = nullptr;
+    Size m_canvas;
+    Vec2 m_pixelsPerPoint;
+    std::vector<Rect> m_clips;
+
+    SDL_Texture* m_batchTexture = nullptr;
+    SDL_BlendMode m_batchBlend = SDL_BLENDMODE_NONE;
+    std::vector<SDL_Vertex> m_vertices;
+    std::vector<int> m_indices;
+};
+
+} // namespace engine
