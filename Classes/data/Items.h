@@ -7,7 +7,17 @@
 namespace pomo {
 
 /// The lobby server's number for a kind of item: names both an owned list and a price list.
-enum class ItemGroup { Attack = 1, Chance = 2, Defense = 3, Blanket = 4, Pomo = 5, BlanketKey = 6, PetBox = 10 };
+/// Number 6 is the pets among the owned lists, and the blanket keys in the shop.
+enum class ItemGroup {
+    Attack = 1,
+    Chance = 2,
+    Defense = 3,
+    Blanket = 4,
+    Pomo = 5,
+    Pet = 6,
+    BlanketKey = 6,
+    PetBox = 10
+};
 
 enum class Currency { Ruby = 1, Gold = 2, Dice = 3 };
 

@@ -2,14 +2,12 @@
 
 #include "Prelude.h"
 #include "match/Wait.h"
+#include "net/relay/ItemMode.h"
 
 #include <deque>
 #include <optional>
 
 namespace pomo {
-
-/// What one device draws or decides for both. The numbers travel as "itemMode".
-enum class ItemMode { None, Bomb, Fireworks, Friend, Hypnosis, Copy, Hell, Gold, Hit, ItemShield, HellShield };
 
 enum class PeerMessageKind { Dice, ItemRequest, ItemResult, HitStart, HitTap, HitEnd, FeverTotal };
 

@@ -1,0 +1,96 @@
+#include "net/socket/TcpModule.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Singleton.h"
+#include "engine/services/Notifications.h"
+#include "engine/services/Scheduler.h"
+#include "net/socket/TcpConnection.h"
+
+#include <vector>
+
+namespace pomo {
+
+using namespace engine;
+
+TcpModule::TcpModule(const Names& names) : m_names(names)
+{
+    scheduler().every(*this, "dispatch", 0, [this] { dispatch(); });
+}
+
+TcpModule::~TcpModule()
+{
+    close();
+}
+
+void TcpModule::connect(const std::string& dottedIp, int port)
+{
+    close();
+    m_connection = std::make_shared<TcpConnection>(Ipv4Endpoint::fromDotted(dottedIp, port));
+}
+
+void TcpModule::connectByName(const std::string& host, int port)
+{
+    close();
+    m_connection = std::make_shared<TcpConnection>(Ipv4Endpoint::fromName(host, port));
+}
+
+void TcpModule::send(std::string_view bytes)
+{
+    if (!m_connection || !m_connection->send(bytes))
+        logDebug("Send Failed");
+}
+
+void TcpModule::close()
+{
+    if (m_connection)
+        m_connection->close();
+}
+
+void TcpModule::dispatch()
+{
+    const auto connection = m_connection;
+    if (!connection)
+        return;
+
+    // Taken first: the answer to whatever an observer sends belongs to a later frame, however fast it comes.
+    std::vector<TcpConnection::Event> events;
+    while (auto event = connection->nextEvent())
+        events.push_back(std::move(*event));
+
+    for (TcpConnection::Event& event : events) {
+        if (connection != m_connection)
+            return;
+        if (!event.bytes.empty())
+            notifications().post(m_names.receivedData, std::move(event.bytes));
+        else if (event.state == TcpConnection::State::Connected)
+            notifications().post(m_names.didConnect);
+        else if (event.state == TcpConnection::State::Failed)
+            notifications().post(m_names.didFailConnection);
+        else
+            notifications().post(m_names.didDisconnect);
+    }
+}
+
+TARVTcpModule::TARVTcpModule()
+    : TcpModule({"TARVTcpModuleNotificationDidConnect", "TARVTcpModuleNotificationDidFailConnection",
+                 "TARVTcpModuleNotificationDidDisConnect", "TARVTcpModuleNotificationReceivedData"})
+{
+}
+
+TARVTcpModule& TARVTcpModule::getInstance()
+{
+    return Singleton<TARVTcpModule>::get();
+}
+
+PomoMultiTcpModule::PomoMultiTcpModule()
+    : TcpModule({"PomoMultiTcpModuleNotificationDidConnect", "PomoMultiTcpModuleNotificationDidFailConnection",
+                 "PomoMultiTcpModuleNotificationDidDisConnect", "PomoMultiTcpModuleNotificationReceivedData"})
+{
+}
+
+PomoMultiTcpModule& PomoMultiTcpModule::getInstance()
+{
+    return Singleton<PomoMultiTcpModule>::get();
+}
+
+} // namespace pomo
