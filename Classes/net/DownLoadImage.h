@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
+#include "engine/services/Http.h"
 #include "net/bridge/DelegateSlot.h"
 
 #include <string>

@@ -133,6 +133,10 @@ inline constexpr char kReloadRankNotification[] = "reloadRankNotification";
 inline constexpr char kCompletedChanceItemRemove[] = "completedChanceItemRemove";
 inline constexpr char kErrorChanceItemRemove[] = "errorChanceItemRemove";
 
+// The opening video's end: from the host to the bridge, and from there to the logo scene
+inline constexpr char kAndroidCloseIntro[] = "androidCloseIntro";
+inline constexpr char kCloseIntroInLoginScene[] = "closeIntroInLoginScene";
+
 // Picture downloads
 inline constexpr char kProcessLoadingGameFriends[] = "processLoadingGameFriends";
 inline constexpr char kCompletedFetchImgGameFriends[] = "completedFetchImgGameFriends";

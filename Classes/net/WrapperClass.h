@@ -2,6 +2,7 @@
 
 #include "net/bridge/DelegateSlot.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -27,7 +28,7 @@ public:
 };
 
 /// The bridge to the host application: requests go out through it, and results go to whoever holds their slot.
-class WrapperClass final {
+class WrapperClass final : public engine::Owner {
 public:
     static WrapperClass& Instance();
 
@@ -73,6 +74,13 @@ public:
     // From the application.
     void onCallPause();
     void onCallResume();
+
+private:
+    /// `afterClearing` writes what is to outlast the reset.
+    void resetToGate(const std::function<void()>& afterClearing = {});
+
+    /// From a reset until the gate's sign-in.
+    bool m_loggedOut = false;
 };
 
 } // namespace pomo

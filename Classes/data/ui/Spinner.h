@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Prelude.h"
+
+namespace pomo {
+
+/// The loading animation, already running.
+Ref<Sprite> makeSpinner();
+
+} // namespace pomo
