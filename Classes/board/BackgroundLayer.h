@@ -140,7 +140,7 @@ private:
     void reportItem(int tile, std::string_view name);
     void flyCopy(int source, int target);
 
-    void dimAllBut(int position, int firstStep);
+    void dimAllBut(int from, int parity);
 
     void observePeer();
     void multiplayMapWait();

@@ -12,6 +12,7 @@ public:
     void doJump();
 
 private:
+    Vec2 slotPoint(int slot) const;
     void cheerSlotCheck();
     void cheerSlotCheckAdd(int slot, const std::string& petName);
 

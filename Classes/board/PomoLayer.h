@@ -6,6 +6,7 @@
 namespace pomo {
 
 class BackgroundLayer;
+class GameMain;
 
 /// A piece on the track. A move ends in exactly one report to the match; the other animations report nothing.
 class PomoLayer final : public Layer {
@@ -76,8 +77,10 @@ private:
         std::string prefix;
 
         /// Counts down when `last` is below `first`.
-        Action frames(std::string_view name, int first, int last, float seconds) const;
-        Action frame(std::string_view name, int number, float seconds) const;
+        Action frames(const std::string& name, int first, int last, float seconds) const;
+        Action frame(const std::string& name, int number, float seconds) const;
+        Action stand(float seconds = 0) const { return frame("ToFoward", 0, seconds); }
+        Action push(float wait, bool hopping) const;
     };
     using Pose = std::function<Action(const Part&)>;
 
@@ -93,29 +96,27 @@ private:
     void addPart(const char* basePicture, std::string prefix, Z z);
     /// Both give the seconds that the animation takes.
     float play(const Pose& pose);
-    float aniGenerator(std::string_view name, int first, int last, float seconds);
+    float aniGenerator(const std::string& name, int first, int last, float seconds);
     void stopParts();
     void refreshPosition();
     void returnToStart();
-    bool isOnLeftHalf() const;
+    void playBeat(int frame, float seconds);
+    void spark(const char* particles, float seconds);
 
     void startMove(Gait gait, int steps, int enemyTile);
     float playReadyPose();
     void moveStateCheck();
-    void passOverTile();
+    void passOverTile(GameMain& match);
     bool isStoppedByGlue() const;
-    void stepForward();
-    void playStepPose();
-    Action stepMotion() const;
-    void pushEnemy();
+    bool isOnLeftHalf() const;
     void playLandingPose();
-    void reportLanding();
+    void reportLanding(GameMain& match);
     void backMoveStateCheck();
-    void stepBack();
-
     void actionGlue();
-    void actionSlipFirstLine();
-    void playBeat(int frame, float seconds, const char* particles, float sparkSeconds);
+    // These three start the frames of a step, and give the movement that goes with them.
+    Action forwardStep();
+    Action pushEnemy(GameMain& match);
+    Action backStep();
 
     BackgroundLayer& m_board;
     Side m_side;

@@ -1,0 +1,192 @@
+#include "board/BackgroundLayer.h"
+
+#include "board/Burst.h"
+#include "board/TileRules.h"
+#include "board/TileSprite.h"
+#include "data/CommData.h"
+
+#include <algorithm>
+
+namespace pomo {
+namespace {
+
+constexpr float kRevealGap = 0.05f;
+constexpr float kFishRegrowth = 1.2f;
+constexpr int kRemadeSerial = 100;
+constexpr int kAddedSerial = 2;
+
+using Face = void (TileSprite::*)();
+
+Face revealedFace(TileKind kind)
+{
+    switch (kind) {
+    case TileKind::Friend: return &TileSprite::drawToFriend;
+    case TileKind::Hit: return &TileSprite::drawToHit;
+    case TileKind::Gold: return &TileSprite::drawToGold;
+    case TileKind::Fever: return &TileSprite::drawToFever;
+    case TileKind::Hell: return &TileSprite::drawToHell;
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+void BackgroundLayer::drawOtherTypeTile()
+{
+    settleSpecialTiles(m_tiles);
+    drawOtherTypeDraw();
+}
+
+void BackgroundLayer::drawOtherTypeDraw()
+{
+    float wait = 0;
+    for (int tile = 1; tile <= kTileCount; ++tile) {
+        if (revealedFace(getTileType(tile))) {
+            drawOtherTypeExecute(getTileType(tile), tile, wait);
+            wait += kRevealGap;
+        }
+    }
+}
+
+void BackgroundLayer::drawOtherTypeExecute(TileKind kind, int tile, float wait)
+{
+    TileSprite& picture = sprite(tile);
+    picture.run(sequence(delay(wait), call([&picture] { picture.drawTileEffect(); }),
+                         TileSprite::flip([&picture, face = revealedFace(kind)] { (picture.*face)(); })));
+}
+
+void BackgroundLayer::drawNormalTypeFish()
+{
+    float wait = 0;
+    for (const int tile : m_tiles.tilesOf(TileKind::Normal)) {
+        drawFishAfter(tile, wait);
+        wait += kRevealGap;
+    }
+}
+
+// A fever star only hides the fish for a moment.
+bool BackgroundLayer::holdsFish(int tile) const
+{
+    const TileKind kind = getTileType(tile);
+    return kind == TileKind::Normal || kind == TileKind::FeverOpen || kind == TileKind::FeverTouched;
+}
+
+void BackgroundLayer::drawFishAfter(int tile, float wait)
+{
+    runAfter(wait, [=, this] {
+        if (holdsFish(tile))
+            sprite(tile).drawFish(getMiniFishCount(tile));
+    });
+}
+
+void BackgroundLayer::updateFishOnNormal(int tile, bool withEffect, float wait)
+{
+    runAfter(wait, [=, this] {
+        if (!holdsFish(tile))
+            return;
+        sprite(tile).removeFish();
+        if (withEffect)
+            sprite(tile).drawFishHit();
+        m_tiles.setFish(tile, std::min(getMiniFishCount(tile) + 1, kMaxFish));
+        drawFishAfter(tile, kFishRegrowth);
+    });
+}
+
+void BackgroundLayer::changeTileToNormal(int tile)
+{
+    if (!isTile(tile))
+        return;
+    sprite(tile).drawToNormal();
+    m_tiles.set(tile, {.type = TileKind::Normal, .data = m_tiles[tile].data, .mini = 1});
+}
+
+// Comes a while after the tile was eaten bare: whatever has been put on it since then stays.
+void BackgroundLayer::changeTileToNormalWithFish(int tile)
+{
+    if (!holdsFish(tile))
+        return;
+    m_tiles.set(tile, {.type = getTileType(tile), .data = kRemadeSerial, .mini = 1});
+    drawFishAfter(tile, 0.5f);
+}
+
+void BackgroundLayer::changeTileToFacebook(int tile, Side opener, int friendIndex)
+{
+    constexpr Size kPhoto{60, 60};
+    const auto entry = CommData::sharedObject().getFriendDicAtIndex(friendIndex);
+    if (!isTile(tile) || !entry)
+        return;
+    sprite(tile).drawToOpenFriend(makeProfilePhoto(*entry, kPhoto), opener);
+    m_tiles.setKind(tile, TileKind::FriendOpen);
+}
+
+void BackgroundLayer::addHellTileNumber(int tile)
+{
+    if (!isTile(tile))
+        return;
+    m_tiles.set(tile, {.type = TileKind::Hell, .data = kAddedSerial});
+    sprite(tile).removeFish();
+    sprite(tile).drawToHell();
+}
+
+void BackgroundLayer::putFeverTile(int tile)
+{
+    logDebug("fever add!");
+    m_tiles.set(tile, {.type = TileKind::Fever, .data = kAddedSerial});
+    sprite(tile).drawToFever();
+}
+
+int BackgroundLayer::addFriendTileRandomPlace()
+{
+    const int entry = entryOf(drawNormalTile(m_tiles));
+    addFriendTileOnTarget(entry);
+    return entry;
+}
+
+void BackgroundLayer::addFriendTileOnTarget(int entry)
+{
+    const int tile = tileOf(entry);
+    if (!isTile(tile) || !checkLeftNormalCell())
+        return;
+    m_tiles.set(tile, {.type = TileKind::Friend, .data = ++m_friendTileCount});
+    sprite(tile).removeFish();
+    drawOtherTypeExecute(TileKind::Friend, tile, 0.2f);
+}
+
+int BackgroundLayer::addFireworksFishRandomPlace(float wait)
+{
+    const int entry = entryOf(drawNormalTile(m_tiles));
+    addFireworksFishOnTarget(wait, entry);
+    return entry;
+}
+
+void BackgroundLayer::addFireworksFishOnTarget(float wait, int entry)
+{
+    logDebug("addFireworksFishOnTarget! : {}", entry);
+    const int tile = tileOf(entry);
+    if (!isTile(tile) || !checkLeftNormalCell())
+        return;
+    m_tiles.set(tile, {.type = TileKind::OnFish, .data = kRemadeSerial});
+    dropFish(tile, wait);
+    sprite(tile).drawRestingFish(wait + 0.78f);
+}
+
+void BackgroundLayer::dropFish(int tile, float wait)
+{
+    constexpr float kFall = 0.24f;
+    constexpr int kTrailZ = 60;
+    const Vec2 point = pointOf(tile);
+    const Action fall = sequence(delay(wait), bounceOut(moveTo(kFall, point)));
+
+    addAt(makeFireworksFish(), {point.x, size().height + 10}, Z::FallingFish)
+        ->run(sequence(fall, scaleTo(0.04f, 1.7f), scaleTo(0.5f, 1), call([=, this] { sprite(tile).removeFish(); }),
+                       removeSelf()));
+
+    const auto carrier = addAt(make<Node>(), {point.x, size().height + 13}, Z::FallingFish);
+    carrier->run(sequence(fall, delay(kFall), removeSelf()));
+    burst(*carrier, "fireworks_pieFollow.plist",
+          {.duration = kFall, .z = kTrailZ, .additive = true, .tag = 2004, .scale = 1});
+    burst(*carrier, "fireworks_pieTouchGround.plist",
+          {.delay = wait + kFall, .duration = kFall, .z = kTrailZ, .additive = true, .tag = 2007, .scale = 1.2f});
+}
+
+} // namespace pomo
