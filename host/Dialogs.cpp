@@ -1,0 +1,72 @@
+#include "host/Dialogs.h"
+
+#include "data/Ui.h"
+
+namespace pomo::host {
+namespace {
+
+constexpr char kFolder[] = "host/";
+
+// The rows of the achievements board, from its centre.
+constexpr Vec2 kFirstAchievement{222, 322};
+constexpr float kAchievementPitch = 70;
+
+class Dialog final : public Layer {
+public:
+    Dialog(std::string_view board, Answer answer) : m_answer(std::move(answer))
+    {
+        swallowTouches();
+        listenToBackKey([this] { close(false); });
+        add(makeBackdrop());
+        addAt(makePicture(kFolder, board), kCanvasCentre);
+    }
+
+    void addChoice(std::string_view picture, Vec2 offset, bool accepts)
+    {
+        addButton(*this, picturePath(kFolder, picture), fromCentre(offset), [this, accepts] { close(accepts); });
+    }
+
+private:
+    void close(bool accepted)
+    {
+        removeFromParent();
+        if (const Answer answer = std::exchange(m_answer, {}))
+            answer(accepted);
+    }
+
+    Answer m_answer;
+};
+
+Ref<Dialog> showQuestion(std::string_view board, std::string_view acceptButton, Answer answer)
+{
+    const auto dialog = director().overlay().add(make<Dialog>(board, std::move(answer)));
+    dialog->addChoice("host_cancel.png", {-118, -190}, false);
+    dialog->addChoice(acceptButton, {118, -190}, true);
+    return dialog;
+}
+
+} // namespace
+
+void showStoreDialog(const std::string& productId, Answer answer)
+{
+    showQuestion("host_store.png", "host_buy.png", std::move(answer))
+        ->addAt(makeLabel(productId, Font::ExtraBold, 24), fromCentre(0, 0))
+        ->setMaxWidth(340);
+}
+
+void showAdDialog(Answer answer)
+{
+    showQuestion("host_ad.png", "host_watched.png", std::move(answer));
+}
+
+void showAchievementsDialog(const AchievementSet& unlocked)
+{
+    const auto dialog = director().overlay().add(make<Dialog>("host_achievements.png", Answer()));
+    for (int id = 0; id < kAchievementCount; ++id) {
+        dialog->addAt(makePicture(kFolder, unlocked[id] ? "host_unlocked.png" : "host_locked.png"),
+                      fromCentre(kFirstAchievement - Vec2(0, kAchievementPitch * id)));
+    }
+    dialog->addChoice("host_close.png", {0, -394}, false);
+}
+
+} // namespace pomo::host

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "host/Achievements.h"
+
+#include <functional>
+#include <string>
+
+/// The host's own dialogs. They lie on the director's overlay, above whatever the game shows.
+namespace pomo::host {
+
+/// Is called exactly once. The back key declines.
+using Answer = std::function<void(bool accepted)>;
+
+void showStoreDialog(const std::string& productId, Answer answer);
+void showAdDialog(Answer answer);
+void showAchievementsDialog(const AchievementSet& unlocked);
+
+} // namespace pomo::host

@@ -1,0 +1,79 @@
+#include "data/Ui.h"
+#include "engine/Runtime.h"
+#include "engine/sdl/Desktop.h"
+#include "engine/services/RandomSource.h"
+#include "host/LocalServer.h"
+#include "host/Options.h"
+#include "host/StandInHost.h"
+#include "net/startup/GameApplication.h"
+
+#include <SDL_misc.h>
+
+#include <filesystem>
+#include <iostream>
+
+namespace pomo::host {
+namespace {
+
+std::string findPackage()
+{
+    std::string package = packageBesideProgram();
+    if (!std::filesystem::exists(package + "/Table/LocalizedString.sqlite"))
+        throw std::runtime_error("no game package in " + package + "; ./run builds it");
+    return package;
+}
+
+Language chooseLanguage(const std::string& option)
+{
+    if (option.empty())
+        return Desktop::systemLanguage();
+    return option == "ko" ? Language::Korean : Language::English;
+}
+
+void openInBrowser(const std::string& url)
+{
+    if (SDL_OpenURL(url.c_str()) != 0)
+        logWarning("could not open {} in a browser", url);
+}
+
+bool play(const Options& options)
+{
+    setLogLevel(options.verbose ? LogLevel::Debug : LogLevel::Warning);
+
+    const std::string package = findPackage();
+    Desktop desktop(GameApplication::kViewName, kCanvasSize);
+    const Profile profile(options.dataDir, options.profile);
+
+    const Endpoints endpoints = options.server.value_or(Endpoints{});
+    std::optional<LocalServer> localServer;
+    if (!options.server)
+        localServer.emplace(endpoints, options.dataDir, package);
+
+    GameApplication application(endpoints);
+    StandInHost host(application, localIdentity(options.profile, endpoints, profile.neighbours()), openInBrowser);
+    const SystemCalendar calendar;
+    RandomSource random(std::random_device{}());
+    const Runtime runtime({desktop.renderer(), desktop.audio(), calendar, random, package, profile.folder(),
+                           chooseLanguage(options.language)});
+    host.start();
+    return desktop.run(application);
+}
+
+} // namespace
+} // namespace pomo::host
+
+int main(int argc, char** argv)
+{
+    using namespace pomo::host;
+
+    const auto parsed = parseOptions({argv, argv + argc}, std::cout, std::cerr);
+    if (const auto* exit = std::get_if<ExitCode>(&parsed))
+        return exit->value;
+
+    try {
+        return play(std::get<Options>(parsed)) ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::runtime_error& error) {
+        std::cerr << "pomo: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

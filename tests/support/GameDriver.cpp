@@ -1,0 +1,85 @@
+#include "tests/support/GameDriver.h"
+
+#include "data/Screens.h"
+#include "match/GameMain.h"
+#include "net/startup/Login.h"
+
+namespace pomo::test {
+namespace {
+
+/// Nothing listens there, so a test never reaches a game that is running on this machine.
+Endpoints nowhere()
+{
+    return {.authPort = 1, .httpPort = 1};
+}
+
+} // namespace
+
+GameDriver::GameDriver(DriverOptions options, std::string profile)
+    : Driver(std::move(options)), m_profile(std::move(profile)), m_application(nowhere()),
+      m_host(m_application, host::localIdentity(m_profile, nowhere()))
+{
+}
+
+GameDriver::~GameDriver()
+{
+    stopRuntime();
+}
+
+void GameDriver::useServer(const Endpoints& endpoints, const std::vector<std::string>& friends)
+{
+    m_hasServer = true;
+    m_application.setEndpoints(endpoints);
+    Endpoints::shared() = endpoints;
+    m_host.setIdentity(host::localIdentity(m_profile, endpoints, friends));
+}
+
+const std::string& GameDriver::userId(SignIn kind) const
+{
+    return kind == SignIn::Google ? m_host.identity().google.id : m_host.identity().facebook.id;
+}
+
+void GameDriver::start()
+{
+    if (std::exchange(m_started, true))
+        return;
+    m_host.start();
+    launch(m_application);
+}
+
+void GameDriver::restart()
+{
+    stopRuntime();
+    startRuntime();
+    m_started = false;
+    start();
+}
+
+void GameDriver::toSignIn()
+{
+    start();
+    waitForScreen<Login>("the sign-in screen");
+}
+
+void GameDriver::beginSignIn(SignIn kind)
+{
+    toSignIn();
+    if (const auto picture = kind == SignIn::Google ? "intro_googlelogin.png" : "intro_fbbutton.png"; button(picture))
+        tapButton(picture);
+}
+
+void GameDriver::toLobby(SignIn kind)
+{
+    beginSignIn(kind);
+    waitFor("the lobby", [] { return runningLobby<Node>() != nullptr; });
+}
+
+GameMain& GameDriver::toGuestMatch()
+{
+    toSignIn();
+    tapButton("intro_guestlogin.png");
+    waitFor("the match", [] { return runningMatch<Node>() != nullptr; });
+    return static_cast<GameMain&>(*runningMatch<Node>());
+}
+
+} // namespace pomo::test

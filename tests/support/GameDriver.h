@@ -1,0 +1,78 @@
+#pragma once
+
+#include "net/startup/GameApplication.h"
+#include "tests/support/Driver.h"
+#include "tests/support/TestHost.h"
+
+#include <memory>
+
+namespace pomo {
+class GameMain;
+}
+
+namespace pomo::test {
+
+class TestServer;
+
+enum class SignIn { Google, Facebook };
+
+/// Drives the whole game: the real application on the stand-in host. The roads play like a person, and each takes the
+/// ones before it as far as needed, so a test names only where it wants to be:
+///
+///     GameDriver game;
+///     game.server()...;   // set the scene, if need be
+///     game.toLobby();
+class GameDriver : public Driver {
+public:
+    explicit GameDriver(DriverOptions options = {}, std::string profile = "player");
+    ~GameDriver() override;
+
+    TestHost& host() { return m_host; }
+    /// Started on first use; it outlasts restarts. Until then, the game finds no server.
+    TestServer& server();
+    /// Uses a server that runs elsewhere in place of `server()`, befriended with those profiles.
+    void useServer(const Endpoints& endpoints, const std::vector<std::string>& friends = {});
+    /// The id by which the server knows the player.
+    const std::string& userId(SignIn kind = SignIn::Facebook) const;
+
+    /// Launches the application, unless it is running: the gate comes next.
+    void start();
+    /// The program ends and is launched again on the same data folder.
+    void restart();
+
+    /// Until the sign-in screen has faded in. With a sign-in kind stored, that sign-in has then just begun.
+    void toSignIn();
+    /// Presses that kind's button, unless a stored kind is signing in by itself, and waits for nothing more.
+    void beginSignIn(SignIn kind = SignIn::Facebook);
+    /// Until the lobby is the running scene. Its start-up popups are still to come.
+    void toLobby(SignIn kind = SignIn::Facebook);
+    /// Until the match is the running scene; the pick of the turn order is still to come.
+    GameMain& toGuestMatch();
+
+    /// The running scene's own layer, when it is a T and no scene change is under way.
+    template <class T>
+    T* screen() const
+    {
+        const Scene* scene = director().runningScene();
+        if (!scene || scene->children().empty() || director().isChangingScene())
+            return nullptr;
+        return dynamic_cast<T*>(scene->children().front().get());
+    }
+
+    template <class T>
+    T& waitForScreen(std::string_view what, double seconds = 30)
+    {
+        waitFor(
+            what, [this] { return screen<T>() != nullptr; }, seconds);
+        return *screen<T>();
+    }
+
+private:
+    std::string m_profile;
+    GameApplication m_application;
+    TestHost m_host;
+    bool m_hasServer = false;
+    bool m_started = false;
+};
+
+} // namespace pomo::test
