@@ -364,7 +364,6 @@ public:
     void ranklistRefresh();
     void ranklistLastWeekRefresh();
     void rankingUserList_Req();
-    void completedRankingListFetch();
     int getPlayerRank() const { return m_ranking.playerRank; }
     /// The player's place in the friend list when the lobby last looked; -1 before that.
     int getRememberedRankIndex() const { return m_ranking.rememberedIndex; }
@@ -505,7 +504,6 @@ private:
 
     struct Ranking {
         Records rows;
-        bool lastWeek = false;
         int playerRank = 0;
         int rememberedIndex = -1;
     };
@@ -542,8 +540,10 @@ private:
     void errorItemUse();
     const Records& stackedItems(ItemGroup group) const;
     int priceField(ItemGroup group, int id, std::string_view key) const;
-    void awaitRanking(bool lastWeek);
+    void awaitRanking(const char* announcement);
+    void completedRankingListFetch();
     void storePetItem(int code, int slot, int mixPoint, int lIdx, int hIdx);
+    void syncPet(const Dictionary& pet);
     void postLater(const char* name);
 
     Language m_language = Language::Korean;

@@ -60,11 +60,10 @@ public:
 private:
     static Ref<CommAlertMsg> createWithShop(Text message, Currency shop);
 
-    Ref<Button> addOk(Answer ok, float x = 0);
+    void addOk(Answer ok, float x = 0);
     void addCross(Answer close, float scale);
-    Ref<Button> addAnswer(const std::string& picture, Vec2 offset, float scale, int z, Answer answer);
+    void addAnswer(const std::string& picture, Vec2 offset, float scale, int z, Answer answer);
     void buttoncallback(Answer answer);
-    void shopCallback(Currency shop);
 
     Ref<Layer> m_content;
     Ref<Label> m_label;

@@ -1,0 +1,117 @@
+#include "data/Ui.h"
+
+#include "data/CommData.h"
+
+namespace pomo {
+
+Ref<Sprite> makePicture(std::string_view folder, std::string_view name)
+{
+    return make<Sprite>(picturePath(folder, name));
+}
+
+Ref<Sprite> makeBackdrop()
+{
+    auto backdrop = makePicture("placeitem/", "place_back.png");
+    backdrop->setPosition(kCanvasCentre);
+    return backdrop;
+}
+
+Ref<Sprite> makeProfilePhoto(const Dictionary& entry, std::string_view fallback)
+{
+    constexpr char kFolder[] = "sample/";
+    if (isStockCharacter(entry))
+        return makePicture(kFolder, entry.getText(key::kPhoto));
+    if (auto downloaded = CommUtil::getSpriteFromWriteablePath(profilePictureFile(entry.getText(key::kUserId))))
+        return downloaded;
+    logDebug("profileSprite is null");
+    return makePicture(kFolder, fallback);
+}
+
+Ref<Sprite> makeProfilePhoto(const Dictionary& entry, Size size)
+{
+    auto photo = makeProfilePhoto(entry);
+    stretchTo(*photo, size);
+    return photo;
+}
+
+void stretchTo(Node& node, Size size)
+{
+    if (const Size own = node.size(); !own.empty())
+        node.setScale(size.width / own.width, size.height / own.height);
+}
+
+Ref<Label> makeLabel(Wording wording, Font font, float size, Color color, Vec2 anchor)
+{
+    auto label = make<Label>(std::move(wording.words), CommUtil::fontSet30(font), size);
+    label->setColor(color);
+    label->setAnchor(anchor);
+    return label;
+}
+
+Ref<Button> addButton(Node& parent, const std::string& path, Vec2 position, Callback<Button&> callback, Number z,
+                      Number tag)
+{
+    auto button = CommUtil::makePopButton(path);
+    button->setPosition(position);
+    button->setCallback(std::move(callback));
+    button->setTag(tag);
+    parent.add(make<Menu>(button), z, tag);
+    return button;
+}
+
+Button* findButton(const Node& parent, Number tag)
+{
+    const Menu* menu = parent.child<Menu>(tag);
+    return menu ? menu->child<Button>(tag) : nullptr;
+}
+
+void setButtonsEnabled(Node& root, bool enabled)
+{
+    if (auto* button = dynamic_cast<Button*>(&root)) {
+        button->setEnabled(enabled);
+        return;
+    }
+    if (auto* table = dynamic_cast<TableView*>(&root))
+        table->setTouchEnabled(enabled);
+    for (const auto& child : root.children())
+        setButtonsEnabled(*child, enabled);
+}
+
+Ref<CommAlertMsg> showBox(Node& parent, Ref<CommAlertMsg> box)
+{
+    return parent.add(std::move(box), CommAlertMsg::kZ);
+}
+
+Ref<CommAlertMsg> showMessage(Node& parent, Wording message, Size area)
+{
+    return showBox(parent, CommAlertMsg::createWithFormat(std::move(message), area));
+}
+
+Ref<CommAlertMsg> showMessage(Node& parent, Wording message, CommAlertMsg::Answer ok, Size area)
+{
+    return showBox(parent, CommAlertMsg::createWithCallback(std::move(message), std::move(ok), area));
+}
+
+Ref<CommAlertMsg> showRetry(Node& parent, Wording message, CommAlertMsg::Answer ok, Size area)
+{
+    auto box = showMessage(parent, std::move(message), std::move(ok), area);
+    box->setBackKeyActsAsOk();
+    return box;
+}
+
+Ref<CommAlertMsg> showConfirm(Node& parent, Wording message, CommAlertMsg::Answer ok, CommAlertMsg::Answer cancel,
+                              Size area)
+{
+    return showBox(parent, CommAlertMsg::createWithFormat(std::move(message), std::move(ok), std::move(cancel), area));
+}
+
+Ref<CommAlertMsg> showShortage(Node& parent, Currency currency)
+{
+    if (currency == Currency::Ruby)
+        return showBox(parent, CommAlertMsg::createWithRubyShop());
+    if (currency == Currency::Gold)
+        return showBox(parent, CommAlertMsg::createWithGoldShop());
+    return showBox(parent, CommAlertMsg::createWithDiceShop());
+}
+
+} // namespace pomo

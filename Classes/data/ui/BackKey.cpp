@@ -1,0 +1,63 @@
+#include "data/ui/BackKey.h"
+
+#include "data/ui/CommLoading.h"
+
+namespace pomo {
+
+CKeyboardEvent::~CKeyboardEvent()
+{
+    removeBackKeyEvent();
+}
+
+void CKeyboardEvent::setKeyboardEvent(Node& node)
+{
+    removeBackKeyEvent();
+    m_listener = node.listenToBackKey([this] { onKeyboardReleased(); });
+    CBackKeyMgr::get().addBackKeyNode(*this);
+}
+
+void CKeyboardEvent::setKeyboardEventEnable(bool enabled)
+{
+    if (m_listener)
+        m_listener->setEnabled(enabled && CBackKeyMgr::get().isTop(*this));
+}
+
+void CKeyboardEvent::removeBackKeyEvent()
+{
+    if (!m_listener)
+        return;
+    std::exchange(m_listener, nullptr)->remove();
+    if (CBackKeyMgr* manager = Singleton<CBackKeyMgr>::existing())
+        manager->removeBackKeyNode(*this);
+}
+
+void CKeyboardEvent::onKeyboardReleased()
+{
+    // The key could close the very popup that is to take the indicator down.
+    if (!CommLoading::isShown())
+        onClickBackKey();
+}
+
+void CBackKeyMgr::addBackKeyNode(CKeyboardEvent& owner)
+{
+    if (!m_stack.empty())
+        m_stack.back()->setKeyboardEventEnable(false);
+    m_stack.push_back(&owner);
+}
+
+void CBackKeyMgr::removeBackKeyNode(CKeyboardEvent& owner)
+{
+    const bool wasTop = isTop(owner);
+    std::erase(m_stack, &owner);
+    if (wasTop && !m_stack.empty())
+        m_stack.back()->setKeyboardEventEnable(true);
+}
+
+void CBackKeyMgr::stackLog() const
+{
+    logDebug("CBackKeyMgr::stackLog {}", m_stack.size());
+    for (std::size_t i = 0; i < m_stack.size(); ++i)
+        logDebug("CBackKeyMgr::stackLog {} {}!", i, m_stack[i]->isListening());
+}
+
+} // namespace pomo

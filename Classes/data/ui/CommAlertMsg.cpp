@@ -1,0 +1,143 @@
+#include "data/ui/CommAlertMsg.h"
+
+#include "data/Screens.h"
+#include "data/Ui.h"
+
+namespace pomo {
+namespace {
+
+constexpr char kFolder[] = "main/AlertMsg/";
+constexpr Color kTextColor{205, 255, 250};
+constexpr float kTextSize = 26;
+constexpr float kPlainTextRise = 20;
+
+constexpr float kButtonScale = 0.8f;
+constexpr float kButtonY = -104;
+constexpr float kPairedButtonX = 88;
+constexpr Vec2 kCrossOffset{180, 150};
+
+constexpr int kContentZ = 50;
+constexpr int kOnBoardZ = 4;
+constexpr int kOkZ = 6;
+
+void shopCallback(Currency shop)
+{
+    LobbyScreen* lobby = runningLobby();
+    if (!lobby)
+        return;
+    switch (shop) {
+    case Currency::Ruby: lobby->btnRubyBuyCallback(); break;
+    case Currency::Gold: lobby->btnGoldBuyCallback(); break;
+    case Currency::Dice: lobby->btnDiceBuyCallback(); break;
+    }
+}
+
+} // namespace
+
+CommAlertMsg::CommAlertMsg(Wording message, Size area, float textRise)
+    : m_content(make<Layer>()), m_label(makeLabel(std::move(message), Font::ExtraBold, kTextSize, kTextColor)),
+      m_touchListener(swallowTouches())
+{
+    setKeyboardEvent(*this);
+    add(m_content, kContentZ, kContentTag);
+    m_content->addAt(makePicture(kFolder, "comon_infoboard.png"), kCanvasCentre);
+    m_label->setBox(area, Align::Centre, VAlign::Centre);
+    m_content->addAt(m_label, fromCentre(0, textRise), kOnBoardZ);
+}
+
+Ref<CommAlertMsg> CommAlertMsg::createWithFormat(Wording message, Size area)
+{
+    auto box = make<CommAlertMsg>(std::move(message), area, kPlainTextRise);
+    box->addOk({});
+    return box;
+}
+
+Ref<CommAlertMsg> CommAlertMsg::createWithCallback(Wording message, Answer ok, Size area)
+{
+    auto box = make<CommAlertMsg>(std::move(message), area);
+    box->addOk(std::move(ok));
+    return box;
+}
+
+Ref<CommAlertMsg> CommAlertMsg::createWithFormat(Wording message, Answer ok, Size area)
+{
+    return createWithFormat(std::move(message), std::move(ok), Answer(), area);
+}
+
+Ref<CommAlertMsg> CommAlertMsg::createWithFormat(Wording message, Answer ok, Answer cancel, Size area)
+{
+    auto box = make<CommAlertMsg>(std::move(message), area);
+    box->addOk(std::move(ok), kPairedButtonX);
+    box->addAnswer(picturePath(kFolder, "comon_btn_cancle.png"), {-kPairedButtonX, kButtonY}, kButtonScale, kOnBoardZ,
+                   std::move(cancel));
+    return box;
+}
+
+Ref<CommAlertMsg> CommAlertMsg::createWithCloseButton(Wording message, Answer ok, Size area)
+{
+    return createWithCloseButtonCallback(std::move(message), std::move(ok), {}, area);
+}
+
+Ref<CommAlertMsg> CommAlertMsg::createWithCloseButtonCallback(Wording message, Answer ok, Answer close, Size area)
+{
+    auto box = createWithCallback(std::move(message), std::move(ok), area);
+    box->addCross(std::move(close), 1);
+    return box;
+}
+
+Ref<CommAlertMsg> CommAlertMsg::createWithShop(Text message, Currency shop)
+{
+    return createWithCloseButton(message, [shop] { shopCallback(shop); });
+}
+
+Ref<CommAlertMsg> CommAlertMsg::createWithPointbuy(Answer ok)
+{
+    auto box = createWithCallback(Text::ConfirmPurchase, std::move(ok));
+    box->addCross({}, kButtonScale);
+    return box;
+}
+
+Ref<CommAlertMsg> CommAlertMsg::createWithCompletePomoBuy(Answer ok)
+{
+    return createWithCallback(Text::PomoBoughtBox, std::move(ok));
+}
+
+void CommAlertMsg::addOk(Answer ok, float x)
+{
+    m_ok = ok;
+    addAnswer(picturePath(kFolder, "comon_btn_ok.png"), {x, kButtonY}, kButtonScale, kOkZ, std::move(ok));
+}
+
+void CommAlertMsg::addCross(Answer close, float scale)
+{
+    addAnswer(picturePath("main/", "popup_btn_close.png"), kCrossOffset, scale, kOnBoardZ, std::move(close));
+}
+
+void CommAlertMsg::addAnswer(const std::string& picture, Vec2 offset, float scale, int z, Answer answer)
+{
+    const auto press = [this, answer = std::move(answer)] { buttoncallback(answer); };
+    addButton(*m_content, picture, fromCentre(offset), press, z)->setScale(scale);
+}
+
+void CommAlertMsg::buttoncallback(Answer answer)
+{
+    if (std::exchange(m_closing, true))
+        return;
+    setKeyboardEventEnable(false);
+    m_touchListener->remove();
+
+    // Not an action: a box over a paused match has to answer too.
+    runOnMainThread(*this, [this, answer = std::move(answer)] {
+        if (answer)
+            answer();
+        removeBackKeyEvent();
+        removeFromParent();
+    });
+
+    if (LobbyScreen* lobby = runningLobby(); lobby && m_gameEnd)
+        lobby->onQuitBoxClosed();
+    if (m_delegate)
+        m_delegate->onClosePopup();
+}
+
+} // namespace pomo

@@ -1,0 +1,53 @@
+#include "data/ui/CommLoading.h"
+
+#include "data/Screens.h"
+#include "data/Ui.h"
+
+namespace pomo {
+namespace {
+
+constexpr int kIndicatorZ = 999;
+constexpr int kSpinnerZ = 62;
+constexpr int kBackdropTag = 500;
+constexpr int kSpinnerTag = 501;
+
+} // namespace
+
+void CommLoading::showLoading(bool animated)
+{
+    logDebug("showloading");
+    LobbyScreen* lobby = runningLobby();
+    if (!lobby)
+        return;
+    LobbyScreen::MenuStatus(false, *lobby);
+    if (!isShown())
+        lobby->add(make<Layer>(), kIndicatorZ, kTag)->add(makeBackdrop(), 0, kBackdropTag);
+    if (Node& indicator = *lobby->child(kTag); animated && !indicator.child(kSpinnerTag))
+        makeLoadingAnimation(indicator);
+}
+
+void CommLoading::makeLoadingAnimation(Node& indicator)
+{
+    constexpr char kFolder[] = "intro/";
+    const auto spinner = indicator.addAt(makePicture(kFolder, "loading_00.png"), kCanvasCentre, kSpinnerZ, kSpinnerTag);
+    spinner->run(forever(sequence(CommUtil::AnimationMakeFromFile(kFolder, "", "loading", 0, 10, 0.231f),
+                                  CommUtil::ReverseAnimationMakeFromFile(kFolder, "", "loading", 9, 1, 0.189f))));
+}
+
+void CommLoading::closeLoading()
+{
+    logDebug("closeLoading");
+    if (!isShown())
+        return;
+    LobbyScreen& lobby = *runningLobby();
+    lobby.removeChild(kTag);
+    LobbyScreen::MenuStatus(true, lobby);
+}
+
+bool CommLoading::isShown()
+{
+    const LobbyScreen* lobby = runningLobby();
+    return lobby && lobby->child(kTag);
+}
+
+} // namespace pomo
