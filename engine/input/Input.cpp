@@ -10,11 +10,17 @@ namespace engine {
 
 namespace {
 
-bool isOnOverlay(const Node& node) { return node.isWithin(director().overlay()); }
+bool isOnOverlay(const Node& node)
+{
+    return node.isWithin(director().overlay());
+}
 
 } // namespace
 
-bool Listener::hears() const { return isEnabled() && m_node->isOnStage(); }
+bool Listener::hears() const
+{
+    return isEnabled() && m_node->isOnStage();
+}
 
 Ref<Listener> Input::addListener(Node& node, std::vector<Ref<Listener>>& list)
 {
@@ -66,12 +72,19 @@ std::vector<Ref<Listener>> Input::inDispatchOrder(const std::vector<Ref<Listener
 {
     struct Ranked {
         bool onOverlay;
-        long urgency;
+        int priority;
         /// From the root down. A node's path begins its children's, so they rank before it.
         std::vector<std::pair<int, unsigned long>> path;
         std::size_t age;
 
-        auto operator<=>(const Ranked&) const = default;
+        bool precedes(const Ranked& other) const
+        {
+            if (onOverlay != other.onOverlay)
+                return onOverlay;
+            if (priority != other.priority)
+                return priority < other.priority;
+            return path == other.path ? age > other.age : std::ranges::lexicographical_compare(other.path, path);
+        }
     };
 
     std::vector<Ranked> ranks;
@@ -79,13 +92,13 @@ std::vector<Ref<Listener>> Input::inDispatchOrder(const std::vector<Ref<Listener
         const Listener& listener = *listeners[i];
         if (!listener.hears() || !(m_enabled || isOnOverlay(*listener.m_node)))
             continue;
-        Ranked rank{isOnOverlay(*listener.m_node), -long{listener.m_touch.fixedPriority}, {}, i};
+        Ranked rank{isOnOverlay(*listener.m_node), listener.m_touch.fixedPriority, {}, i};
         for (const Node* node = listener.m_node; node->parent(); node = node->parent())
             rank.path.emplace_back(node->m_z, node->m_arrival);
         std::ranges::reverse(rank.path);
         ranks.push_back(std::move(rank));
     }
-    std::ranges::sort(ranks, std::greater{});
+    std::ranges::sort(ranks, &Ranked::precedes);
 
     std::vector<Ref<Listener>> ordered;
     ordered.reserve(ranks.size());
@@ -122,7 +135,10 @@ void Input::touchEnded(Vec2 location)
     finishTouch(&TouchHandlers::ended);
 }
 
-void Input::touchCancelled() { finishTouch(&TouchHandlers::cancelled); }
+void Input::touchCancelled()
+{
+    finishTouch(&TouchHandlers::cancelled);
+}
 
 void Input::finishTouch(std::function<void(const Touch&)> TouchHandlers::*handler)
 {
@@ -171,6 +187,9 @@ void Input::returnPressed()
         m_focus->endEditing();
 }
 
-void Input::setFocus(TextField* field) { m_focus = field; }
+void Input::setFocus(TextField* field)
+{
+    m_focus = field;
+}
 
 } // namespace engine

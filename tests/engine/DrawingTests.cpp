@@ -1,0 +1,131 @@
+#include "tests/support/Driver.h"
+
+#include "engine/render/Renderer.h"
+#include "engine/scene/RenderTexture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace pomo::test {
+namespace {
+
+constexpr Color kRed{255, 0, 0};
+constexpr Color kGreen{0, 255, 0};
+constexpr Color kBlue{0, 0, 255};
+
+/// 40 x 40: red above green.
+Ref<Texture> flag()
+{
+    Image image(40, 40);
+    for (std::size_t i = 0; i < image.pixels.size(); ++i)
+        image.pixels[i] = i < image.pixels.size() / 2 ? kRed : kGreen;
+    return renderer().makeTexture(image);
+}
+
+struct OneBigRow final : TableSource {
+    int rowCount() override { return 1; }
+    Size rowSize(int) override { return {400, 100}; }
+
+    Ref<TableCell> cellAt(TableView&, int) override
+    {
+        auto cell = make<TableCell>();
+        cell->add(make<ColorLayer>(kBlue, Size{400, 100}));
+        return cell;
+    }
+};
+
+TEST(Drawing, ThroughSdlWithNoDisplay)
+{
+    Driver driver({.pixels = true});
+    const auto layer = driver.stage(make<ColorLayer>(kBlack));
+
+    const auto turned = layer->addAt(make<Sprite>(flag()), {100, 100});
+    turned->setRotation(90);
+    turned->setScale(2);
+
+    const auto parent = layer->addAt(make<Sprite>(flag()), {300, 100});
+    parent->add(make<ColorLayer>(kBlue, Size{80, 10}), -1);
+
+    layer->addAt(make<ColorLayer>(kBlue, Size{200, 40}), {80, 280});
+    layer->addAt(make<Sprite>(flag()), {100, 300})->setBlend(Blend::Additive);
+    layer->addAt(make<Sprite>(flag()), {200, 300})->setOpacity(128);
+
+    const auto popup = layer->add(make<Layer>());
+    popup->setScale(0.5f);
+    popup->addAt(make<TableView>(make<OneBigRow>(), Size{200, 100}, TableView::Direction::Horizontal), {320, 568});
+
+    const auto label = layer->addAt(make<Label>("ㅡ", "font/NanumGothicExtraBold.ttf", 200), {320, 900});
+    label->setColor(kGreen);
+    label->setOutline(kRed, 4);
+
+    const auto snapshot = make<RenderTexture>();
+    snapshot->capture(*layer);
+    layer->addAt(make<Sprite>(), {500, 300})
+        ->setTexture(snapshot->texture(), snapshot->textureRect(Rect::around({300, 100}, {40, 40})));
+
+    const Image screen = driver.capture();
+    const struct {
+        const char* what;
+        int x, y;
+        Color color;
+    } expected[] = {
+        {"turned clockwise, the top is on the right", 135, 100, kRed},
+        {"and the bottom on the left", 65, 100, kGreen},
+        {"negative z lies behind the parent", 300, 85, kGreen},
+        {"children start at the parent's corner", 350, 85, kBlue},
+        {"additive", 100, 310, {255, 0, 255}},
+        {"half transparent", 200, 310, {128, 0, 127}},
+        {"inside a scaled clip", 415, 590, kBlue},
+        {"outside it", 425, 590, kBlack},
+        {"a snapshot stands upright", 500, 310, kRed},
+    };
+    for (const auto& [what, x, y, color] : expected) {
+        const Color seen = screen.at(x, screen.height - y);
+        EXPECT_LE(std::abs(seen.r - color.r) + std::abs(seen.g - color.g) + std::abs(seen.b - color.b), 3) << what;
+    }
+
+    // The vowel is one horizontal bar; a missing glyph's box would be crossed twice.
+    std::string crossing;
+    for (int y = 100; y < 370; ++y) {
+        const Color seen = screen.at(320, y);
+        const char ink = seen == kRed ? 'o' : seen == kGreen ? 'f' : '\0';
+        if (ink && !crossing.ends_with(ink))
+            crossing += ink;
+    }
+    EXPECT_EQ(crossing, "ofo");
+}
+
+TEST(Drawing, WhatIsOnScreenNeedsNeitherFilesNorCaches)
+{
+    Driver driver({.pixels = true});
+    const std::string picture = files().writablePath() + "photo.jpg";
+    Image image(8, 8);
+    image.pixels.assign(64, kRed);
+    ASSERT_TRUE(image.savePng(picture));
+
+    const auto layer = driver.stage(make<Layer>());
+    layer->addAt(make<Sprite>(picture), {100, 100});
+    layer->addAt(make<Label>("Pomo", "font/Anja.ttf", 30), {300, 300});
+    const Image before = driver.capture();
+    std::filesystem::remove(picture);
+    textureCache().purge();
+    driver.step();
+    EXPECT_EQ(before.at(100, before.height - 100), kRed);
+    EXPECT_TRUE(driver.capture().pixels == before.pixels);
+}
+
+TEST(Labels, WrapAndShrinkIntoTheirBox)
+{
+    const Driver driver;
+    const auto label = make<Label>("A rather long sentence that cannot stand on one line, nor even on three",
+                                   "font/NanumGothic.ttf", 26);
+    EXPECT_GT(label->size().width, 600);
+    label->setBox({200, 80});
+    EXPECT_EQ(label->size(), Size(200, 80));
+    EXPECT_LE(label->textRect().size.width, 200);
+    EXPECT_LE(label->textRect().size.height, 80);
+}
+
+} // namespace
+} // namespace pomo::test

@@ -1,0 +1,174 @@
+#include "tests/support/Driver.h"
+
+#include "engine/ui/TextField.h"
+
+#include <gtest/gtest.h>
+
+namespace pomo::test {
+namespace {
+
+constexpr Vec2 kSpot{100, 100};
+
+Ref<Button> addButton(Node& parent, Vec2 position, std::function<void()> tapped)
+{
+    return parent.add(make<Menu>())
+        ->addAt(make<Button>(make<ColorLayer>(kWhite, Size{40, 40}), nullptr, std::move(tapped)), position);
+}
+
+class Touches : public testing::Test {
+protected:
+    void listen(Node& node, char letter, int priority = 0)
+    {
+        node.listenToTouches(
+            {.began = [this, letter](const Touch&) { return trace += letter, false; }, .fixedPriority = priority});
+    }
+
+    Driver driver;
+    Ref<Layer> layer = driver.stage(make<Layer>());
+    std::string trace;
+};
+
+TEST_F(Touches, GoToNegativePrioritiesThenFrontToBackThenPositiveOnes)
+{
+    listen(*layer, 'g', 256);
+    listen(*layer, 'f', 255);
+    auto front = layer->add(make<Node>(), 5);
+    listen(*front, 'c');
+    listen(*front->add(make<Node>()), 'b');
+    listen(*layer->add(make<Node>(), 1), 'e');
+    listen(*layer->add(make<Node>(), 1), 'd');
+    listen(*layer, 'a', -128);
+    driver.tap(kSpot);
+    EXPECT_EQ(trace, "abcdefg");
+}
+
+TEST_F(Touches, APopupsButtonsWorkAndThoseBehindItDoNot)
+{
+    addButton(*layer, kSpot, [this] { trace += 'x'; });
+    auto popup = layer->add(make<Layer>());
+    addButton(*popup, {300, 300}, [this, self = popup.get()] {
+        self->removeFromParent();
+        trace += 'c';
+    });
+    popup->swallowTouches();
+    popup = nullptr;
+    driver.tap(kSpot);
+    driver.tap({300, 300});
+    driver.tap(kSpot);
+    EXPECT_EQ(trace, "cx");
+}
+
+TEST_F(Touches, WhenAButtonFires)
+{
+    const struct {
+        const char* name;
+        void (*prepare)(Button&);
+        bool fires;
+    } cases[] = {
+        {"transparent", [](Button& b) { b.setOpacity(0); }, true},
+        {"edge-on", [](Button& b) { b.setFlipAngle(90); }, true},
+        {"hidden", [](Button& b) { b.parent()->setVisible(false); }, false},
+        {"disabled", [](Button& b) { b.setEnabled(false); }, false},
+        {"scaled to 0", [](Button& b) { b.setScale(0); }, false},
+        {"listeners dropped", [](Button&) { input().removeAllListeners(); }, false},
+    };
+    for (const auto& [name, prepare, fires] : cases) {
+        for (const bool whileHeld : {false, true}) {
+            bool fired = false;
+            const auto button = addButton(*layer, kSpot, [&] { fired = true; });
+            if (!whileHeld)
+                prepare(*button);
+            driver.press(kSpot);
+            if (whileHeld) {
+                EXPECT_TRUE(button->isHeld());
+                prepare(*button);
+            }
+            driver.release();
+            EXPECT_EQ(fired, fires) << name;
+            layer->removeAllChildren();
+        }
+    }
+    addButton(*layer, kSpot, [this] { trace += 'x'; });
+    driver.drag(kSpot, {300, 300});
+    EXPECT_EQ(trace, "");
+}
+
+TEST_F(Touches, TheBackKeySkipsAListenerAddedMeanwhile)
+{
+    layer->listenToBackKey([this] { trace += 'b'; });
+    layer->add(make<Node>())->listenToBackKey([this] {
+        trace += 'a';
+        layer->add(make<Node>())->listenToBackKey([this] { trace += 'x'; });
+    });
+    driver.pressBack();
+    EXPECT_EQ(trace, "ab");
+}
+
+TEST_F(Touches, BackspaceRemovesAWholeCharacterAndRemovalEndsTheEditing)
+{
+    const auto field = layer->add(make<TextField>("code", "font/NanumGothic.ttf", 20));
+    field->beginEditing();
+    driver.type("a포모");
+    input().backspacePressed();
+    EXPECT_EQ(field->value(), "a포");
+    field->removeFromParent();
+    driver.type("b");
+    EXPECT_EQ(field->value(), "a포");
+}
+
+class Rows final : public TableSource {
+public:
+    int rowCount() override { return count; }
+    Size rowSize(int) override { return {200, 100}; }
+
+    Ref<TableCell> cellAt(TableView& table, int) override
+    {
+        if (auto cell = table.reusableCell())
+            return cell;
+        ++made;
+        auto cell = make<TableCell>();
+        addButton(*cell, {180, 50}, [this, &table, row = cell.get()] {
+            pressed.push_back(row->index());
+            count = 2;
+            table.reloadData();
+        });
+        return cell;
+    }
+
+    int count = 50;
+    int made = 0;
+    std::vector<int> pressed;
+};
+
+TEST_F(Touches, ATableTellsTapsFromDragsClipsAndReloadsFromItsOwnRow)
+{
+    const auto rows = make<Rows>();
+    const auto table = layer->addAt(make<TableView>(rows, Size{200, 220}, TableView::Direction::Vertical), {0, 500});
+    table->onRowTapped([this](TableCell& cell) { trace += std::to_string(cell.index()) + ' '; });
+
+    driver.tap({50, 710});
+    driver.tap({180, 470}); // the third row's button, below the view
+    driver.turnWheel({50, 600}, -1000);
+    driver.advance(1);
+    driver.tap({50, 710});
+    driver.drag({50, 510}, {50, 710});
+    driver.advance(3);
+    EXPECT_EQ(trace, "0 10 ");
+    EXPECT_FALSE(table->cell(11));
+    EXPECT_LE(rows->made, 4);
+
+    table->setContentOffset({0, 0});
+    driver.tap({180, 550});
+    EXPECT_EQ(rows->pressed, std::vector{49});
+    EXPECT_EQ(table->cell(0)->worldBox().top(), 720);
+
+    rows->count = 50;
+    table->reloadData();
+    layer->add(make<Layer>())->swallowTouches();
+    driver.turnWheel({50, 600}, -1000);
+    driver.advance(1);
+    EXPECT_TRUE(table->cell(0)) << "the wheel must not reach through a popup";
+}
+
+} // namespace
+} // namespace pomo::test

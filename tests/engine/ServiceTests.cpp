@@ -1,0 +1,106 @@
+#include "tests/support/Driver.h"
+
+#include "engine/core/Base64.h"
+#include "engine/services/Http.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace pomo::test {
+namespace {
+
+void restart(Driver& driver)
+{
+    driver.stopRuntime();
+    driver.startRuntime();
+}
+
+TEST(SettingsStore, AWriteCutOffHalfWayLeavesTheOldFile)
+{
+    Driver driver;
+    settings().set("name", " <포모> & co ");
+    settings().set("time", 1767780000.0);
+    ASSERT_TRUE(settings().flush());
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{60, usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setLogLevel(LogLevel::Off);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    settings().set("name", "lost");
+    const bool written = settings().flush();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    setLogLevel(LogLevel::Warning);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_FALSE(written);
+    restart(driver);
+    EXPECT_EQ(settings().getText("name"), " <포모> & co ");
+    EXPECT_EQ(settings().getDouble("time"), 1767780000.0);
+    EXPECT_EQ(settings().getInt("name", 7), 7);
+}
+
+TEST(SettingsStore, AnUnreadableFileIsSetAside)
+{
+    Driver driver;
+    const std::string path = files().writablePath() + "settings.plist";
+    const std::string torn = "<plist><dict><key>highscore</key><integer>12";
+    files().write(path, torn);
+    restart(driver);
+    settings().set("highscore", 1);
+    EXPECT_TRUE(settings().flush());
+    EXPECT_EQ(files().read(path + ".damaged"), torn);
+}
+
+TEST(Loading, FailedLoadsCompleteInOrderAndFailTheTestThatAsked)
+{
+    Driver driver;
+    Owner owner;
+    std::string trace;
+    textureCache().loadAsync(owner, "nothing.png", [&] { trace += 'a'; });
+    textureCache().loadAsync(owner, "font/Anja.ttf", [&] { trace += 'b'; });
+    EXPECT_EQ(trace, "");
+    EXPECT_THROW(driver.step(), DriverError);
+    EXPECT_EQ(trace, "ab");
+}
+
+TEST(Http, AlwaysCompletesUnlessItsOwnerHasGone)
+{
+    httplib::Server server;
+    server.Post("/echo",
+                [](const auto& request, auto& response) { response.status = 901, response.body = request.body; });
+    server.Get("/file", [](const auto&, auto& response) { response.set_redirect("file:///etc/passwd"); });
+    server.Get("/huge", [](const auto&, auto& response) { response.body.assign(9 << 20, 'x'); });
+    const std::string base = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
+    const std::jthread serving([&] { server.listen_after_bind(); });
+
+    Driver driver;
+    Owner owner;
+    const auto fetch = [&](HttpRequest request) {
+        std::optional<HttpResponse> answer;
+        http().send(owner, std::move(request), [&](const HttpResponse& response) { answer = response; });
+        driver.step();
+        return answer ? std::to_string(answer->status) + answer->body : "no answer";
+    };
+    EXPECT_EQ(fetch({base + "/echo", "hello"}), "901hello");
+    for (const std::string& url : {base + "/file", base + "/huge", std::string("file:///etc/passwd"), std::string()})
+        EXPECT_EQ(fetch({url}), "0") << url;
+
+    http().send(owner, {base + "/echo", "late"}, [](const HttpResponse&) { ADD_FAILURE(); });
+    owner.endCallbacks();
+    driver.step();
+    server.stop();
+}
+
+TEST(Base64, DecodesOrRefuses)
+{
+    EXPECT_EQ(decodeBase64("7Y+s66qo\nIQ=="), "포모!");
+    EXPECT_EQ(decodeBase64("a*b"), std::nullopt);
+}
+
+} // namespace
+} // namespace pomo::test
