@@ -2,6 +2,7 @@
 
 #include "data/Screens.h"
 #include "data/Ui.h"
+#include "data/ui/Spinner.h"
 
 namespace pomo {
 namespace {
@@ -28,10 +29,7 @@ void CommLoading::showLoading(bool animated)
 
 void CommLoading::makeLoadingAnimation(Node& indicator)
 {
-    constexpr char kFolder[] = "intro/";
-    const auto spinner = indicator.addAt(makePicture(kFolder, "loading_00.png"), kCanvasCentre, kSpinnerZ, kSpinnerTag);
-    spinner->run(forever(sequence(CommUtil::AnimationMakeFromFile(kFolder, "", "loading", 0, 10, 0.231f),
-                                  CommUtil::ReverseAnimationMakeFromFile(kFolder, "", "loading", 9, 1, 0.189f))));
+    indicator.addAt(makeSpinner(), kCanvasCentre, kSpinnerZ, kSpinnerTag);
 }
 
 void CommLoading::closeLoading()
