@@ -43,6 +43,7 @@ public:
     CommAlertMsg(Wording message, Size area, float textRise = 0);
 
     const std::string& message() const { return m_label->text(); }
+    bool isClosing() const { return m_closing; }
     /// The screen hears of the closing, however it comes about.
     template <class Screen>
     void setDelegate(Screen& screen)

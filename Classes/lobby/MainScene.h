@@ -1,0 +1,291 @@
+#pragma once
+
+#include "data/Screens.h"
+#include "data/ui/BackKey.h"
+#include "lobby/LobbyLayout.h"
+#include "lobby/stNoticeData.h"
+
+#include <optional>
+
+namespace engine {
+struct HttpResponse;
+}
+
+namespace pomo {
+
+class LobbyRequest;
+struct Exchange;
+
+/// The lobby: a header, the main buttons, one panel at a time, and the popups as its children.
+/// Those reach it through `runningLobby<MainScene>()`.
+class MainScene final : public LobbyScreen, public CKeyboardEvent {
+public:
+    // The frame: MainScene.cpp
+
+    MainScene();
+    static Ref<MainScene> create() { return make<MainScene>(); }
+    static Ref<Scene> scene() { return make<Scene>(create(), ScreenTag::Lobby); }
+    static Ref<Scene> sceneWithResult() { return scene(); }
+
+    /// Buttons do nothing before the lobby is drawn, during a flip and once it is logging out.
+    bool isBusy() const { return !m_drawn || m_flipping || m_account.loggingOut; }
+    void MenuStatusOff() { MenuStatus(false, *this); }
+    void MenuStatusOn() { MenuStatus(true, *this); }
+    void applyLocks() override;
+    void onClickBackKey() override;
+    void onQuitBoxClosed() override { m_quitPromptArmed = true; }
+
+    // The header and the main buttons: MainSceneHeader.cpp
+
+    void updateGoldAndRuby();
+
+    // Opening the popups: MainSceneOpeners.cpp
+
+    void btnRubyBuyCallback() override;
+    void btnGoldBuyCallback() override;
+    void btnShopCallback();
+
+    // Panels: MainScenePanels.cpp
+
+    Panel currentPanel() const { return m_panel; }
+    /// Null unless that panel is up.
+    Layer* panel(Panel which) const;
+
+    // Dice: MainSceneDice.cpp
+
+    void btnDiceBuyCallback() override;
+
+    // The start-up popups: MainSceneQueue.cpp, MainSceneNotices.cpp
+
+    void popupNext();
+    /// Shows the first notice due after that position in the list, or goes on to the queue.
+    void showPomoNotice(int after);
+
+    // The ranking: MainSceneRanking.cpp
+
+    /// By whichever request the kind of sign-in needs.
+    void reloadRank();
+    void lastweekRankReloadPostCount() override { announceMail(); }
+
+    // Profiles, missions and the account: MainSceneProfile.cpp, MainSceneMissions.cpp, MainSceneAccount.cpp
+
+    void reloadProfile();
+    void updateMissionProgress();
+    void logoutOtherSync() override;
+
+    // Preparing a match, mail and gifts
+
+    void initGameReady();
+    void initMultiGameReady();
+    void initBossGameReady();
+    void actionRevenge(int serverIdx);
+    void pqBlanketTableReload();
+    void viewFriendInfo(int friendIndex);
+    void multiLogoutOtherPlayer() override { opponentLeft(); }
+    void reciveMessageBoxPost(int row);
+    void sendGiftToBuddy(int serverIdx);
+    void GiftBuddyAlreadyPopup(const std::string& message);
+    void messageBlockFromWeeklyRank();
+
+private:
+    enum class VoiceSet { Lobby, GameReady, None };
+    enum class LastWeek { Undecided, NewWeek, SameWeek };
+
+    struct Options {
+        bool effect = true;
+        bool music = true;
+        bool message = true;
+        bool voice = false;
+    };
+
+    struct Account {
+        bool loggingOut = false;
+        bool droppedOut = false;
+    };
+
+    struct Attendance {
+        int missionId = 0;
+        bool completed = true;
+        int leftTime = 0;
+    };
+
+    struct Queue {
+        /// Empty until the notices are through.
+        std::optional<int> step;
+        bool waitingForRanking = false;
+    };
+
+    struct Ranking {
+        Weak<LobbyRequest> reload;
+        /// A reload has ended, well or badly.
+        bool known = false;
+        LastWeek lastWeek = LastWeek::Undecided;
+        bool newWeek = false;
+        bool refillDone = false;
+    };
+
+    // MainScene.cpp
+    void onExit() override;
+    void checkPointInfo();
+    void AllUserInfoMethod(int friendIndex);
+    void reqmissionList();
+    /// A step of the start chain: it is sent again until it is answered.
+    void requestUntilAnswered(Exchange exchange);
+    void makeLoadingAnimation();
+    void drawinfo();
+    void backVoiceScheduler();
+    void endGameMethod();
+
+    // MainSceneHeader.cpp
+    void initBackground();
+    void initDeco();
+    void initButtons();
+    void initHeader();
+    void initLevel();
+    void initFish();
+    void initGold();
+    void startButtonEnable();
+    void startButtonDisable();
+
+    // MainSceneOpeners.cpp
+    void btnUpgradeCallback();
+    void btnCheersCallback();
+    void btnHistoryCallback();
+    void btnDailyEventCallback();
+    void btnCouponCallback();
+    void btnOpenADCallback();
+    void btnSetDefChangeCallback();
+    void initAttenDance(int missionId);
+
+    // MainScenePanels.cpp
+    void initPopupGuideLayer();
+    /// A layer in the container with the picture as its background, and on every panel but home the close button.
+    Layer& addPanel(Panel which, const std::string& background);
+    /// What a panel button does.
+    void openPanel(Panel which);
+    void btnClosePopupCallback() { openPanel(Panel::Home); }
+    void btnOptionCallback() { openPanel(Panel::Options); }
+    void btnMessageboxCallback() { openPanel(Panel::Mail); }
+    void changeAnimationWithNowPoupTag(Panel from, Panel to);
+    void removeLayer(Panel which);
+    void createLayer(Panel which);
+
+    // MainSceneHome.cpp
+    void initWeeklyLayer();
+    void weeklyTable();
+    /// Null unless the home panel is up.
+    TableView* rankingTable() const;
+    void weeklyRowTouched(int row);
+    void changePostCountLabel();
+    /// One more post is waiting.
+    void announceMail();
+
+    // MainSceneDice.cpp
+    void initDiceScheduler();
+    void stopDiceSchedules();
+    void stopDiceCountdown();
+    /// Builds the home panel's dice row afresh.
+    void initDice();
+    void diceTick();
+    void diceTimeCheck();
+    void initDiceShop();
+    void btnBuyDice();
+    void diceBuyStart();
+    void pointBuyCompleted();
+
+    // MainSceneQueue.cpp
+    void popupManage();
+    /// Whether the step shows something, and moves the queue on by itself.
+    bool runQueueStep(int step);
+    bool celebrationsAreOver() const;
+
+    // MainSceneNotices.cpp
+    void pomoNotice();
+    void sendGetNoticeList();
+    void HttpRequestComplete(const HttpResponse& response);
+
+    // MainSceneRanking.cpp
+    void reloadRankNotification();
+    void mainReloadRankCompleted();
+    void showRanking();
+    void checkRankingWeek();
+    void lastWeekScheduleChecker();
+    void mainReloadRankLastWeekCompleted();
+    void initLastWeeklyRank();
+    void checkScoreRecover();
+    void checkScoreRecoverNewWeek();
+    void progressScoreRecover(Text message);
+
+    // MainSceneProfile.cpp
+    void initProfileWithType(Panel which);
+    void initBossProfile();
+    void loadProfileWithType(Panel which);
+
+    // MainSceneOptions.cpp
+    void initOption();
+    void optionRenewalButton();
+    void setEffectSwitch(bool on);
+    void setMusicSwitch(bool on);
+    void setVoiceSwitch(bool on);
+    void btnOpenArchievementCallback();
+
+    // MainSceneAccount.cpp
+    void btnLogout(bool google);
+    void btnDropOut();
+    void executeDropOutGameServer();
+    void dropOutGameServerSuccess();
+    void dropOutGameServerFailedProcess();
+
+    // MainSceneMissions.cpp
+    void missionListComplete();
+    void missionUpdateFetchComplete();
+    void addMissionBar(Layer& home);
+    /// After a gift. Either way the indicator goes.
+    void checkDailyMission();
+
+    // MainSceneCelebrations.cpp
+    void initLevelup();
+    void removeLevelup();
+    void initRankchange();
+    void removeRankchange();
+    void openCelebration(const Ref<Layer>& popup, LobbyTag tag);
+    void closeCelebration();
+
+    // Preparing a match, mail, quests and gifts
+    void btnGameReadyCallback();
+    void btnMultiGameReadyCallback();
+    void initBossGameReadyCallBack();
+    /// The back key while the game-ready popup exists.
+    void leaveGameReady();
+    void opponentLeft();
+    void initTutorial(int kind);
+    void initMessageBox();
+    void tutorialCheck();
+    void bossPomoRequestQuestList();
+    /// The level-up popup's two quest requests.
+    void levelupQuestInit();
+    void levelupAccept();
+    void btnMsgOnCallback();
+    void btnMsgOffCallback();
+
+    bool m_drawn = false;
+    bool m_flipping = false;
+    bool m_quitPromptArmed = true;
+    Panel m_panel = Panel::Home;
+    VoiceSet m_voiceSet = VoiceSet::Lobby;
+    /// In the friend list: the profile shown, or the opponent to preselect.
+    std::optional<int> m_selectedFriend;
+    Ref<Menu> m_menu;
+    Ref<Button> m_singleStart;
+    Ref<Button> m_twoPlayerStart;
+    /// The level-up or rank-change popup, until it begins to close.
+    Weak<Layer> m_celebration;
+    Options m_options;
+    Account m_account;
+    Attendance m_attendance;
+    Queue m_queue;
+    Ranking m_ranking;
+    std::vector<stNoticeData> m_notices;
+};
+
+} // namespace pomo
