@@ -25,7 +25,7 @@ inline constexpr std::array kEntryKeys{"pos1", "pos2", "pos3", "pos4", "pos5"};
 /// Holds the other device's moves until this one, which replays them a second or so behind, has come that far.
 class PeerInbox final {
 public:
-    /// False when a value is out of range. A message that nothing can be waiting for is dropped.
+    /// False when a value is out of range. Taps and ends that belong to no duel are dropped.
     [[nodiscard]] bool put(PeerMessage message);
     /// The oldest message that the wait is for; `mode` matters for item requests and results only.
     std::optional<PeerMessage> take(Wait wait, ItemMode mode = ItemMode::None);

@@ -1,0 +1,169 @@
+#include "board/PomoLayer.h"
+#include "ingame_ui/HudLayer.h"
+#include "ingame_ui/PopupLayer.h"
+#include "match/GameMain.h"
+#include "match/effects/DuelEffects.h"
+#include "net/CommMulti.h"
+
+namespace pomo {
+
+// The side whose turn it is hits, whoever stands on the tile.
+void GameMain::actionHitTile()
+{
+    announce("hit");
+    m_duel = {};
+    const Step alone = [this] { actionHitTileExecute(); };
+    if (m_state.turn == Side::Player) {
+        awaitPeer(
+            {Wait::ItemRequest, ItemMode::Hit, [this](const PeerMessage&) { multiActionHitTileExecute(); }, alone});
+        return;
+    }
+
+    if (relay())
+        relay()->sendItemStartAction(ItemMode::Hit);
+    const Replay showCard = [this](const PeerMessage& start) {
+        m_duel.relayed = true;
+        m_popups->initHitCardMultiStatic(pointOf(Side::Enemy), start["time"]);
+    };
+    awaitPeer({Wait::HitStart, ItemMode::None, showCard, alone});
+}
+
+void GameMain::actionHitTileExecute()
+{
+    if (m_state.turn == Side::Player)
+        m_popups->initHitCard(pointOf(Side::Player));
+    else
+        m_popups->initHitCardMe(pointOf(Side::Enemy));
+}
+
+void GameMain::multiActionHitTileExecute()
+{
+    const int type = randomBelow(2);
+    const int seconds = kMinDuelSeconds + randomBelow(kMaxDuelSeconds - kMinDuelSeconds + 1);
+    relay()->sendHitType(type, seconds);
+    m_popups->initHitCardMultiStatic(pointOf(Side::Player), seconds);
+}
+
+void GameMain::actionHitTileNext(int type, int data)
+{
+    if (isGameOver())
+        return;
+    logDebug("actionHitTileNext {} chance type : {}   data : {}", sideName(m_state.turn), type, data);
+    if (m_state.turn == Side::Player) {
+        sound().voicePlayOneOf({"vo_hit_01_a", "vo_hit_01_b", "vo_hit_01_c"});
+        actionHitTileShowGo(data);
+    } else if (m_duel.relayed) {
+        multiHitTileWait();
+    } else {
+        actionHitByEnemy(data);
+    }
+}
+
+void GameMain::actionHitTileShowGo(int seconds)
+{
+    constexpr float kWindowOpens = 1.24f;
+    const auto window = static_cast<float>(seconds);
+    petCheersJump();
+    effectGoCard(*this);
+    effectStopwatch(*this, pointOf(Side::Enemy), window);
+
+    later(kWindowOpens, [this] { m_duel.tappable = true; });
+    later(kWindowOpens + window, [this] { closeDuel(); });
+    later(kWindowOpens + window + 0.24f, [this] {
+        actionHitTileEnd();
+        if (relay())
+            relay()->sendHitEndWithEnemyPosition(tileOf(Side::Enemy), getCurrentScore());
+    });
+}
+
+void GameMain::multiHitTileWait()
+{
+    awaitPeer({.wait = Wait::HitTaps,
+               .onMessage =
+                   [this](const PeerMessage& message) {
+                       message.kind == PeerMessageKind::HitTap ? actionHitTouch() : multiActionHitEnd(message);
+                   },
+               .takeOver = [this] { actionHitByEnemy(computerHitScore()); }});
+}
+
+void GameMain::onTouchBegan(const Touch& touch)
+{
+    if (!m_duel.tappable)
+        return;
+    Rect target = Rect::around(pointOf(Side::Enemy), piece(Side::Enemy).frameSize());
+    target.origin = {std::trunc(target.left()), std::trunc(target.bottom())};
+    if (target.contains(touch.location))
+        actionHitTouch();
+}
+
+// One tap, made here or replayed.
+void GameMain::actionHitTouch()
+{
+    const Side victim = other(m_state.turn);
+    const int tap = ++m_duel.taps;
+    sound().soundPlay("sound/", "sound_hit");
+    if (relay() && !m_duel.relayed)
+        relay()->sendHitAction(tap);
+
+    if (isBigTap(tap)) {
+        piece(victim).randomBigBeat();
+    } else {
+        piece(victim).randomBeat();
+        if (tap % 17 == 0)
+            sound().voicePlayOneOf({"vo_hit_02_01_a", "vo_hit_02_01_a", "vo_hit_02_03_b"});
+        if (stateOf(victim).status == Status::Hammer)
+            stateOf(victim).extraTurns = 0;
+        else if (stateOf(victim).status == Status::Casket)
+            effectItemCasketRemove(victim);
+    }
+    sound().effectPlay("se_hit_02");
+    const int amount = tapScore(turnStake(), tap);
+    effectTapScore(*this, pointOf(victim), amount, isBigTap(tap), [=, this] { addScore(amount); });
+}
+
+void GameMain::multiActionHitEnd(const PeerMessage& end)
+{
+    closeDuel();
+    piece(Side::Player).moveToTileNum(end["enemyPos"]);
+    m_hud->changeScore(end["lastScore"]);
+    actionHitTileEnd();
+}
+
+void GameMain::closeDuel()
+{
+    const Side victim = other(m_state.turn);
+    m_duel.tappable = false;
+    stateOf(victim).status == Status::Casket ? effectItemCasketRemove(victim) : clearStatus(victim);
+}
+
+void GameMain::actionHitTileEnd()
+{
+    for (const Side side : kSides)
+        piece(side).setDefaultPomo();
+    if (tileOf(Side::Player) == tileOf(Side::Enemy))
+        continueTileCheck(m_state.turn);
+    else
+        passTurnAfter(1.5f);
+}
+
+void GameMain::actionHitByEnemy(int amount)
+{
+    SideState& victim = stateOf(Side::Player);
+    const bool inCasket = victim.status == Status::Casket;
+    if (victim.status == Status::Hammer)
+        victim.extraTurns = 0;
+    if (inCasket)
+        effectItemCasketRemove(Side::Player);
+
+    later(inCasket ? 1.5f : 0.15f, [=, this] {
+        clearStatus(Side::Player);
+        piece(Side::Player).setDefaultPomo();
+        sound().voicePlayOneOf({"vo_hit_05_01_a", "vo_hit_05_02_a"});
+        piece(Side::Player).randomBeatByEnemy();
+        sound().soundPlay("sound/", "sound_hit");
+        effectTakenFish(*this, pointOf(Side::Player), amount, [=, this] { addScore(amount); });
+        passTurnAfter(1.6f);
+    });
+}
+
+} // namespace pomo

@@ -1,0 +1,44 @@
+#include "match/effects/ScoreEffects.h"
+
+#include <algorithm>
+
+namespace pomo {
+
+Action flyToPot(Vec2 from)
+{
+    const Action squash = sequence(scaleTo(0.12f, 0.85f, 1.25f), scaleTo(0.08f, 1.15f, 0.9f), scaleTo(0.08f, 1));
+    return sequence(call([squash](Node& node) { node.run(squash); }),
+                    moveTo((kScoreCounter - from).length() * 0.001f, kScoreCounter));
+}
+
+Ref<Node> makeScoreFish(const Ref<Label>& label, float fishScale)
+{
+    auto node = make<Node>();
+    node->add(scaled(makePicture("hud/", "hud_fish.png"), fishScale));
+    node->add(label);
+    return node;
+}
+
+void countUp(Label& label, int total, float seconds)
+{
+    static constexpr char kCount[] = "count";
+    label.everyFrame(kCount, [&label, total, seconds, elapsed = 0.0](float dt) mutable {
+        elapsed += dt;
+        const int shown = static_cast<int>(total * std::min(elapsed / seconds, 1.0));
+        label.setText(fmt::format("+ {}", shown));
+        if (shown == total)
+            label.unschedule(kCount);
+    });
+}
+
+void effectTileScore(Node& stage, Vec2 tile, int amount, float wait, Arrival arrived)
+{
+    constexpr Vec2 kJump{0, 55};
+    const Vec2 start = tile + Vec2{0, 30};
+    const auto label =
+        stage.addAt(scaled(makeScoreLabel(gain(amount), 36, kScoreColor, kBlack), 0), start, MatchZ::Score);
+    label->run(sequence(delay(wait), parallel(moveBy(0.12f, kJump), scaleTo(0.12f, 1)), delay(0.16f),
+                        flyToPot(start + kJump), call(std::move(arrived)), removeSelf()));
+}
+
+} // namespace pomo
