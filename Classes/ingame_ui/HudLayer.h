@@ -9,6 +9,8 @@
 
 namespace pomo {
 
+class Portrait;
+
 /// The strip across the top of a match: both characters, the stakes, the pot and the game clock.
 class HudLayer final : public Layer {
 public:
@@ -36,25 +38,19 @@ public:
     void stopTimer();
 
 private:
-    // HudCharacters.cpp
+    // hud/HudCharacters.cpp
     struct Character {
-        struct Part {
-            Ref<Sprite> sprite;
-            std::string frameName;
-        };
-        std::vector<Part> parts;
-        Ref<Sprite> boss;
+        Ref<Portrait> portrait;
         Ref<Sprite> glow;
         Ref<Sprite> cover;
         Ref<Sprite> topLight;
         std::vector<Ref<Label>> labels;
     };
-    void initBaseMoney();
     void initLevel(Side side);
-    void initBossPomo();
+    void initBossPomo(Portrait& boss);
     void showActive(Side side, bool active);
 
-    // HudScore.cpp
+    // hud/HudScore.cpp
     struct CountDown {
         float current = 0;
         float speed = 0;
@@ -63,12 +59,13 @@ private:
     void setScore(long long score);
     void updateScore();
     void updateScoreNonEffect();
+    void flashScore();
     void changeNumber(int position, int digit);
     void changeNumberNonEffect(int position, int digit);
     void checkPetCheer();
     void scoreSchedule(float dt);
 
-    // HudEffects.cpp
+    // hud/HudEffects.cpp
     struct LastingEffects {
         bool grade3 = false;
         bool miniSteam = false;
@@ -93,6 +90,7 @@ private:
 
     // HudLayer.cpp
     void loadingCacheFrame();
+    void initBaseMoney();
     void initTimeBar();
     void showGameAlert();
     void callToEndGame();

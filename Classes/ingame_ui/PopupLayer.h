@@ -5,7 +5,9 @@
 #include "data/Text.h"
 #include "ingame_ui/Rewards.h"
 #include "ingame_ui/RollCodes.h"
+#include "match/Wait.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@ namespace pomo {
 
 class BackgroundLayer;
 class PickCard;
+class PickDish;
 
 /// Every popup of a match is built on this layer. Its source files follow the groups below.
 class PopupLayer final : public Layer {
@@ -78,7 +81,10 @@ public:
 private:
     // PopupLayer.cpp
     void showNotice(Text text);
-    Ref<Node> showWaitNotice(Text text, Tag tag, int z);
+    Ref<Node> showWaitNotice(Text text, Tag tag);
+    void closeGiveUp();
+    bool hasUsed(int chanceItem) const;
+    void spendChanceItem(int chanceItem);
 
     // popups/PickOrder.cpp
     struct Pick {
@@ -86,23 +92,20 @@ private:
         Ref<Node> loadNotice;
         Ref<Menu> menu; // null once a dish is picked
         PerSide<Ref<PickCard>> cards;
+        std::array<Ref<PickDish>, 2> dishes;
     };
-    enum class Dish { Left, Right };
     void doneChoiceOrderReady();
-    void timeoutChoiceOrderReady();
+    void awaitHandshake(Wait wait, const char* failure);
     void multiplayChocieDefine(bool master);
     void endHandshake();
     void initChoiceOrderSecondStep();
     void coEffectDeco();
-    void coBakeGroup(Dish dish);
     void initChoiceTimer();
     void boringSound();
     void autoChoice();
-    void btnBakeCallBack(Dish dish);
-    void coCommonSelectAnimation();
-    void coRemoveNoUseBake(Dish unused);
-    void coPlayerWin(Node& group, float x);
-    void coPlayerLose(Node& group, float x);
+    void btnBakeCallBack(const PickDish& picked);
+    void coPlayerWin();
+    void coPlayerLose();
     void coStartGame(bool playerFirst);
     void closePick();
 
@@ -115,9 +118,9 @@ private:
         std::optional<int> dragged;
     };
     void placeItemDrawStart();
-    void placeItemWaitStart();
+    void placeItemWaitStart(std::function<void()> takeOver);
     void initPlaceTimer();
-    void restartPlaceTimer();
+    void runPlaceTimer(bool on);
     void initItemSprite();
     Node* itemPicture(int index) const;
     std::vector<int> itemsLeft() const;
@@ -155,7 +158,7 @@ private:
         bool isOwn() const { return roller == Side::Player; }
     };
     Node& rollPanel() const;
-    Button& rollButton() const;
+    void showRollButton(std::string_view variant = {});
     void openRoll(Roll roll);
     void initRollBackground();
     void initOwnRoll();
@@ -177,7 +180,7 @@ private:
     void initItemButtons();
     void refreshItemButtons();
     void btnRollItemCallBack(DiceItem item);
-    void disableAllItemButton();
+    void selectItem(DiceItem item);
     void throwWithItem();
 
     // roll/RollThrow.cpp
@@ -203,12 +206,12 @@ private:
         int step = 1;
     };
     void showHitCard(const char* picture, Vec2 from, const Ref<Label>& number, Vec2 numberOffset);
-    void hitCardNumberAnimation(Label& number);
+    Action hitCardNumberAnimation(Label& number) const;
     void hitCardRemoveAnimation();
 
     // popups/Shield.cpp
     enum class Threat { Item, Hell };
-    void showShield(Threat threat);
+    Ref<Node> showShield(Threat threat);
     void initShieldTimer();
     void autoShiledChoice();
     void answerShield(Threat threat, bool use);
@@ -225,12 +228,12 @@ private:
         int oldMaxExp = 0;
         bool expDue = false;
         bool goldDue = false;
-        float shownScore = 0;
+        double shownScore = 0;
     };
     void completedGameEndCheck();
     void completedChanceItemRemove();
-    void errorGameEndCheck();
-    void stopAwaitingServer();
+    void awaitServer(const char* completed, std::function<void()> next, const char* error,
+                     std::function<void()> failed);
     void checkDailyMission();
     void bookExp();
     void bookGold();
@@ -242,10 +245,6 @@ private:
     void scoreSchedule(Label& label, float dt);
     void btnExitCallBack();
     void guestExit();
-
-    // PopupLayer.cpp
-    bool hasUsed(int chanceItem) const;
-    void spendChanceItem(int chanceItem);
 
     BackgroundLayer* m_board = nullptr;
     bool m_autoMode = false;

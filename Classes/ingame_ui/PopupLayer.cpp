@@ -1,0 +1,98 @@
+#include "ingame_ui/PopupLayer.h"
+
+#include "ingame_ui/PopupPause.h"
+#include "ingame_ui/Props.h"
+
+#include <algorithm>
+
+namespace pomo {
+namespace {
+
+constexpr int kNoticeZ = 60;
+constexpr int kPauseZ = 999;
+constexpr int kTouchPriority = 255;
+constexpr float kNoticeSeconds = 2;
+
+Ref<Node> makeNotice(Text text)
+{
+    auto notice = make<Node>();
+    const auto line = notice->addAt(makeLabel(text, Font::Bold, 30), fromCentre(0, -50), 7);
+    line->setMaxWidth(kCanvasSize.width - 32);
+    // White alone would not read on the ice of the board.
+    line->setOutline({31, 44, 92}, 4);
+    return notice;
+}
+
+} // namespace
+
+PopupLayer::PopupLayer()
+{
+    frameCache().addSheet(picturePath("roll/", "dicesheet.plist"));
+    listenToTouches({.began = [this](const Touch& touch) { return onTouchBegan(touch); },
+                     .moved = [this](const Touch& touch) { onTouchMoved(touch); },
+                     .ended = [this](const Touch& touch) { onTouchEnded(touch); },
+                     .cancelled = [this](const Touch&) { showPlaceInterface(); },
+                     .swallows = false,
+                     .fixedPriority = kTouchPriority});
+}
+
+void PopupLayer::closeForGameEnd()
+{
+    m_playOver = true;
+    endHandshake();
+    closePick();
+    closePlacement();
+    removeRollLayer();
+    removeChild(Tag::HitCard);
+    removeChild(Tag::Shield);
+    closeGiveUp();
+}
+
+void PopupLayer::showMultiplayOut()
+{
+    closeGiveUp();
+    showNotice(Text::OpponentLeft);
+}
+
+void PopupLayer::showMarkGiveUp()
+{
+    showNotice(Text::OpponentGaveUp);
+}
+
+void PopupLayer::showNotice(Text text)
+{
+    add(makeNotice(text), kNoticeZ, Tag::Notice)->run(sequence(delay(kNoticeSeconds), removeSelf()));
+}
+
+Ref<Node> PopupLayer::showWaitNotice(Text text, Tag tag)
+{
+    auto notice = add(makeNotice(text), kNoticeZ, tag);
+    notice->addAt(makePicture("main/gamereadyWith/", "grm_icon_loading.png"), kCanvasCentre, 6)
+        ->run(forever(rotateBy(2, 360)));
+    return notice;
+}
+
+void PopupLayer::initPause()
+{
+    add(make<PopupPause>(), kPauseZ, Tag::Pause);
+}
+
+// With the match decided or the opponent gone, there is nobody to give up to.
+void PopupLayer::closeGiveUp()
+{
+    if (auto* popup = child<PopupPause>(Tag::Pause); popup && popup->offersGiveUp())
+        popup->removePopupLayer();
+}
+
+bool PopupLayer::hasUsed(int chanceItem) const
+{
+    return std::ranges::count(m_usedChanceItems, chanceItem) > 0;
+}
+
+void PopupLayer::spendChanceItem(int chanceItem)
+{
+    m_usedChanceItems.push_back(chanceItem);
+    CommData::sharedObject().ingameUseChanceItem(chanceItem);
+}
+
+} // namespace pomo
