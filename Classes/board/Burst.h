@@ -4,7 +4,7 @@
 
 namespace pomo {
 
-struct Burst {
+struct Sparks {
     float delay = 0;
     float duration = CommUtil::kFileDuration;
     Vec2 at{};
@@ -16,7 +16,7 @@ struct Burst {
 };
 
 /// Plays one of the shared particle effects, which leaves when it is done.
-inline void burst(Node& parent, std::string_view file, const Burst& how)
+inline void burst(Node& parent, std::string_view file, const Sparks& how)
 {
     CommUtil::particleMake(parent, particlePath(file), how.delay, how.duration, how.at, how.z, how.additive, how.tag,
                            how.scale)
