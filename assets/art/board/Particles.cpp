@@ -1,4 +1,4 @@
-#include "Reaper.h"
+#include "../match/Reaper.h"
 
 namespace art {
 namespace {

@@ -1,4 +1,4 @@
-#include "Reaper.h"
+#include "../match/Reaper.h"
 
 // The game reads a piece's tile from these sizes: each must hold its own point, 14 above and below it, and no other.
 
