@@ -1,15 +1,15 @@
 #include "board/BackgroundLayer.h"
 
-#include "board/Burst.h"
 #include "board/FeverStage.h"
 #include "board/TileRules.h"
 #include "board/TileSprite.h"
 #include "match/GameMain.h"
+#include "match/Stage.h"
 
 namespace pomo {
 namespace {
 
-enum class FeverTag { Stage = 303, LedLine = 307, Sparks = 337 };
+enum class FeverTag { Stage = 303, LedLine = 307 };
 enum class FeverZ { Stage = 15, LedLine = 55, Flash = 100 };
 
 constexpr char kIntroTimer[] = "feverScheduleStart";
@@ -116,7 +116,7 @@ void BackgroundLayer::touchStar(int tile)
     match->starTileEffect(point, entryOf(tile), m_fever.combo);
     feverStateAnimation();
     match->feverShowComboNumber(point, m_fever.combo);
-    burst(*match, "fever_starExp.plist", {.duration = 0.3f, .at = point, .z = FeverZ::Flash, .tag = FeverTag::Sparks});
+    burst(*match, particlePath("fever_starExp.plist"), {.at = point, .seconds = 0.3f, .z = FeverZ::Flash});
     after(kStreakTimer, 1, [this] {
         m_fever.combo = 0;
         feverStateAnimation();

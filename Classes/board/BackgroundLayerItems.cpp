@@ -1,11 +1,10 @@
 #include "board/BackgroundLayer.h"
 
-#include "board/Burst.h"
 #include "board/TileRules.h"
 #include "board/TileSprite.h"
 #include "data/CommData.h"
-#include "data/CommSnd.h"
 #include "data/Items.h"
+#include "match/Stage.h"
 #include "net/CommMulti.h"
 
 namespace pomo {
@@ -103,11 +102,11 @@ void BackgroundLayer::flyCopy(int source, int target)
     const float flight = (pointOf(target) - pointOf(source)).length() / 80 * 0.1f;
     const Action path = sequence(moveBy(0.12f, {0, 88}), delay(kTakeOff - 0.12f), moveTo(flight, pointOf(target)));
     const auto land = [=, this] {
-        CommSnd::sharedObject().effectPlay("se_itemcopy_02");
+        sound().effectPlay("se_itemcopy_02");
         changeItemDataWithIndex(target, original.item, *original.owner);
     };
 
-    CommSnd::sharedObject().effectPlay("se_itemcopy_01");
+    sound().effectPlay("se_itemcopy_01");
     addAt(makeItemIcon(original.item), pointOf(source), Z::Copy)
         ->run(sequence(parallel(path, sequence(scaleTo(0.12f, 1.5f), scaleTo(0.12f, 1.3f))), call(land), scaleTo(0, 1),
                        scaleTo(0.04f, 1.5f), scaleTo(0.08f, 1), removeSelf()));
@@ -116,10 +115,10 @@ void BackgroundLayer::flyCopy(int source, int target)
     constexpr float kSparksDie = 2;
     const auto carrier = addAt(make<Node>(), pointOf(source), Z::Copy);
     carrier->run(sequence(path, delay(kSparksDie), removeSelf()));
-    burst(*carrier, "common_starFollow.plist",
-          {.delay = kTakeOff, .duration = flight + 0.12f, .z = 100, .tag = 991, .scale = 2});
-    burst(*carrier, "common_starExp.plist",
-          {.delay = kTakeOff + flight, .duration = 0.3f, .z = 101, .tag = 992, .scale = 3});
+    burst(*carrier, particlePath("common_starFollow.plist"),
+          {.wait = kTakeOff, .seconds = flight + 0.12f, .z = 100, .scale = 2});
+    burst(*carrier, particlePath("common_starExp.plist"),
+          {.wait = kTakeOff + flight, .seconds = 0.3f, .z = 101, .scale = 3});
 }
 
 } // namespace pomo

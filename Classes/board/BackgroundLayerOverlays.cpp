@@ -1,7 +1,7 @@
 #include "board/BackgroundLayer.h"
 
-#include "board/Burst.h"
 #include "board/TileSprite.h"
+#include "match/Stage.h"
 
 namespace pomo {
 namespace {
@@ -40,8 +40,8 @@ void BackgroundLayer::removeFreezeTile(Side owner)
         if (getTileOwner(tile) != owner)
             continue;
         sprite(tile).thaw([=, this] {
-            burst(*this, "card_stillDice_snow.plist",
-                  {.duration = 0.2f, .at = pointOf(tile), .z = Z::Snow, .tag = 5005, .scale = 0.8f});
+            burst(*this, particlePath("card_stillDice_snow.plist"),
+                  {.at = pointOf(tile), .seconds = 0.2f, .z = Z::Snow, .scale = 0.8f});
         });
     }
 }

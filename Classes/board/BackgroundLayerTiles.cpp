@@ -1,9 +1,9 @@
 #include "board/BackgroundLayer.h"
 
-#include "board/Burst.h"
 #include "board/TileRules.h"
 #include "board/TileSprite.h"
 #include "data/CommData.h"
+#include "match/Stage.h"
 
 #include <algorithm>
 
@@ -183,10 +183,10 @@ void BackgroundLayer::dropFish(int tile, float wait)
 
     const auto carrier = addAt(make<Node>(), {point.x, size().height + 13}, Z::FallingFish);
     carrier->run(sequence(fall, delay(kFall), removeSelf()));
-    burst(*carrier, "fireworks_pieFollow.plist",
-          {.duration = kFall, .z = kTrailZ, .additive = true, .tag = 2004, .scale = 1});
-    burst(*carrier, "fireworks_pieTouchGround.plist",
-          {.delay = wait + kFall, .duration = kFall, .z = kTrailZ, .additive = true, .tag = 2007, .scale = 1.2f});
+    burst(*carrier, particlePath("fireworks_pieFollow.plist"),
+          {.seconds = kFall, .z = kTrailZ, .scale = 1, .additive = true});
+    burst(*carrier, particlePath("fireworks_pieTouchGround.plist"),
+          {.wait = wait + kFall, .seconds = kFall, .z = kTrailZ, .scale = 1.2f, .additive = true});
 }
 
 } // namespace pomo

@@ -1,8 +1,8 @@
 #include "board/PomoLayer.h"
 
 #include "board/BackgroundLayer.h"
-#include "board/Burst.h"
 #include "data/Items.h"
+#include "match/Stage.h"
 
 namespace pomo {
 namespace {
@@ -174,7 +174,7 @@ void PomoLayer::playBeat(int frame, float seconds)
 
 void PomoLayer::spark(const char* particles, float seconds)
 {
-    burst(*this, particles, {.duration = seconds, .z = Z::Spark, .tag = 2002, .scale = 2});
+    burst(*this, particlePath(particles), {.seconds = seconds, .z = Z::Spark, .scale = 2});
 }
 
 void PomoLayer::randomBeatByEnemy()

@@ -1,9 +1,9 @@
 #include "board/TileSprite.h"
 
-#include "board/Burst.h"
 #include "board/Items.h"
 #include "board/Track.h"
 #include "data/CommData.h"
+#include "match/Stage.h"
 
 namespace pomo {
 namespace {
@@ -210,7 +210,8 @@ Ref<Sprite> TileSprite::lay(const std::string& name, Z z, Number tag, Vec2 offse
 
 void TileSprite::spark(const char* particles, float seconds, bool additive)
 {
-    burst(*this, particles, {.duration = seconds, .at = size().centre(), .z = Z::Icon, .additive = additive});
+    burst(*this, particlePath(particles),
+          {.at = size().centre(), .seconds = seconds, .z = Z::Icon, .additive = additive});
 }
 
 void TileSprite::addGoalLights()

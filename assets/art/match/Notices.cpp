@@ -215,7 +215,7 @@ void describe(const Package& package)
     for (int star = 1; star <= 3; ++star) {
         const int side = 110 - 14 * star;
         friends.add({{numbered("fb_star_", star), {side, side}, sticker(inset(4, Star{}))},
-                     {numbered("fb_shd_", star), {side * 2, side * 2}, Rays{kWhite}}});
+                     {numbered("fb_shd_", star), {side, side}, tinted(kInk, faded(0.4, Star{}))}});
     }
 
     // The English call has one letter more than the Korean one.
@@ -223,10 +223,10 @@ void describe(const Package& package)
         .add(frames("rc_stopwatch_", 0, 5, {96, 104}, stopwatch) +
              Pictures{
                  {"rc_pannel.png", {560, 320}, [](Canvas& c) { c.candy(burst(c.box().inset(8), 14), kRed, 5); }},
-                 {"rc_txt_G.png", {130, 150}, Headline{{"G", "시"}}},
-                 {"rc_txt_O.png", {130, 150}, Headline{{"O", "작"}}},
-                 {"rc_txt_O2.png", {130, 150}, Headline{"O"}},
-                 {"rc_txt_excl.png", {80, 150}, Headline{"!"}},
+                 {"rc_txt_G.png", {112, 150}, Headline{{"G", "시"}}},
+                 {"rc_txt_O.png", {112, 150}, Headline{{"O", "작"}}},
+                 {"rc_txt_O2.png", {112, 150}, Headline{"O"}},
+                 {"rc_txt_excl.png", {64, 150}, Headline{"!"}},
                  {"randomArrow.png",
                   {80, 80},
                   [](Canvas& c) {
@@ -236,11 +236,11 @@ void describe(const Package& package)
 
     package.folder("fever/").add({
         {"fever_title.png", {490, 400}, feverTitle},
-        {"fever_combo.png", {130, 48}, Headline{{"COMBO", "콤보"}, kGreen}},
+        {"fever_combo.png", {130, 42}, Headline{{"COMBO", "콤보"}, kGreen}},
         {"fever_spotLight.png", {340, 340}, Glow{kYellow.alpha(0.55)}},
         {"fever_stop.png", {450, 380}, feverResult},
         {"fever_stop_multi.png", {450, 790}, feverResults},
-        {"fever_skull.png", {220, 220}, ItemIcon{"deadZone"}},
+        {"fever_skull.png", {180, 180}, ItemIcon{"deadZone"}},
         {"fever_skullAdd.png", {380, 380}, Glow{kRed.alpha(0.6)}},
         {"fever_allWarn.png", kScreen, Fill{radial({kRed.alpha(0), kRed.alpha(0.1), kRed.darker(0.3).alpha(0.6)})}},
     });
