@@ -6,7 +6,6 @@
 #include "net/socket/MessageLink.h"
 #include "net/wire/Command.h"
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -129,9 +128,8 @@ private:
         std::optional<int> sentPage;
     };
 
-    /// `members` follow "Cmd" and "Idx"; each starts with its comma.
-    void send(RelayCommand command, std::string_view members = {});
-    void send(RelayCommand command, std::initializer_list<Dictionary::Entry> members);
+    /// `members` are integers and texts, and follow "Cmd" and "Idx". `rest` is JSON text, and starts with its comma.
+    void send(RelayCommand command, std::initializer_list<Dictionary::Entry> members = {}, std::string_view rest = {});
 
     // CommMulti.cpp
     void didConnectNotification() override;
@@ -153,7 +151,7 @@ private:
     void responseMapRequestNextPages(Message message);
 
     // relay/CommMultiPlay.cpp
-    void sendFivePositions(ItemMode itemMode, const std::array<int, 5>& positions);
+    void sendOutcome(ItemMode itemMode, std::initializer_list<int> values);
     void dispatchPlay(RelayCommand command, Message message);
 
     MessageLink m_link;

@@ -169,7 +169,7 @@ private:
     struct FriendFetch {
         int page = 0;
         bool withoutAdd = false;
-        int insertPosition = 0;
+        std::size_t insertPosition = 0;
     };
 
     struct PostFetch {

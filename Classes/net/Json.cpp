@@ -1,5 +1,7 @@
 #include "net/Json.h"
 
+#include <charconv>
+
 #include <fmt/core.h>
 #include <rapidjson/document.h>
 
@@ -75,6 +77,13 @@ std::string jsonString(std::string_view text)
             quoted += character;
     }
     return quoted + '"';
+}
+
+int leadingInt(std::string_view text)
+{
+    int number = 0;
+    std::from_chars(text.data(), text.data() + text.size(), number);
+    return number;
 }
 
 std::optional<int> findInt(const Dictionary& record, std::string_view key)

@@ -16,6 +16,9 @@ engine::Ref<engine::Dictionary> parseJsonObject(std::string_view text);
 /// The text as a JSON string, quotes included.
 std::string jsonString(std::string_view text);
 
+/// For a number that travels as a text; 0 when the text starts with none.
+int leadingInt(std::string_view text);
+
 /// Nothing when the member is missing or no integer.
 std::optional<int> findInt(const engine::Dictionary& record, std::string_view key);
 

@@ -1,0 +1,200 @@
+#include "data/CommUtil.h"
+#include "net/lobby/Replies.h"
+
+#include <algorithm>
+
+namespace pomo {
+
+using namespace replies;
+
+namespace {
+
+struct ShopNames {
+    ItemGroup group;
+    const char* pricesFetched;
+    const char* bought;
+    const char* pricesFailed = nullptr;
+};
+
+constexpr ShopNames kShopNames[]{
+    {ItemGroup::Attack, note::kCompletedIngamePriceFetch, note::kCompletedItemBuyIngame, note::kErrorIngamePriceFetch},
+    {ItemGroup::Chance, note::kCompletedChancePriceFetch, note::kCompletedItemBuyChance, note::kErrorChancePriceFetch},
+    {ItemGroup::Defense, note::kCompletedDefPriceFetch, note::kCompletedItemBuyDef},
+    {ItemGroup::Blanket, note::kCompletedBlanketPriceFetch, note::kCompletedItemBuyBlanket},
+    {ItemGroup::Pomo, note::kCompletedPomoPriceFetch, note::kCompletedItemBuyPomo},
+    {ItemGroup::BlanketKey, note::kCompletedBlanketKeyPriceFetch, note::kCompletedItemBuyBlanketKey},
+    {ItemGroup::PetBox, note::kCompletedPetPriceFetch, note::kCompletedItemBuyPetBox},
+};
+
+const ShopNames* namesOf(ItemGroup group)
+{
+    const auto* names = std::ranges::find(kShopNames, group, &ShopNames::group);
+    return names == std::end(kShopNames) ? nullptr : names;
+}
+
+void storeAllBalances(const Dictionary& reply)
+{
+    const Balances balances = Balances::stored().updatedBy(reply);
+    store().serverFetchUserPointUpdate(balances.ruby, balances.gold, balances.dice, balances.diceLeftTime);
+    store().syncUserDiceTime();
+}
+
+// More of an owned item comes as that item again, with its new amount or rental time.
+void storeBoughtItem(ItemGroup kind, const Dictionary& item)
+{
+    for (const auto& owned : store().getOwnedItems(kind)) {
+        if (owned->getInt(key::kLowIdx) == item.getInt("lIdx") && owned->getInt(key::kHighIdx) == item.getInt("hIdx")) {
+            owned->set(key::kAmount, item.getInt("Amount"));
+            if (const auto expireTime = findInt(item, "ExpireTime"))
+                owned->set(key::kOwnedExpireTime, *expireTime);
+            return;
+        }
+    }
+    storeOwnedItem(kind == ItemGroup::BlanketKey ? ItemGroup::Blanket : kind, item);
+}
+
+} // namespace
+
+void CommNet::requestPointInfo()
+{
+    request(Command::PointList, R"({{"Cmd":{}, "Pos":0 }})");
+}
+
+void CommNet::responsePointInfo(Reply reply)
+{
+    if (result(reply) < rtn::kOk)
+        return postRefusal(Command::PointList);
+    storeAllBalances(reply);
+    post(note::kCheckPointInfoCompleted);
+}
+
+void CommNet::requestPointShopList(int group, int type)
+{
+    request(Command::PointShopList, R"({{"Cmd":{},"GroupIdx":{}, "Type":{}}})", group, type);
+}
+
+void CommNet::responsePointShopList(Reply reply)
+{
+    if (strictResult(reply) != rtn::kOk)
+        return postRefusal(Command::PointShopList);
+    for (const auto& product : recordsAt(reply, "ShopPoint")) {
+        store().addProductId(product->getInt("PosIdx"), product->getText("Code"), product->getInt("Discount"),
+                             product->getInt("Point"), product->getInt("PointType"), product->getInt("Price"),
+                             product->getInt("PriceType"));
+    }
+}
+
+void CommNet::requestPointBuy(int type, int group, int pos)
+{
+    request(Command::BuyPoints, R"({{"Cmd":{},"Type":{},"GroupIdx":{},"PosIdx":{}}})", type, group, pos);
+}
+
+void CommNet::requestCashBuy(int type, int group, int pos, std::string_view gameId, std::string_view uid,
+                             std::string_view receiptData, std::string_view receipt, std::string_view userSeq, int hseq,
+                             int market)
+{
+    request(Command::BuyPoints,
+            R"({{"Cmd":{},"Type":{},"GroupIdx":{},"PosIdx":{},"Charge":{{"gameid":{},"receipt":{},"receiptdata":{},)"
+            R"("uid":{},"userseq":{},"hseq":{},"market":{}}}}})",
+            type, group, pos, jsonString(gameId), jsonString(CommUtil::UrlEncoding(receipt)),
+            jsonString(CommUtil::UrlEncoding(receiptData)), jsonString(uid), jsonString(userSeq), hseq, market);
+}
+
+void CommNet::responsePointBuy(Reply reply)
+{
+    if (result(reply) < rtn::kOk)
+        return post(note::kPointBuyFailed);
+    storeAllBalances(reply);
+    post(note::kPointBuyCompleted);
+}
+
+void CommNet::requestPriceList(ItemGroup group)
+{
+    store().serverInitPriceList(group);
+    m_prices = {group};
+    requestPriceListPage();
+}
+
+void CommNet::requestPriceListPage()
+{
+    request(Command::PriceList, R"({{"Cmd":{},"GroupIdx":{}, "Page":{}}})", static_cast<int>(m_prices.group),
+            m_prices.page++);
+}
+
+void CommNet::responsePriceList(Reply reply)
+{
+    const int outcome = result(reply);
+    const Records offers = recordsAt(reply, "ShopItem");
+    const ShopNames* names = namesOf(m_prices.group);
+    if (endsList(outcome, offers)) {
+        if (names)
+            post(names->pricesFetched);
+        return;
+    }
+    if (outcome != rtn::kOk)
+        return names && names->pricesFailed ? post(names->pricesFailed) : postRefusal(Command::PriceList);
+
+    for (const auto& offer : offers) {
+        store().serverAddPriceList(m_prices.group, offer->getInt("PosIdx"), offer->getInt("ItemId"),
+                                   offer->getInt("ItemAmount"), offer->getInt("Price"), offer->getInt("PriceType"),
+                                   offer->getInt("Discount"));
+    }
+    requestPriceListPage();
+}
+
+void CommNet::requestItemBuy(ItemGroup kind, ItemGroup group, int pos)
+{
+    m_buyKind = kind;
+    request(Command::BuyItem, R"({{"Cmd":{},"GroupIdx":{},"PosIdx":{}}})", static_cast<int>(group), pos);
+}
+
+void CommNet::requestItemBuyExist(ItemGroup kind, ItemGroup group, int pos, int itemId)
+{
+    const auto owned = store().getServerItemDicAtItemId(kind, itemId);
+    if (!owned)
+        return requestItemBuy(kind, group, pos);
+    m_buyKind = kind;
+    request(Command::BuyItem, R"({{"Cmd":{},"GroupIdx":{},"PosIdx":{},"Item":{{"hIdx":{},"lIdx":{}}}}})",
+            static_cast<int>(group), pos, owned->getInt(key::kHighIdx), owned->getInt(key::kLowIdx));
+}
+
+void CommNet::responseItemBuy(Reply reply)
+{
+    if (const int outcome = strictResult(reply); outcome != rtn::kOk && outcome != rtn::kNothingFound)
+        return postRefusal(Command::BuyItem);
+
+    storeGoldAndRuby(reply);
+    if (m_buyKind == ItemGroup::PetBox)
+        return responsePetBuy(reply);
+    for (const auto& item : recordOrRecordsAt(reply, "Item"))
+        storeBoughtItem(m_buyKind, *item);
+    if (const ShopNames* names = namesOf(m_buyKind))
+        post(names->bought);
+}
+
+void CommNet::responsePetBuy(Reply reply)
+{
+    const Records boxes = recordOrRecordsAt(reply, "Item");
+    if (boxes.empty())
+        return postRefusal(Command::BuyItem);
+    requestPetGacha(boxes.back()->getInt("lIdx"), boxes.back()->getInt("hIdx"));
+    post(note::kCompletedItemBuyPetBox);
+}
+
+void CommNet::requestPetGacha(int lIdx, int hIdx)
+{
+    m_unpackingMail = false;
+    request(Command::UnpackItem, R"({{"Cmd":{},"lIdx":{},"hIdx":{}}})", lIdx, hIdx);
+}
+
+void CommNet::responsePetGacha(Reply reply)
+{
+    bool drawn = false;
+    if (result(reply) == rtn::kOk) {
+        for (const auto& item : recordsAt(reply, "Item"))
+            drawn |= storeReportedPet(*item);
+    }
+    return drawn ? post(note::kPetDrawn) : postRefusal(Command::UnpackItem);
+}
+
+} // namespace pomo
