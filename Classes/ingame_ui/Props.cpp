@@ -20,9 +20,7 @@ Ref<Sprite> makeItemPicture(const std::string& name)
 
 Ref<Sprite> makeGlow(std::string_view folder, std::string_view name)
 {
-    auto glow = makePicture(folder, name);
-    glow->setBlend(Blend::Additive);
-    return glow;
+    return additive(makePicture(folder, name));
 }
 
 void setButtonPicture(Button& button, const std::string& path)

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "data/CommData.h"
-#include "data/CommSnd.h"
 #include "data/Side.h"
-#include "data/Ui.h"
+#include "match/Stage.h"
 
 // What the HUD and the popups of a match have in common.
 
@@ -27,13 +26,6 @@ Ref<Label> makeNumber(int number, float size, Color color, Vec2 anchor = anchor:
 Ref<Sprite> makeItemPicture(const std::string& name);
 /// A picture that brightens what lies under it.
 Ref<Sprite> makeGlow(std::string_view folder, std::string_view name);
-/// The same node at opacity 0, ready to fade in.
-template <class T>
-Ref<T> transparent(Ref<T> node)
-{
-    node->setOpacity(0);
-    return node;
-}
 
 /// Gives a pop button another picture, for both of its states.
 void setButtonPicture(Button& button, const std::string& path);

@@ -182,7 +182,7 @@ void HudLayer::initUpSteamForever(Vec2 point, float angle)
     if (m_lasting.upSteams == kMaxLastingUpSteams)
         return;
     ++m_lasting.upSteams;
-    CommSnd::sharedObject().voicePlay("vo_score_b");
+    sound().voicePlay("vo_score_b");
     addSteam(*this, "hud_upSteam.png", point, angle)->run(sequence(fadeIn(0.12f), forever(flicker(0.7f))));
 }
 

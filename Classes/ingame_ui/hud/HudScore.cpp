@@ -49,7 +49,7 @@ void HudLayer::addScore(int points)
 
 void HudLayer::addScoreNoEffect(int points)
 {
-    CommSnd::sharedObject().effectPlay("se_score_01");
+    sound().effectPlay("se_score_01");
     flashScore();
     setScore(static_cast<long long>(m_score) + points);
     checkPetCheer();

@@ -50,7 +50,7 @@ void PopupLayer::showHitCard(const char* picture, Vec2 from, const Ref<Label>& n
 {
     if (m_playOver)
         return;
-    CommSnd::sharedObject().effectPlayWithDelay(*this, "se_hit_03", 0.3f);
+    sound().effectPlayWithDelay(*this, "se_hit_03", 0.3f);
 
     const auto card = addAt(makePicture("randomCard/", picture), from, 0, Tag::HitCard);
     card->setScale(0);

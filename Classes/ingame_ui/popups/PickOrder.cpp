@@ -85,7 +85,7 @@ void PopupLayer::initChoiceOrderSecondStep()
 {
     if (m_playOver)
         return;
-    CommSnd::sharedObject().effectPlay("se_popupingame");
+    sound().effectPlay("se_popupingame");
     const auto panel = add(make<Node>(), 0, Tag::Pick);
     panel->addAt(makePicture(kFolder, "rs_dim.png"), kCanvasCentre, Z::Dimmer);
     for (const Side side : kSides)
@@ -135,7 +135,7 @@ void PopupLayer::initChoiceTimer()
 
 void PopupLayer::boringSound()
 {
-    CommSnd::sharedObject().voicePlayOneOf({"vo_rc_00_01_b", "vo_rc_00_02_b"});
+    sound().voicePlayOneOf({"vo_rc_00_01_b", "vo_rc_00_02_b"});
 }
 
 void PopupLayer::autoChoice()
@@ -154,7 +154,7 @@ void PopupLayer::btnBakeCallBack(const PickDish& picked)
     panel.unschedule(kBoredKey);
     panel.removeChild(PickTag::Clock);
     panel.child(PickTag::Caption)->run(parallel(scaleTo(0.12f, 0.58f), fadeOut(0.12f)));
-    CommSnd::sharedObject().effectPlay("se_pick_01");
+    sound().effectPlay("se_pick_01");
 
     // Which dish was picked is only for show.
     const bool playerFirst = CommData::sharedObject().isMultiplayMode() ? m_pick.master : randomBelow(2) == 1;
@@ -174,8 +174,8 @@ void PopupLayer::coPlayerWin()
 {
     m_pick.cards.enemy->lose();
     m_pick.cards.player->win([] {
-        CommSnd::sharedObject().voicePlayOneOf({"vo_rc_01_01_a", "vo_rc_01_02_c"});
-        CommSnd::sharedObject().effectPlay("se_pick_02");
+        sound().voicePlayOneOf({"vo_rc_01_01_a", "vo_rc_01_02_c"});
+        sound().effectPlay("se_pick_02");
     });
 }
 
@@ -183,8 +183,8 @@ void PopupLayer::coPlayerLose()
 {
     m_pick.cards.player->lose();
     m_pick.cards.enemy->win([] {
-        CommSnd::sharedObject().voicePlay("vo_rc_02_01_a");
-        CommSnd::sharedObject().effectPlay("se_pick_03");
+        sound().voicePlay("vo_rc_02_01_a");
+        sound().effectPlay("se_pick_03");
     });
 }
 

@@ -92,7 +92,7 @@ void PopupLayer::placeItemWaitStart(std::function<void()> takeOver)
 void PopupLayer::placeItemDrawStart()
 {
     const auto& data = CommData::sharedObject();
-    CommSnd::sharedObject().voicePlayOneOf({"vo_itemset_01_b", "vo_itemset_02_c"});
+    sound().voicePlayOneOf({"vo_itemset_01_b", "vo_itemset_02_c"});
     m_placement.phase = Placement::Phase::Placing;
     m_placement.items = itemsOf(data.getPlayerBlanket(), data.getPlayerAddSlots());
     TrophyManager::Instance().checkArchievementComplete(Achievement::SlotItems,
@@ -163,7 +163,7 @@ void PopupLayer::setLeftItemSet()
         m_board->multiPlayerItemRandomPlaceSet(static_cast<int>(left.size()));
     }
     for (const int index : left) {
-        CommSnd::sharedObject().effectPlay("se_itemset_02");
+        sound().effectPlay("se_itemset_02");
         m_board->addPlayerItemRandomPlace(m_placement.items[index]);
     }
     setEnemyItem();

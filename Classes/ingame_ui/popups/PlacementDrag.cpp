@@ -55,7 +55,7 @@ void PopupLayer::onTouchEnded(const Touch& touch)
     const auto& name = m_placement.items[index];
     if (m_board->canPlaceItem(m_board->getTileIndexWithPosition(touch.location), name) &&
         m_board->changeTileWithPosition(touch.location, name)) {
-        CommSnd::sharedObject().effectPlay("se_itemset_02");
+        sound().effectPlay("se_itemset_02");
         itemPicture(index)->removeFromParent();
     }
     showPlaceInterface();
@@ -99,7 +99,7 @@ void PopupLayer::endDrag()
 
 void PopupLayer::hidePlaceInterface()
 {
-    CommSnd::sharedObject().effectPlay("se_itemset_01");
+    sound().effectPlay("se_itemset_01");
     child(Tag::Placement)->setVisible(false);
     runPlaceTimer(false);
 }

@@ -65,11 +65,10 @@ Ref<Label> flyToTopBar(Node& panel, const Label& number, Vec2 via, Vec2 target, 
 }
 
 /// The label pops as `book` runs, amid a burst of stars.
-void popAndBook(Node& panel, Label& label, Vec2 burst, float seconds, std::function<void()> book)
+void popAndBook(Node& panel, Label& label, Vec2 stars, float seconds, std::function<void()> book)
 {
     label.run(sequence(delay(seconds), scaleTo(0.04f, 1.1f), call(std::move(book)), scaleTo(0.04f, 1)));
-    const auto holder = panel.addAt(make<Node>(), burst, Z::Flying);
-    CommUtil::particleMake(*holder, particlePath("common_starExp.plist"), seconds, 0.2f, {0, 0}, 0, false);
+    burst(panel, particlePath("common_starExp.plist"), {.at = stars, .wait = seconds, .seconds = 0.2f, .z = Z::Flying});
 }
 
 } // namespace
@@ -77,15 +76,14 @@ void popAndBook(Node& panel, Label& label, Vec2 burst, float seconds, std::funct
 void PopupLayer::initResult()
 {
     auto& data = CommData::sharedObject();
-    auto& sound = CommSnd::sharedObject();
     const bool win = m_result.win;
     if (win && data.isBossPomoMode())
         data.setBossPomoCompleted(true);
     if (!settings().getBool(setting::kMultiTutorial))
         data.setTouturialGamePlayCompleted(true);
-    sound.voicePlay(win ? "vo_gameover_02_c" : "vo_gameover_03_a");
+    sound().voicePlay(win ? "vo_gameover_02_c" : "vo_gameover_03_a");
     if (!win)
-        sound.effectPlay("se_gameover_03");
+        sound().effectPlay("se_gameover_03");
 
     add(makeBackdrop(), Z::Backdrop);
     auto& panel = *add(make<Layer>(), Z::Screen, Tag::Result);
@@ -107,8 +105,8 @@ void PopupLayer::initResult()
         return ResultLose(panel);
 
     ResultWin(panel);
-    sound.effectPlayWithDelay(*flyToTopBar(panel, *exp, fromCentre(-117, 30), kExpTarget, kExpSeconds),
-                              "se_gameover_05", kExpSeconds);
+    sound().effectPlayWithDelay(*flyToTopBar(panel, *exp, fromCentre(-117, 30), kExpTarget, kExpSeconds),
+                                "se_gameover_05", kExpSeconds);
     flyToTopBar(panel, *gold, fromCentre(162, 30), kGoldTarget, kGoldSeconds);
     petBonusResult(panel);
 }
@@ -196,8 +194,8 @@ void PopupLayer::guestExit()
 
 void PopupLayer::initHighscore()
 {
-    CommSnd::sharedObject().voicePlay("vo_gameover_06_a");
-    CommSnd::sharedObject().effectPlay("se_gameover_06");
+    sound().voicePlay("vo_gameover_06_a");
+    sound().effectPlay("se_gameover_06");
 
     auto& panel = *add(make<Node>(), Z::Screen, Tag::Result);
     panel.add(makeBackdrop(), Z::Board);

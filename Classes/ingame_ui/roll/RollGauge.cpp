@@ -34,8 +34,7 @@ void lightGauge(Node& panel, bool on)
 
 Action swingBy(float degrees)
 {
-    return sequence(call([] { CommSnd::sharedObject().effectPlay("sound_rollgage"); }),
-                    rotateBy(kSwingSeconds, degrees));
+    return sequence(call([] { sound().effectPlay("sound_rollgage"); }), rotateBy(kSwingSeconds, degrees));
 }
 
 } // namespace

@@ -103,8 +103,8 @@ void PopupLayer::throwWithItem()
         CommMulti::sharedObject().sendDiceChange();
     rollPanel().runAfter(kSwapSeconds, [this] {
         removeRollLayer();
-        CommSnd::sharedObject().voicePlay("vo_diceitem_swap_a");
-        CommSnd::sharedObject().effectPlay("se_diceitem_swap");
+        sound().voicePlay("vo_diceitem_swap_a");
+        sound().effectPlay("se_diceitem_swap");
         if (auto* match = GameMain::current())
             match->pomoChange();
     });

@@ -63,7 +63,7 @@ void PopupLayer::openRoll(Roll roll)
 
 void PopupLayer::initRollBackground()
 {
-    CommSnd::sharedObject().effectPlay("se_popupingame");
+    sound().effectPlay("se_popupingame");
     const auto panel = add(make<Layer>(), 0, Tag::Roll);
     panel->addAt(makePicture(kFolder, m_roll.isOwn() ? "roll_back.png" : "roll_back_vs.png"), fromCentre(-2, -5),
                  Z::Background, Part::Background);
@@ -80,7 +80,7 @@ void PopupLayer::initOwnRoll()
 {
     auto& panel = rollPanel();
     if (m_roll.type == RollType::Normal)
-        CommSnd::sharedObject().voicePlayOneOf({"vo_myturn_01_01_a", "vo_myturn_01_02_a"});
+        sound().voicePlayOneOf({"vo_myturn_01_01_a", "vo_myturn_01_02_a"});
 
     addButton(
         panel, picturePath(kFolder, "roll_button.png"), fromCentre(-3, -252), [this] { btnRollButtonCallback(); },
@@ -108,7 +108,8 @@ void PopupLayer::initOpponentRoll()
         makeLabel(CommData::sharedObject().getEnemyDic()->getText(key::kName), Font::Bold, 35, kBrightYellow);
     name->setShadow();
     name->setMaxWidth(290);
-    panel.addAt(name, fromCentre(0, -236), Z::Name);
+    const auto plate = panel.addAt(makePicture(kFolder, "roll_name.png"), fromCentre(0, -236), Z::Name);
+    plate->addAt(name, plate->size().centre());
     if (isCasketRoll(m_roll.type) || isDeadZoneRoll(m_roll.type))
         myTurnAnimation();
     panel.runAfter(kOpponentSeconds, [this] { autoDice(); });

@@ -21,9 +21,8 @@ void showDoubleBanner(Node& panel, int sum)
     const auto banner = panel.addAt(makePicture(kDoubleFolder, "double_bg.png"), kBanner + Vec2{640, 0}, Z::Result);
     banner->addAt(makePicture(kDoubleFolder, frameName("double_", "diceNum", sum)),
                   banner->size().centre() + Vec2{176, 4});
-    banner->run(sequence(delay(0.2f), call([] { CommSnd::sharedObject().soundPlay("sound/", "snd_double"); }),
-                         moveTo(0.12f, kBanner), scaleTo(0.08f, 0.85f, 1.15f), scaleTo(0.08f, 1.05f, 0.95f),
-                         scaleTo(0.08f, 1)));
+    banner->run(sequence(delay(0.2f), call([] { sound().soundPlay("sound/", "snd_double"); }), moveTo(0.12f, kBanner),
+                         scaleTo(0.08f, 0.85f, 1.15f), scaleTo(0.08f, 1.05f, 0.95f), scaleTo(0.08f, 1)));
 }
 
 // The label leaves out what a pirate hat adds to the bonus.
@@ -55,7 +54,7 @@ void PopupLayer::sendDice(Dice dice) const
 void PopupLayer::showRollResult(Dice dice)
 {
     auto& panel = rollPanel();
-    CommSnd::sharedObject().effectPlay("sound_rollresult");
+    sound().effectPlay("sound_rollresult");
     panel.runAfter(kResultSeconds, [=, this] { handOver(dice, false); });
 
     const auto sum = transparent(makePicture(kFolder, frameName("roll_", "result", dice.sum())));
@@ -67,18 +66,17 @@ void PopupLayer::showRollResult(Dice dice)
 
 void PopupLayer::resultSound(Dice dice) const
 {
-    auto& sound = CommSnd::sharedObject();
     if (dice.sum() != 1)
-        sound.soundPlay("sound/", formatText("snd_dice%02d", {dice.sum()}));
+        sound().soundPlay("sound/", formatText("snd_dice%02d", {dice.sum()}));
     else if (m_roll.isOwn())
-        sound.voicePlayOneOf({"vo_one_d", "vo_one_e"});
+        sound().voicePlayOneOf({"vo_one_d", "vo_one_e"});
 }
 
 void PopupLayer::showDoubleResult(Dice dice)
 {
     auto& panel = rollPanel();
-    CommSnd::sharedObject().voicePlayOneOf({"vo_double_01_a", "vo_double_02_b"});
-    CommSnd::sharedObject().effectPlay("se_dice_04");
+    sound().voicePlayOneOf({"vo_double_01_a", "vo_double_02_b"});
+    sound().effectPlay("se_dice_04");
     if (auto* match = GameMain::current(); match && m_roll.isOwn())
         match->petCheersJump();
     showDoubleBanner(panel, dice.sum());

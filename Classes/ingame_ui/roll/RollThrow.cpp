@@ -82,7 +82,7 @@ void PopupLayer::btnRollButtonCallback()
 void PopupLayer::rollStart()
 {
     auto& panel = rollPanel();
-    CommSnd::sharedObject().soundPlay("sound/", "sound_dice");
+    sound().soundPlay("sound/", "sound_dice");
     m_roll.dieA =
         throwDie(panel, {371, 155}, 0,
                  {{0.16f, {120, 80}, 40}, {0.2f, {-110, 100}, 70}, {0.2f, {-36, 70}, 36}, {0.08f, {-15, 63}, 10}});
@@ -98,7 +98,7 @@ void PopupLayer::rollStart()
 void PopupLayer::rollStartGoldZoneEffect()
 {
     auto& panel = rollPanel();
-    CommSnd::sharedObject().effectPlay("se_dice_01");
+    sound().effectPlay("se_dice_01");
     announceZone(panel, "roll_goldenBack.png", "roll_goldzone.png")
         ->run(sequence(parallel(fadeIn(0.08f), easeIn(scaleTo(0.12f, 1))),
                        repeat(sequence(scaleTo(0.07f, 1.08f), scaleTo(0.07f, 1)), 4), fadeOut(0.12f), removeSelf()));
@@ -112,7 +112,7 @@ void PopupLayer::rollStartGoldZoneEffect()
 void PopupLayer::rollStartDeadZoneEffect()
 {
     auto& panel = rollPanel();
-    CommSnd::sharedObject().voicePlayOneOf({"vo_dzone_01_a", "vo_dzone_02_b"});
+    sound().voicePlayOneOf({"vo_dzone_01_a", "vo_dzone_02_b"});
     announceZone(panel, "roll_deadBack.png", "roll_deadzone.png")
         ->run(sequence(parallel(fadeIn(0.08f), scaleTo(0.08f, 1)), easeOut(rotateTo(0.56f, 9)), fadeOut(0.12f),
                        removeSelf()));
@@ -122,7 +122,7 @@ void PopupLayer::rollStartDeadZoneEffect()
 void PopupLayer::rollStartDeadZone()
 {
     auto& panel = rollPanel();
-    CommSnd::sharedObject().effectPlay("se_dice_02");
+    sound().effectPlay("se_dice_02");
     m_roll.dieA = throwDie(panel, {405, 290}, 0, {{0.28f, {20, 70}, 40}, {0.72f, {-296, -249}, 190}});
     m_roll.dieA->run(sequence(delay(0.6f), fadeOut(0.4f), call([](Node& die) { die.parent()->removeFromParent(); })));
     m_roll.dieB =
