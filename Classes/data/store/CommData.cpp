@@ -125,8 +125,8 @@ void CommData::loadNoticeNeverSee()
     m_showNotice.clear();
     const auto pieces = componentsSeparatedByCharactersInSet(settings().getText(setting::kNoticeNeverSee), ",");
     for (std::size_t i = 0; i + 1 < pieces.size(); i += 2) {
-        const auto id = leadingInt(pieces[i]);
-        const auto show = leadingInt(pieces[i + 1]);
+        const auto id = parseInt(pieces[i]);
+        const auto show = parseInt(pieces[i + 1]);
         if (id && show)
             m_showNotice[*id] = *show != 0;
     }

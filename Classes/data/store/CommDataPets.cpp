@@ -21,8 +21,8 @@ PetState readPetState(std::string_view data)
     const auto pieces = CommData::componentsSeparatedByCharactersInSet(data, ",");
     if (pieces.size() < 2)
         return {};
-    const int slot = leadingInt(pieces[0]).value_or(kNoPetSlot);
-    return {isPetSlot(slot) ? slot : kNoPetSlot, std::clamp(leadingInt(pieces[1]).value_or(0), 0, kMaxMixPoints)};
+    const int slot = parseInt(pieces[0]).value_or(kNoPetSlot);
+    return {isPetSlot(slot) ? slot : kNoPetSlot, std::clamp(parseInt(pieces[1]).value_or(0), 0, kMaxMixPoints)};
 }
 
 std::string writePetState(PetState state)

@@ -7,7 +7,7 @@
 namespace pomo {
 
 /// The integer that a text begins with, after any blanks; nothing when there is none or it is too large.
-inline std::optional<int> leadingInt(std::string_view digits)
+inline std::optional<int> parseInt(std::string_view digits)
 {
     while (digits.starts_with(' '))
         digits.remove_prefix(1);

@@ -41,7 +41,7 @@ CommAlertMsg::CommAlertMsg(Wording message, Size area, float textRise)
     setKeyboardEvent(*this);
     add(m_content, kContentZ, kContentTag);
     m_content->addAt(makePicture(kFolder, "comon_infoboard.png"), kCanvasCentre);
-    m_label->setBox(area, Align::Centre, VAlign::Centre);
+    m_label->setBox(area, Align::Centre);
     m_content->addAt(m_label, fromCentre(0, textRise), kOnBoardZ);
 }
 

@@ -1,0 +1,256 @@
+#include "tests/data/DataTest.h"
+
+#include "data/ui/CommLoading.h"
+#include "data/ui/CommPopup.h"
+
+namespace pomo::test {
+namespace {
+
+using Events = std::vector<std::string>;
+
+constexpr Vec2 kOpenButton{60, 60};
+constexpr Vec2 kLockedButton{160, 60};
+constexpr Vec2 kOk = fromCentre(0, -104);
+constexpr Vec2 kPairedOk = fromCentre(88, -104);
+constexpr Vec2 kCancel = fromCentre(-88, -104);
+constexpr Vec2 kCross = fromCentre(180, 150);
+
+Ref<Button> addProbe(Node& parent, Vec2 position, Events& events, const char* event)
+{
+    return addButton(parent, picturePath("main/", "popup_btn_close.png"), position,
+                     [&events, event] { events.emplace_back(event); });
+}
+
+class ProbeLobby final : public LobbyScreen, public CKeyboardEvent, public CommAlertMsgDelegate {
+public:
+    explicit ProbeLobby(Events& events) : m_events(events), m_locked(addProbe(*this, kLockedButton, events, "locked"))
+    {
+        setKeyboardEvent(*this);
+        addProbe(*this, kOpenButton, events, "lobby button");
+    }
+
+    void applyLocks() override { m_locked->setEnabled(false); }
+    void onClickBackKey() override { m_events.emplace_back("lobby back"); }
+    void onClosePopup() override { m_events.emplace_back("delegate"); }
+    void onQuitBoxClosed() override { m_events.emplace_back("quit box closed"); }
+    void btnRubyBuyCallback() override { m_events.emplace_back("ruby shop"); }
+    void btnGoldBuyCallback() override { m_events.emplace_back("gold shop"); }
+    void btnDiceBuyCallback() override { m_events.emplace_back("dice shop"); }
+    void logoutOtherSync() override {}
+    void multiLogoutOtherPlayer() override {}
+    void lastweekRankReloadPostCount() override {}
+
+private:
+    Events& m_events;
+    Ref<Button> m_locked;
+};
+
+class ProbePopup final : public CommPopup {
+public:
+    explicit ProbePopup(Events& events) : CommPopup({68, 433}, {-127, -493}), m_events(events)
+    {
+        setKeyboardEvent(*this);
+        addProbe(content(), kCanvasCentre, events, "popup button");
+    }
+
+    void applyLocks() override { m_events.emplace_back("popup locks"); }
+
+private:
+    void onClosing() override { m_events.emplace_back("popup closing"); }
+
+    Events& m_events;
+};
+
+class Popups : public DataTest {
+protected:
+    ProbePopup& openPopup()
+    {
+        ProbePopup& popup = *lobby.add(make<ProbePopup>(events));
+        game.advance(0.25);
+        return popup;
+    }
+
+    CommAlertMsg::Answer noting(const char* event)
+    {
+        return [this, event] { events.emplace_back(event); };
+    }
+
+    Events takeEvents() { return std::exchange(events, {}); }
+
+    Events events;
+    ProbeLobby& lobby = *game.stage(make<ProbeLobby>(events), static_cast<int>(ScreenTag::Lobby));
+};
+
+TEST_F(Popups, TheBackKeyClosesOneThingAtATime)
+{
+    openPopup();
+    showConfirm(lobby, "?", noting("ok"), noting("cancel"));
+    game.pressBack();
+    EXPECT_FALSE(game.find<CommAlertMsg>());
+    EXPECT_THAT(takeEvents(), IsEmpty());
+
+    game.pressBack();
+    game.pressBack();
+    EXPECT_THAT(takeEvents(), ElementsAre("popup closing"));
+
+    game.advance(0.4);
+    game.pressBack();
+    game.pressBack();
+    EXPECT_THAT(takeEvents(), ElementsAre("lobby back", "lobby back"));
+}
+
+TEST_F(Popups, OnlyTheTopOfTheStackHearsTheBackKey)
+{
+    ProbePopup& popup = openPopup();
+    showRetry(lobby, "?", noting("retry"));
+    popup.removeFromParent();
+    game.step();
+    lobby.setKeyboardEventEnable(true);
+
+    game.pressBack();
+    game.pressBack();
+    EXPECT_THAT(events, ElementsAre("retry", "lobby back"));
+}
+
+TEST_F(Popups, TheStackOutlastsTheDroppingOfAllListeners)
+{
+    openPopup();
+    input().removeAllListeners();
+    game.stage(make<ProbeLobby>(events));
+    game.pressBack();
+    EXPECT_THAT(events, ElementsAre("lobby back"));
+}
+
+TEST_F(Popups, APopupFliesInAndOutAndClosesOnce)
+{
+    const auto popup = lobby.add(make<ProbePopup>(events));
+    const Layer& content = popup->content();
+    game.advance(0.1);
+    EXPECT_NEAR(content.scaleX(), 0.5, 0.01);
+    EXPECT_NEAR(content.position().y, 216.5, 1);
+    game.advance(0.1);
+    EXPECT_NEAR(content.position().length(), 0, 0.01);
+    game.tap(kOpenButton);
+    game.tap(kCanvasCentre);
+    EXPECT_THAT(takeEvents(), ElementsAre("popup button"));
+
+    game.tap(fromCentre(285, 311));
+    const double closed = game.now() - Driver::kFrame;
+    game.tapButton("popup_btn_close.png");
+    popup->removePopupLayer();
+    EXPECT_THAT(takeEvents(), ElementsAre("popup closing"));
+    EXPECT_EQ(game.sounds().size(), 1u);
+
+    game.waitFor("the popup's end", [&] { return !popup->parent(); });
+    EXPECT_NEAR(game.now() - closed, 0.4, 0.02);
+    EXPECT_NEAR(content.position().y, -493, 0.01);
+    game.pressBack();
+    EXPECT_THAT(events, ElementsAre("lobby back")) << "although the popup is still held";
+}
+
+TEST_F(Popups, EachButtonOfABoxGivesItsOwnAnswer)
+{
+    const auto ok = noting("ok");
+    const auto no = noting("no");
+    const struct {
+        std::function<Ref<CommAlertMsg>()> show;
+        Vec2 tap;
+        Events expected;
+    } cases[]{
+        {[&] { return showMessage(lobby, "!"); }, kOk, {}},
+        {[&] { return showMessage(lobby, "!", ok); }, kOk, {"ok"}},
+        {[&] { return showConfirm(lobby, "?", ok, no); }, kPairedOk, {"ok"}},
+        {[&] { return showConfirm(lobby, "?", ok, no); }, kCancel, {"no"}},
+        {[&] { return showConfirm(lobby, "?", ok); }, kCancel, {}},
+        {[&] { return showBox(lobby, CommAlertMsg::createWithCloseButtonCallback("?", ok, no)); }, kCross, {"no"}},
+        {[&] { return showBox(lobby, CommAlertMsg::createWithPointbuy(ok)); }, kOk, {"ok"}},
+        {[&] { return showBox(lobby, CommAlertMsg::createWithPointbuy(ok)); }, kCross, {}},
+        {[&] { return showShortage(lobby, Currency::Ruby); }, kOk, {"ruby shop"}},
+        {[&] { return showShortage(lobby, Currency::Gold); }, kOk, {"gold shop"}},
+        {[&] { return showShortage(lobby, Currency::Dice); }, kOk, {"dice shop"}},
+        {[&] { return showShortage(lobby, Currency::Dice); }, kCross, {}},
+    };
+    for (const auto& c : cases) {
+        const auto box = c.show();
+        game.tap(kOpenButton);
+        game.tap(c.tap);
+        EXPECT_EQ(takeEvents(), c.expected) << "case " << &c - cases;
+        EXPECT_FALSE(box->parent()) << "case " << &c - cases;
+    }
+}
+
+TEST_F(Popups, ABoxAnswersOnceEvenWhilePaused)
+{
+    const auto box = showConfirm(lobby, Text::QuitGame, noting("ok"), noting("cancel"));
+    box->setGameEndAlert();
+    box->setDelegate(lobby);
+    director().pause();
+
+    for (const Vec2 point : {kPairedOk, kPairedOk, kCancel}) {
+        input().touchBegan(point);
+        input().touchEnded(point);
+    }
+    input().backKeyReleased();
+    game.step();
+    EXPECT_THAT(events, ElementsAre("quit box closed", "delegate", "ok"));
+    EXPECT_FALSE(box->parent());
+}
+
+TEST_F(Popups, TheIndicatorStillsTheLobbyUntilItIsClosed)
+{
+    CommLoading::showLoading();
+    game.tap(kOpenButton);
+    game.pressBack();
+    EXPECT_THAT(events, IsEmpty());
+
+    CommLoading::closeLoading();
+    game.tap(kOpenButton);
+    game.tap(kLockedButton);
+    game.pressBack();
+    EXPECT_THAT(takeEvents(), ElementsAre("lobby button", "lobby back"));
+
+    openPopup();
+    CommLoading::showLoading();
+    game.tap(kCanvasCentre);
+    CommLoading::closeLoading();
+    CommLoading::closeLoading();
+    game.tap(kCanvasCentre);
+    EXPECT_THAT(events, ElementsAre("popup locks", "popup button"));
+}
+
+TEST_F(Popups, ThereIsOneIndicatorAndItsSpinnerSwingsToAndFro)
+{
+    CommLoading::showLoading(false);
+    EXPECT_FALSE(game.sprite("loading_00.png"));
+    CommLoading::showLoading();
+    CommLoading::showLoading();
+    EXPECT_EQ(game.sprites("place_back.png").size(), 1u);
+    EXPECT_EQ(game.sprites("loading_00.png").size(), 1u);
+
+    const std::pair<double, const char*> frames[]{
+        {0.22, "loading_10.png"}, {0.02, "loading_09.png"}, {0.17, "loading_01.png"}, {0.02, "loading_00.png"}};
+    for (const auto& [seconds, frame] : frames) {
+        game.stepBy(seconds);
+        EXPECT_TRUE(game.sprite(frame)) << frame;
+    }
+
+    CommLoading::closeLoading();
+    EXPECT_FALSE(game.sprite("place_back.png"));
+}
+
+TEST_F(Popups, OutsideTheLobbyThereIsNoIndicatorAndNoShop)
+{
+    const auto match = game.stage(make<Layer>(), static_cast<int>(ScreenTag::Match));
+    CommLoading::showLoading();
+    EXPECT_FALSE(game.sprite("place_back.png"));
+    CommLoading::closeLoading();
+
+    showShortage(*match, Currency::Ruby)->setGameEndAlert();
+    EXPECT_TRUE(game.label(text(Text::NotEnoughRubies)));
+    game.tap(kOk);
+    EXPECT_FALSE(game.find<CommAlertMsg>());
+    EXPECT_THAT(events, IsEmpty());
+}
+
+} // namespace
+} // namespace pomo::test
