@@ -1,0 +1,40 @@
+#pragma once
+
+#include "data/Text.h"
+#include "data/ui/CommPopup.h"
+
+namespace pomo {
+
+enum class Tutorial { Main = 0, GameReady = 1, OnlineBattle = 2 };
+
+/// A guide that turns page by page and points at what lies behind it.
+class MainTutorialLayer final : public CommPopup {
+public:
+    explicit MainTutorialLayer(Tutorial kind);
+    static Ref<MainTutorialLayer> create(Tutorial kind) { return make<MainTutorialLayer>(kind); }
+
+    Tutorial kind() const { return m_kind; }
+    /// A tutorial is only left by its own buttons.
+    void onClickBackKey() override {}
+
+private:
+    struct Pointer;
+
+    void movePageCallBack();
+    void viewDescPage();
+    void viewDescGameReadyPage();
+    void viewDescOnlineBattePage();
+    void moveGameReadyCallBack();
+    void moveOnlineBatteCallback();
+    void removeLayer() { removePopupLayer(); }
+
+    void pointAt(const Pointer& pointer);
+    void stopPointing();
+
+    Tutorial m_kind;
+    int m_page = 0;
+    Ref<Sprite> m_board;
+    Ref<Label> m_text;
+};
+
+} // namespace pomo
