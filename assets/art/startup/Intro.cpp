@@ -82,7 +82,9 @@ void loading(Canvas& c)
 {
     c.draw(Backdrop{.time = Backdrop::Time::Night, .horizon = 0.44, .shore = 0.34});
     c.draw(Snowfall{70});
-    c.place({0, 47, 300, 300}, faded(0.45, Glow{kIce}));
+    // The spinner hops in front of the moon.
+    c.place({0, 47, 340, 340}, faded(0.6, Glow{kCream}));
+    c.fill(circle({0, 47}, 84), vertical({kWhite, kCream}));
     c.place({0, 330, 520, 110}, Headline{{"Get ready!", "준비하세요!"}});
     c.place({0, 236, 460, 44}, Caption{{"Laying out the track...", "경기장을 만드는 중..."}, 30});
     c.place({222, -150, 150, 110}, Igloo{});

@@ -1,0 +1,92 @@
+#include "host/Options.h"
+#include "host/Profile.h"
+#include "tests/support/Driver.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace pomo::host {
+namespace {
+
+struct Parsed {
+    explicit Parsed(std::vector<const char*> arguments)
+    {
+        arguments.insert(arguments.begin(), "pomo");
+        result = parseOptions(arguments, out, err);
+    }
+
+    const Options& options() const { return std::get<Options>(result); }
+    int exitCode() const { return std::get<ExitCode>(result).value; }
+
+    std::ostringstream out;
+    std::ostringstream err;
+    std::variant<Options, ExitCode> result;
+};
+
+TEST(Options, AServerTakesTheHttpAddressesAlong)
+{
+    EXPECT_FALSE(Parsed({"--data-dir", "d"}).options().server);
+
+    const Endpoints plain = *Parsed({"--data-dir", "d", "--server", "games.example"}).options().server;
+    EXPECT_EQ(plain.authPort, 9090);
+    EXPECT_EQ(plain.httpUrl("/coupon/use"), "http://games.example:5001/coupon/use");
+
+    const Endpoints withPort = *Parsed({"--data-dir", "d", "--server", "10.0.0.2:7000"}).options().server;
+    EXPECT_EQ(withPort.authPort, 7000);
+    EXPECT_EQ(withPort.httpUrl("/"), "http://10.0.0.2:7001/");
+}
+
+TEST(Options, DataLivesUnderTheDataHome)
+{
+    setenv("HOME", "/home/ann", 1);
+    setenv("XDG_DATA_HOME", "/data", 1);
+    EXPECT_EQ(Parsed({}).options().dataDir, "/data/pomo");
+    setenv("XDG_DATA_HOME", "", 1);
+    EXPECT_EQ(Parsed({}).options().dataDir, "/home/ann/.local/share/pomo");
+}
+
+TEST(Options, HelpAndVersionSucceed)
+{
+    for (const char* option : {"--help", "--version"}) {
+        const Parsed parsed({option});
+        EXPECT_EQ(parsed.exitCode(), 0);
+        EXPECT_NE(parsed.out.str().find("pomo"), std::string::npos);
+    }
+}
+
+TEST(Options, ABadOptionGetsOneLine)
+{
+    const std::vector<const char*> cases[]{
+        {"--nonsense"},           {"stray"},
+        {"--lang", "fr"},         {"--profile"},
+        {"--profile", "../evil"}, {"--profile", "seventeen-letters"},
+        {"--server", ":9090"},    {"--server", "host:"},
+        {"--server", "host:80x"}, {"--server", "host:65535"},
+        {"--server", "a/b@c"},
+    };
+    for (const auto& arguments : cases) {
+        const Parsed parsed(arguments);
+        const std::string complaint = parsed.err.str();
+        EXPECT_NE(parsed.exitCode(), 0) << arguments.back();
+        EXPECT_EQ(std::count(complaint.begin(), complaint.end(), '\n'), 1) << complaint;
+    }
+}
+
+TEST(Profile, KnowsItsNeighboursAndRefusesAFolderThatCannotBeMade)
+{
+    const test::TempDir data;
+    const Profile ann(data.path(), "ann");
+    const Profile ben(data.path(), "ben");
+    EXPECT_NE(ann.folder(), ben.folder());
+    EXPECT_EQ(ann.neighbours(), std::vector<std::string>{"ben"});
+
+    std::ofstream(data.path() + "/file").put('x');
+    EXPECT_THROW(Profile(data.path() + "/file", "ann"), std::runtime_error);
+    EXPECT_THROW(Profile(data.path(), ".."), std::runtime_error);
+}
+
+} // namespace
+} // namespace pomo::host

@@ -1,0 +1,109 @@
+#include "data/TrophyManager.h"
+#include "data/ui/CommAlertMsg.h"
+#include "net/GameSharing.h"
+#include "net/WrapperClass.h"
+#include "tests/support/GameDriver.h"
+
+#include <gtest/gtest.h>
+
+namespace pomo::test {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class StandInHostTest : public testing::Test, public WrapperClassDelegate {
+protected:
+    StandInHostTest()
+    {
+        game.toSignIn();
+        WrapperClass::Instance().purchaseAndAdDelegate = this;
+        WrapperClass::Instance().pauseResumeDelegate = this;
+    }
+
+    Strings takeHeard()
+    {
+        game.step(2);
+        return std::exchange(m_heard, {});
+    }
+
+    GameDriver game;
+
+private:
+    void onIABComplete(const std::string& productId, const std::string&, const std::string&, const std::string&,
+                       const std::string&) override
+    {
+        m_heard.push_back("bought " + productId);
+    }
+    void onIABFailed() override { m_heard.push_back("not bought"); }
+    void onADWatchResult(int result) override { m_heard.push_back("ad " + std::to_string(result)); }
+    void onCallPause() override { m_heard.push_back("pause"); }
+    void onCallResume() override { m_heard.push_back("resume"); }
+
+    Strings m_heard;
+};
+
+TEST_F(StandInHostTest, TheStoreAndTheAdAnswerOnceAndKeepInputFromTheGame)
+{
+    const struct {
+        bool store;
+        const char* button;
+        const char* answer;
+    } cases[]{
+        {true, "host_buy.png", "bought ruby_10"},
+        {true, "host_cancel.png", "not bought"},
+        {true, nullptr, "not bought"},
+        {false, "host_watched.png", "ad 1"},
+        {false, "host_cancel.png", "ad 0"},
+        {false, nullptr, "ad 0"},
+    };
+    for (const auto& [store, button, answer] : cases) {
+        if (store)
+            game.host().purchaseProduct("ruby_10");
+        else
+            game.host().showAd();
+        game.tapButton("intro_fbbutton.png");
+        EXPECT_EQ(takeHeard(), Strings{});
+
+        if (button)
+            game.tapButton(button);
+        else
+            game.pressBack();
+        EXPECT_EQ(takeHeard(), Strings{answer});
+        EXPECT_TRUE(director().overlay().children().empty());
+    }
+    EXPECT_EQ(game.host().timesCalled("facebookLogin"), 0);
+    EXPECT_FALSE(game.find<CommAlertMsg>());
+}
+
+TEST_F(StandInHostTest, OpensOnlyWebAddressesAndPausesAroundThem)
+{
+    for (const char* url : {"", "file:///etc/passwd", "--help", "javascript://http://", "https://example.org/a;b"})
+        WrapperClass::Instance().openURL(url);
+    EXPECT_EQ(takeHeard(), (Strings{"pause", "resume"}));
+    EXPECT_EQ(game.host().browsed, Strings{"https://example.org/a;b"});
+}
+
+TEST_F(StandInHostTest, RemembersAchievementsThroughLogoutAndRestart)
+{
+    const auto beatTheBoss = [&] {
+        GameSharing::LoadAchievementList();
+        game.step();
+        TrophyManager::Instance().checkArchievementComplete(Achievement::BossWins, 1);
+    };
+    beatTheBoss();
+    GameSharing::UnlockAchivement(99);
+    WrapperClass::Instance().FacebookLogout();
+    game.restart();
+    game.toSignIn();
+    beatTheBoss();
+    EXPECT_EQ(game.host().timesCalled("openAchievement 8"), 1);
+
+    GameSharing::ShowAchievementsUI();
+    EXPECT_EQ(game.sprites("host_unlocked.png").size(), 1u);
+    EXPECT_EQ(game.sprites("host_locked.png").size(), 9u);
+    game.tapButton("host_close.png");
+    EXPECT_FALSE(game.sprite("host_achievements.png"));
+}
+
+} // namespace
+} // namespace pomo::test
