@@ -3,13 +3,12 @@
 #include "board/Track.h"
 #include "ingame_ui/HudLayer.h"
 #include "match/Rules.h"
+#include "net/CommMulti.h"
 
 #include <algorithm>
 
 namespace pomo {
 namespace {
-
-enum class DiceMode { Throw = 1, Change = 2 };
 
 struct Range {
     int low;

@@ -1,0 +1,74 @@
+#include "Soak.h"
+
+#include "data/CommData.h"
+#include "match/GameMain.h"
+#include "net/startup/Loading.h"
+#include "net/startup/Login.h"
+#include "tests/support/GameDriver.h"
+#include "tests/support/MatchBot.h"
+
+namespace pomo::soak {
+namespace {
+
+std::string drawSlot(Run& run)
+{
+    switch (run.below(5)) {
+    case 0: return item::kLock;
+    case 1:
+    case 2: return std::string(run.oneOf(kAttackItems));
+    default: return std::string(run.oneOf(kDefenseItems));
+    }
+}
+
+// A guest's own outfits bring only five items and no chance item.
+void drawOutfits(Run& run)
+{
+    CommData& data = CommData::sharedObject();
+    data.setPlayerBlanket(std::string(run.oneOf(kBlankets)));
+    data.setUserPomo(1 + run.below(kHats.size()));
+    data.setPlayerPomo(data.getUserPomoString());
+    const std::array slots{drawSlot(run), drawSlot(run), drawSlot(run)};
+    data.setPlayerAddSlot(slots[0], slots[1], slots[2]);
+
+    const auto enemy = data.getEnemyDic();
+    enemy->set(key::kBlanketType, run.oneOf(kBlankets));
+    enemy->set(key::kPomoType, run.oneOf(kHats));
+    for (const char* slot : key::kItemSlots)
+        enemy->set(slot, drawSlot(run));
+
+    for (const int id : kChanceItems) {
+        if (const int amount = run.below(3))
+            data.serverAddItemList(ItemGroup::Chance, id, 0, 0, id, 0, amount, 0, {});
+    }
+    data.ingameChanceItemSet();
+
+    for (int slot = run.below(11); slot > 0; --slot)
+        data.addPetDictionary(run.below(10), slot - 1, 0, slot, 0);
+}
+
+const Mode kGuest("guest", [](Run& run) {
+    test::GameDriver game({.language = run.below(2) ? Language::Korean : Language::English, .seed = run.seed});
+    game.toSignIn();
+    game.tapButton("intro_guestlogin.png");
+    game.waitForScreen<Loading>("the loading screen");
+    if (run.below(10) > 0)
+        drawOutfits(run);
+    game.waitForScreen<GameMain>("the match");
+
+    const test::Referee referee(game, run.tally);
+    test::MatchBot bot(game, run.seed);
+    bot.playToFirstRoll();
+    if (run.below(8) == 0)
+        game.tapButton("ingame_btn_auto_off.png");
+    bot.playToResult();
+    referee.checkResult();
+    ++run.tally[GameMain::current()->state().timeOver ? "timeOver" : "goal"];
+
+    game.advance(run.below(4));
+    game.tapButton("win_btn_exit.png");
+    game.tapButton("comon_btn_ok.png");
+    game.waitForScreen<Login>("the sign-in screen");
+});
+
+} // namespace
+} // namespace pomo::soak
