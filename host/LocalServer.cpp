@@ -13,7 +13,7 @@ constexpr std::chrono::seconds kCheckInterval{2};
 } // namespace
 
 LocalServer::LocalServer(const Endpoints& endpoints, const std::string& dataDir, const std::string& package)
-    : m_endpoints(endpoints), m_database(dataDir + "/server.sqlite"), m_package(package)
+    : m_endpoints(endpoints), m_database(dataDir + '/' + server::kDatabaseFileName), m_package(package)
 {
     startUnlessListening();
     if (!m_server)

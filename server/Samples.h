@@ -23,6 +23,18 @@ inline constexpr std::array kSampleAccounts{
     SampleAccount{"sample-coco", "Sample Coco", 2, 21300, 5004, 4000, {3000}},
 };
 
+/// The package has this many pictures "face<n>.png" for everybody else.
+inline constexpr unsigned kSpareFaces = 6;
+
+constexpr const SampleAccount* findSample(std::string_view userId)
+{
+    for (const SampleAccount& sample : kSampleAccounts) {
+        if (userId == sample.userId)
+            return &sample;
+    }
+    return nullptr;
+}
+
 /// Where the server shows a picture for any user id: a sample account's own, or else one of a few faces.
 inline std::string profilePictureUrl(std::string_view host, int httpPort, std::string_view userId)
 {

@@ -2,12 +2,16 @@
 
 #include "net/wire/Ports.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
 namespace pomo::server {
 
+class Accounts;
 class Environment;
+
+inline constexpr char kDatabaseFileName[] = "server.sqlite";
 
 struct Options {
     std::string bindAddress = "127.0.0.1";
@@ -30,6 +34,15 @@ public:
 
     int port() const;
     int httpPort() const { return wire::httpPortFor(port()); }
+    int relayPort() const;
+
+    /// Runs `work` as one transaction on the server's own thread, and waits for it.
+    void withAccounts(const std::function<void(Accounts&)>& work);
+    /// Runs `work` on the server's own thread, and waits for it.
+    void call(const std::function<void()>& work);
+    /// Sends the heartbeat, and the news of a new day or week. The server does so itself unless its environment
+    /// objects.
+    void tick();
 
 private:
     struct Parts;

@@ -105,6 +105,7 @@ inline constexpr int kWrongPassword = -3;
 inline constexpr int kNotRegistered = -100;
 inline constexpr int kBlocked = -101;
 
+inline constexpr int kNotSignedIn = -9;
 inline constexpr int kEarlierGameOpen = -2;
 inline constexpr int kNoDice = -3;
 } // namespace rtn

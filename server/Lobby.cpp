@@ -1,0 +1,104 @@
+#include "server/Lobby.h"
+
+#include "server/Environment.h"
+
+#include <fmt/core.h>
+
+namespace pomo::server {
+
+using wire::Command;
+
+Lobby::Lobby(Accounts& accounts, Relay& relay, Ports ports)
+    : m_accounts(accounts), m_relay(relay), m_ports(ports), m_lastAnnouncement(accounts.environment().now())
+{
+}
+
+void Lobby::onMessage(const std::shared_ptr<Peer>& peer, const std::string& body)
+{
+    const auto message = parseObject(body);
+    if (!message || !memberAt(*message, "Cmd").isInt())
+        return peer->close();
+
+    const auto command = static_cast<Command>(intAt(*message, "Cmd"));
+    std::optional<Json::Value> reply;
+    try {
+        reply = answer(peer, command, *message);
+    } catch (const Refusal& refusal) {
+        reply = object({{"Rtn", refusal.rtn}});
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "request {} failed: {}\n", number(command), error.what());
+        // The game reads a ranking list with the usual code as an empty one.
+        reply = object({{"Rtn", command == Command::RankingList ? wire::rtn::kRefused : wire::rtn::kDatabaseProblem}});
+    }
+    if (reply)
+        send(*peer, replyTo(command), std::move(*reply));
+}
+
+void Lobby::onClosed(const std::shared_ptr<Peer>& peer)
+{
+    signOut(peer);
+}
+
+std::optional<Json::Value> Lobby::answer(const std::shared_ptr<Peer>& peer, Command command, const Json::Value& body)
+{
+    const auto signedIn = [&]() -> Session& {
+        Session* session = sessionOf(peer);
+        require(session != nullptr, wire::rtn::kNotSignedIn);
+        return *session;
+    };
+
+    switch (command) {
+    case Command::Authenticate: return authenticate(*peer, body);
+    case Command::Login: return login(peer, body);
+    case Command::DropOut: return dropOut(body);
+    case Command::Logout: signOut(peer); return Json::Value();
+    case Command::FindMatch: findMatch(signedIn(), body); return std::nullopt;
+    case Command::CancelMatch: cancelMatch(signedIn()); return Json::Value();
+    default: break;
+    }
+
+    const commands::Handler handler = commands::handlerOf(command);
+    if (!handler)
+        return std::nullopt;
+    Session& session = signedIn();
+    Json::Value reply = run(handler, session, body);
+    if (command == Command::StartGame)
+        session.partner = 0;
+    return reply;
+}
+
+Json::Value Lobby::run(commands::Handler handler, const Session& session, const Json::Value& body)
+{
+    Json::Value reply;
+    m_accounts.transaction([&] {
+        Account player = m_accounts.get(session.idx);
+        reply = handler({body, player, m_accounts, session.partner, session.peer->serverAddress(), m_ports.http});
+    });
+    return reply;
+}
+
+void Lobby::announceNewPeriods()
+{
+    const Moment now = m_accounts.environment().now();
+    const Moment before = std::exchange(m_lastAnnouncement, now);
+    for (const auto& [idx, session] : m_sessions) {
+        if (now.day() > before.day())
+            send(*session.peer, number(Command::MissionsWereReset), run(commands::missionList, session, {}));
+        if (now.rankingPeriod() > before.rankingPeriod())
+            send(*session.peer, number(Command::RankingWasReset), {});
+    }
+}
+
+void Lobby::send(Peer& peer, int command, Json::Value members)
+{
+    members["Cmd"] = command;
+    members["Rtn"] = intAt(members, "Rtn", wire::rtn::kOk);
+    peer.send(toText(members));
+}
+
+Json::Value Lobby::serverJson(const Peer& peer, int port)
+{
+    return object({{"Ip", peer.serverAddress()}, {"Port", port}});
+}
+
+} // namespace pomo::server

@@ -1,0 +1,152 @@
+#include "server/Server.h"
+
+#include "server/Lobby.h"
+#include "server/Relay.h"
+#include "server/network/HttpServer.h"
+#include "server/network/Listener.h"
+
+#include <future>
+
+#include <asio/executor_work_guard.hpp>
+#include <asio/post.hpp>
+#include <fmt/core.h>
+
+namespace pomo::server {
+namespace {
+
+constexpr std::chrono::seconds kTickInterval(20);
+constexpr int kFreePortAttempts = 50;
+
+} // namespace
+
+struct Server::Parts {
+    explicit Parts(const Options& options);
+
+    void listen(const std::string& address, int port);
+    void tick();
+    void keepTicking();
+
+    Environment realWorld;
+    Environment& environment;
+    asio::io_context io{1};
+    asio::executor_work_guard<asio::io_context::executor_type> running{io.get_executor()};
+    asio::steady_timer ticker{io};
+    Accounts accounts;
+    Relay relay;
+    std::optional<Lobby> lobby;
+    std::optional<Listener> lobbyPort;
+    std::optional<Listener> relayPort;
+    std::optional<HttpServer> http;
+    std::thread thread;
+};
+
+Server::Parts::Parts(const Options& options)
+    : environment(options.environment ? *options.environment : realWorld), accounts(options.database, environment)
+{
+    // A free port's neighbour, which HTTP needs, may be taken.
+    for (int attempt = 1; !http; ++attempt) {
+        try {
+            listen(options.bindAddress, options.port);
+        } catch (const std::runtime_error&) {
+            if (options.port != 0 || attempt == kFreePortAttempts)
+                throw;
+        }
+    }
+    lobby.emplace(accounts, relay,
+                  Lobby::Ports{lobbyPort->port(), relayPort->port(), wire::httpPortFor(lobbyPort->port())});
+    lobbyPort->serve(*lobby);
+    relayPort->serve(relay);
+    if (environment.ticksByItself())
+        keepTicking();
+}
+
+void Server::Parts::listen(const std::string& address, int port)
+{
+    try {
+        const auto ip = asio::ip::make_address_v4(address);
+        lobbyPort.emplace(io, asio::ip::tcp::endpoint(ip, static_cast<unsigned short>(port)), Service::Lobby,
+                          environment);
+        relayPort.emplace(io, asio::ip::tcp::endpoint(ip, 0), Service::Relay, environment);
+    } catch (const std::system_error& error) {
+        throw std::runtime_error(fmt::format("cannot listen on {} port {}: {}", address, port, error.code().message()));
+    }
+    http.emplace(address, wire::httpPortFor(lobbyPort->port()));
+}
+
+// Nobody has to answer the heartbeat, as a paused game cannot. It is there to make a dead connection fail.
+void Server::Parts::tick()
+{
+    const std::string heartbeat = toText(object({{"Cmd", number(wire::Command::Heartbeat)}}));
+    lobbyPort->broadcast(heartbeat);
+    relayPort->broadcast(heartbeat);
+    try {
+        lobby->announceNewPeriods();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "announcing the new day failed: {}\n", error.what());
+    }
+}
+
+void Server::Parts::keepTicking()
+{
+    ticker.expires_after(kTickInterval);
+    ticker.async_wait([this](asio::error_code) {
+        if (!running.owns_work())
+            return;
+        tick();
+        keepTicking();
+    });
+}
+
+Server::Server(const Options& options) : m_parts(std::make_unique<Parts>(options))
+{
+    m_parts->thread = std::thread([parts = m_parts.get()] { parts->io.run(); });
+    m_parts->http->serve(options.package, [this](const auto& work) { withAccounts(work); });
+}
+
+Server::~Server()
+{
+    // HTTP first: its threads may be waiting for ours.
+    m_parts->http.reset();
+    call([this] {
+        m_parts->lobbyPort->stop();
+        m_parts->relayPort->stop();
+        m_parts->ticker.cancel();
+        m_parts->running.reset();
+    });
+    m_parts->thread.join();
+}
+
+int Server::port() const
+{
+    return m_parts->lobbyPort->port();
+}
+
+int Server::relayPort() const
+{
+    return m_parts->relayPort->port();
+}
+
+void Server::withAccounts(const std::function<void(Accounts&)>& work)
+{
+    call([&] { m_parts->accounts.transaction([&] { work(m_parts->accounts); }); });
+}
+
+void Server::call(const std::function<void()>& work)
+{
+    std::packaged_task<void()> task(work);
+    std::future<void> done = task.get_future();
+    asio::post(m_parts->io, [task = std::move(task)]() mutable { task(); });
+    done.get();
+}
+
+void Server::tick()
+{
+    call([this] { m_parts->tick(); });
+}
+
+bool isListening(const std::string& host, int port)
+{
+    return HttpServer::answersAt(host, wire::httpPortFor(port));
+}
+
+} // namespace pomo::server

@@ -1,0 +1,173 @@
+#pragma once
+
+#include "net/wire/Command.h"
+#include "server/Tables.h"
+
+#include <cstdint>
+#include <ctime>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pomo::server {
+
+class Database;
+struct SampleAccount;
+
+/// Thrown to answer a request with this "Rtn" and undo whatever it had changed.
+struct Refusal {
+    int rtn = wire::rtn::kRefused;
+};
+
+inline void require(bool condition, int rtn = wire::rtn::kRefused)
+{
+    if (!condition)
+        throw Refusal{rtn};
+}
+
+/// An owned item. On the wire its key is "lIdx", and its owner's index "hIdx".
+struct Item {
+    int key = 0;
+    int itemId = 0;
+    int amount = 1;
+    int enhance = 0;
+    bool inDefenseSet = false;
+    /// 0 for an item that is owned for good.
+    std::time_t expiresAt = 0;
+    std::string data;
+};
+
+enum class PostType {
+    Quest = 2,
+    Mission = 3,
+    WeeklyRank = 4,
+    RankRise = 5,
+    FriendGift = 6,
+    Message = 7,
+    Defense = 10,
+    Gift = 11
+};
+
+struct Post {
+    PostType type = PostType::Gift;
+    Reward reward;
+    std::string contents;
+    int sender = 0;
+    int key = 0;
+};
+
+enum class MissionType { Daily = 1, Attendance = 2 };
+
+struct Mission {
+    MissionType type = MissionType::Daily;
+    int id = 0;
+    int progress = 0;
+
+    int target() const;
+    bool done() const { return progress >= target(); }
+};
+
+enum class QuestState { Running = 1, Paid = 2 };
+
+struct Quest {
+    int id = 0;
+    int progress = 0;
+    QuestState state = QuestState::Running;
+};
+
+/// The numbers kept for an account, some of them once per slot. These values are stored: never renumber them.
+enum class Tally {
+    Level = 1,
+    Exp = 2,
+    Balance = 3, ///< per `Point`
+    NextDieAt = 4,
+    WeekScore = 5, ///< per ranking period
+    WeekBest = 6,  ///< per ranking period
+    BestScore = 7,
+    Wins = 8,
+    Losses = 9,
+    GameOpen = 10,
+    Defender = 11,         ///< the account that the open game attacks
+    WeeklyRewardPaid = 12, ///< per ranking period
+    NextGiftAt = 13,       ///< per buddy
+    AdsWatched = 14,       ///< per day
+    PartnerRewardPaid = 15,
+    CouponUsed = 16,       ///< per coupon
+    RecoverableLevel = 17, ///< per pomo
+};
+
+/// One account at one moment: a view into the database, good for the transaction in which it was made.
+class Account final {
+public:
+    Account(Database& database, int idx, Moment now) : m_database(&database), m_idx(idx), m_now(now) {}
+
+    int idx() const { return m_idx; }
+    Moment now() const { return m_now; }
+
+    std::string userId() const;
+    /// The sample that this account is, or null.
+    const SampleAccount* sample() const;
+    /// "nickname,block flag,picture address", as the game last sent it.
+    std::string profileLine() const;
+    void setProfileLine(const std::string& line);
+
+    std::int64_t tally(Tally tally, int slot = 0) const;
+    int count(Tally tally, int slot = 0) const { return static_cast<int>(this->tally(tally, slot)); }
+    void setTally(Tally tally, std::int64_t value, int slot = 0);
+    /// Keeps the sum between 0 and what the game's integers hold.
+    void addToTally(Tally tally, int change, int slot = 0);
+
+    int level() const { return count(Tally::Level); }
+    int exp() const { return count(Tally::Exp); }
+    void setLevel(int level, int exp = 0);
+    void addExp(int exp);
+
+    int balance(Point type);
+    void setBalance(Amount amount);
+    void credit(Amount amount);
+    /// Refuses when the balance does not cover it.
+    void charge(Amount price);
+    /// 0 when no die is missing.
+    int secondsToNextDie();
+
+    int weekScore(int period) const;
+    int weekScore() const { return weekScore(m_now.rankingPeriod()); }
+    void addWeekScore(int change);
+
+    std::vector<int> buddies() const;
+    /// Friendship goes both ways.
+    void befriend(int other);
+
+    /// Oldest first, without the rentals that have run out.
+    std::vector<Item> items();
+    std::optional<Item> findItem(int itemId);
+    /// Refuses unless the account owns it.
+    Item itemWithKey(int key);
+    /// Adds to the stack of an item that stacks; anything else becomes an item of its own.
+    Item give(int itemId, int quantity = 1);
+    void save(const Item& item);
+    void remove(const Item& item);
+
+    std::vector<Post> posts() const;
+    void mail(const Post& post);
+    void remove(const Post& post);
+
+    /// Today's, which is begun if need be.
+    Mission mission(MissionType type);
+    void save(const Mission& mission);
+
+    /// The accepted quests, without the boss quests of earlier days.
+    std::vector<Quest> quests();
+    std::optional<Quest> findQuest(int id);
+    void save(const Quest& quest);
+
+private:
+    void refillDice();
+    void endRentals();
+
+    Database* m_database;
+    int m_idx;
+    Moment m_now;
+};
+
+} // namespace pomo::server

@@ -1,0 +1,107 @@
+#include "server/accounts/Account.h"
+
+#include "server/accounts/Database.h"
+
+#include <algorithm>
+
+namespace pomo::server {
+
+std::vector<Item> Account::items()
+{
+    endRentals();
+    std::vector<Item> items;
+    for (const auto& row : m_database->run("SELECT key, item_id, amount, enhance, in_defense_set, expires_at, data "
+                                           "FROM item WHERE account = ? ORDER BY key",
+                                           {m_idx})) {
+        items.push_back(
+            {row.number(0), row.number(1), row.number(2), row.number(3), row.number(4) != 0, row.wide(5), row.text(6)});
+    }
+    return items;
+}
+
+void Account::endRentals()
+{
+    for (const auto& ended : m_database->run("DELETE FROM item WHERE account = ? AND expires_at BETWEEN 1 AND ? "
+                                             "RETURNING item_id, in_defense_set",
+                                             {m_idx, m_now.seconds})) {
+        // A defense set is never without a blanket.
+        if (kindOf(ended.number(0)) == ItemKind::Blanket && ended.number(1) != 0)
+            m_database->run("UPDATE item SET in_defense_set = 1 WHERE account = ? AND item_id = ?",
+                            {m_idx, kOrangeBlanket});
+    }
+}
+
+std::optional<Item> Account::findItem(int itemId)
+{
+    const auto owned = items();
+    const auto found = std::ranges::find(owned, itemId, &Item::itemId);
+    return found == owned.end() ? std::nullopt : std::optional(*found);
+}
+
+Item Account::itemWithKey(int key)
+{
+    const auto owned = items();
+    const auto found = std::ranges::find(owned, key, &Item::key);
+    require(found != owned.end());
+    return *found;
+}
+
+Item Account::give(int itemId, int quantity)
+{
+    std::optional<Item> item = isStacked(itemId) ? findItem(itemId) : std::nullopt;
+    if (!item) {
+        const auto key =
+            m_database->scalar("INSERT INTO item (account, item_id) VALUES (?, ?) RETURNING key", {m_idx, itemId});
+        item = Item{.key = static_cast<int>(key), .itemId = itemId, .amount = isStacked(itemId) ? 0 : 1};
+    }
+    if (isStacked(itemId))
+        item->amount += quantity;
+    if (isRented(itemId))
+        item->expiresAt = m_now.seconds + quantity;
+    save(*item);
+    return *item;
+}
+
+void Account::save(const Item& item)
+{
+    m_database->run(
+        "UPDATE item SET item_id = ?, amount = ?, enhance = ?, in_defense_set = ?, expires_at = ?, "
+        "data = ? WHERE account = ? AND key = ?",
+        {item.itemId, item.amount, item.enhance, int{item.inDefenseSet}, item.expiresAt, item.data, m_idx, item.key});
+}
+
+void Account::remove(const Item& item)
+{
+    m_database->run("DELETE FROM item WHERE account = ? AND key = ?", {m_idx, item.key});
+}
+
+std::vector<Post> Account::posts() const
+{
+    std::vector<Post> posts;
+    for (const auto& row : m_database->run("SELECT type, point_type, points, item_id, quantity, contents, sender, key "
+                                           "FROM post WHERE account = ? ORDER BY key",
+                                           {m_idx})) {
+        const Reward reward{{static_cast<Point>(row.number(1)), row.number(2)}, row.number(3), row.number(4)};
+        posts.push_back({static_cast<PostType>(row.number(0)), reward, row.text(5), row.number(6), row.number(7)});
+    }
+    return posts;
+}
+
+void Account::mail(const Post& post)
+{
+    // Nobody would ever empty a sample's mail box.
+    if (sample())
+        return;
+    const Reward& reward = post.reward;
+    m_database->run("INSERT INTO post (account, type, point_type, points, item_id, quantity, contents, sender) "
+                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                    {m_idx, static_cast<int>(post.type), static_cast<int>(reward.points.type), reward.points.count,
+                     reward.itemId, reward.itemId == 0 ? 0 : reward.quantity, post.contents, post.sender});
+}
+
+void Account::remove(const Post& post)
+{
+    m_database->run("DELETE FROM post WHERE account = ? AND key = ?", {m_idx, post.key});
+}
+
+} // namespace pomo::server

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "server/accounts/Account.h"
+#include "server/accounts/Database.h"
+
+namespace pomo::server {
+
+class Environment;
+
+/// All that the server remembers. Everything but `transaction` itself is to be called inside one.
+class Accounts final {
+public:
+    Accounts(const std::string& databasePath, Environment& environment);
+
+    void transaction(const std::function<void()>& work) { m_database.transaction(work); }
+    Environment& environment() { return m_environment; }
+
+    std::optional<Account> find(int idx);
+    std::optional<Account> find(const std::string& userId);
+    /// Refuses when there is none.
+    Account get(int idx);
+    Account findOrCreate(const std::string& userId);
+    std::vector<int> everyone();
+    void remove(const Account& account);
+
+    /// Notes that a store purchase is about to be made, and gives its number.
+    int recordPurchase(const Account& buyer, const std::string& productCode);
+    /// True, once only, for a purchase that this buyer has recorded for this product.
+    bool redeemPurchase(const Account& buyer, const std::string& productCode, int number);
+
+private:
+    Account insert(const std::string& userId);
+    void addSample(const SampleAccount& sample);
+
+    Database m_database;
+    Environment& m_environment;
+};
+
+} // namespace pomo::server

@@ -1,0 +1,100 @@
+#include "server/accounts/Database.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+#include <sqlite3.h>
+
+namespace pomo::server {
+namespace {
+
+constexpr int kBusyMilliseconds = 2000;
+
+void bind(sqlite3_stmt* statement, int place, const Database::Value& value)
+{
+    if (const auto* text = std::get_if<std::string>(&value))
+        sqlite3_bind_text(statement, place, text->data(), static_cast<int>(text->size()), SQLITE_STATIC);
+    else
+        sqlite3_bind_int64(statement, place, std::get<std::int64_t>(value));
+}
+
+Database::Row currentRow(sqlite3_stmt* statement)
+{
+    Database::Row row;
+    for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+        if (sqlite3_column_type(statement, column) == SQLITE_TEXT) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+            row.columns.emplace_back(std::string(text, sqlite3_column_bytes(statement, column)));
+        } else {
+            row.columns.emplace_back(std::int64_t{sqlite3_column_int64(statement, column)});
+        }
+    }
+    return row;
+}
+
+} // namespace
+
+Database::Database(const std::string& path) : m_path(path.empty() ? ":memory:" : path), m_handle(nullptr, sqlite3_close)
+{
+    std::error_code reportedByOpen;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), reportedByOpen);
+
+    sqlite3* handle = nullptr;
+    const int result = sqlite3_open(m_path.c_str(), &handle);
+    m_handle.reset(handle);
+    if (result != SQLITE_OK)
+        fail();
+    sqlite3_busy_timeout(handle, kBusyMilliseconds);
+    runScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
+}
+
+void Database::runScript(const char* sql)
+{
+    if (sqlite3_exec(m_handle.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        fail();
+}
+
+std::vector<Database::Row> Database::run(const char* sql, std::initializer_list<Value> arguments)
+{
+    sqlite3_stmt* prepared = nullptr;
+    if (sqlite3_prepare_v2(m_handle.get(), sql, -1, &prepared, nullptr) != SQLITE_OK)
+        fail();
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(prepared, sqlite3_finalize);
+
+    int place = 0;
+    for (const Value& argument : arguments)
+        bind(prepared, ++place, argument);
+
+    std::vector<Row> rows;
+    int result = SQLITE_OK;
+    while ((result = sqlite3_step(prepared)) == SQLITE_ROW)
+        rows.push_back(currentRow(prepared));
+    if (result != SQLITE_DONE)
+        fail();
+    return rows;
+}
+
+std::int64_t Database::scalar(const char* sql, std::initializer_list<Value> arguments)
+{
+    const auto rows = run(sql, arguments);
+    return rows.empty() ? 0 : rows.front().wide(0);
+}
+
+void Database::transaction(const std::function<void()>& work)
+{
+    runScript("BEGIN IMMEDIATE");
+    try {
+        work();
+        runScript("COMMIT");
+    } catch (...) {
+        sqlite3_exec(m_handle.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void Database::fail() const
+{
+    throw std::runtime_error("cannot use the database " + m_path + ": " + sqlite3_errmsg(m_handle.get()));
+}
+
+} // namespace pomo::server

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "server/Json.h"
+#include "server/accounts/Accounts.h"
+
+/// The requests of a signed-in player that concern only the accounts. Each runs in a transaction of its own and
+/// returns the reply's members, "Rtn" only when it is not 0; or it throws a `Refusal`.
+namespace pomo::server::commands {
+
+struct Request {
+    const Json::Value& body;
+    Account& player;
+    Accounts& accounts;
+    /// The index of the player's partner in a two-player match; 0 when there is none.
+    int partner = 0;
+    /// Where this player finds the HTTP server.
+    std::string_view host;
+    int httpPort = 0;
+
+    int number(const char* key) const { return intAt(body, key); }
+    bool chance(int percent) const;
+    /// The player's item that `keys` names by "lIdx" and "hIdx".
+    Item item(const Json::Value& keys) const;
+    std::string profileLineOf(const Account& account) const;
+};
+
+using Handler = Json::Value (*)(const Request&);
+
+/// Null for a command that is not one of these.
+Handler handlerOf(wire::Command command);
+
+// Commands.cpp: the shapes that several replies share
+
+Json::Value pointJson(Account& account, Point type);
+/// Rubies, gold and dice.
+Json::Value pointsJson(Account& account);
+Json::Value itemJson(const Account& owner, const Item& item);
+Json::Value levelJson(const Account& account);
+/// The requested "Page" of the entries, under `name`; past the last, an empty one whose "Rtn" ends the list.
+Json::Value page(const Request& request, const char* name, const Json::Value& entries);
+
+// People.cpp
+Json::Value login(const Request& request);
+Json::Value updateProfile(const Request& request);
+Json::Value buddyList(const Request& request);
+Json::Value insertBuddy(const Request& request);
+Json::Value giftToBuddy(const Request& request);
+Json::Value userInfo(const Request& request);
+
+// Ranking.cpp
+Json::Value rankingList(const Request& request);
+Json::Value buddyRankingList(const Request& request);
+Json::Value updateRanking(const Request& request);
+Json::Value rankingReward(const Request& request);
+Json::Value startGame(const Request& request);
+Json::Value cancelGame(const Request& request);
+Json::Value endGame(const Request& request);
+
+// Shop.cpp
+Json::Value pointList(const Request& request);
+Json::Value pointShopList(const Request& request);
+Json::Value buyPoints(const Request& request);
+Json::Value priceList(const Request& request);
+Json::Value buyItem(const Request& request);
+
+// Items.cpp
+Json::Value itemList(const Request& request);
+Json::Value useItem(const Request& request);
+Json::Value updateItem(const Request& request);
+Json::Value updateItemPos(const Request& request);
+Json::Value enhanceItem(const Request& request);
+Json::Value mixItem(const Request& request);
+
+// Mail.cpp
+Json::Value postList(const Request& request);
+Json::Value takePost(const Request& request);
+Json::Value unpackItem(const Request& request);
+Json::Value mergeItem(const Request& request);
+/// Opens the packs and boxes, and merges the rentals, that a game left behind when it was cut off.
+void finishDeliveries(const Request& request);
+
+// Tasks.cpp
+Json::Value missionList(const Request& request);
+Json::Value updateMission(const Request& request);
+Json::Value questList(const Request& request);
+Json::Value acceptQuest(const Request& request);
+Json::Value updateQuest(const Request& request);
+Json::Value completeQuest(const Request& request);
+
+} // namespace pomo::server::commands

@@ -1,0 +1,113 @@
+#include "server/commands/Commands.h"
+
+#include "server/Environment.h"
+
+#include <algorithm>
+
+namespace pomo::server::commands {
+namespace {
+
+int drawPet(const Request& request, int boxId)
+{
+    const auto& odds = boxId >= kFirstPremiumBox ? kPremiumBoxOdds : kNormalBoxOdds;
+    int draw = request.accounts.environment().draw(100);
+    std::size_t kind = 0;
+    while (kind + 1 < odds.size() && draw >= odds[kind])
+        draw -= odds[kind++];
+    return kFirstPet + static_cast<int>(kind);
+}
+
+bool isWrapped(const Item& item)
+{
+    return kindOf(item.itemId) == ItemKind::Pack || kindOf(item.itemId) == ItemKind::PetBox;
+}
+
+/// Gives the pet that was inside, if any.
+std::optional<Item> unwrap(const Request& request, const Item& item)
+{
+    Account& player = request.player;
+    player.remove(item);
+    if (kindOf(item.itemId) == ItemKind::PetBox)
+        return player.give(drawPet(request, item.itemId));
+
+    const Pack& pack = *std::ranges::find(kPacks, item.itemId, &Pack::itemId);
+    player.credit(rubies(pack.rubies));
+    player.credit(gold(pack.gold));
+    return pack.pet == 0 ? std::nullopt : std::optional(player.give(pack.pet));
+}
+
+Item merge(Account& player, Item kept, const Item& extra)
+{
+    if (kept.expiresAt != 0)
+        kept.expiresAt += extra.expiresAt - player.now().seconds;
+    player.save(kept);
+    player.remove(extra);
+    return kept;
+}
+
+} // namespace
+
+Json::Value postList(const Request& request)
+{
+    return page(request, "Post", arrayOf(request.player.posts(), [&](const Post& post) {
+                    return object({{"lIdx", post.key},
+                                   {"hIdx", request.player.idx()},
+                                   {"Type", static_cast<int>(post.type)},
+                                   {"Contents", post.contents},
+                                   {"SenderIdx", post.sender},
+                                   {"ExpireTime", 0},
+                                   {"ItemId", post.reward.itemId},
+                                   {"ItemAmount", post.reward.quantity},
+                                   {"PointType", static_cast<int>(post.reward.points.type)},
+                                   {"Point", post.reward.points.count}});
+                }));
+}
+
+Json::Value takePost(const Request& request)
+{
+    Account& player = request.player;
+    std::vector<Post> waiting = player.posts();
+    Json::Value items(Json::arrayValue);
+    for (const Json::Value& keys : arrayAt(request.body, "Post")) {
+        const auto post = std::ranges::find(waiting, intAt(keys, "lIdx"), &Post::key);
+        require(post != waiting.end() && intAt(keys, "hIdx") == player.idx());
+        player.credit(post->reward.points);
+        if (kindOf(post->reward.itemId) != ItemKind::Unknown)
+            items.append(itemJson(player, player.give(post->reward.itemId, post->reward.quantity)));
+        player.remove(*post);
+        waiting.erase(post);
+    }
+    return object({{"Point", pointsJson(player)}, {"Item", items}});
+}
+
+Json::Value unpackItem(const Request& request)
+{
+    const Item wrapped = request.item(request.body);
+    require(isWrapped(wrapped));
+    Json::Value items(Json::arrayValue);
+    if (const auto pet = unwrap(request, wrapped))
+        items.append(itemJson(request.player, *pet));
+    return object({{"Point", pointsJson(request.player)}, {"Item", items}});
+}
+
+Json::Value mergeItem(const Request& request)
+{
+    const Item extra = request.item(request.body);
+    const Item kept = request.item(memberAt(request.body, "Item"));
+    require(extra.key != kept.key && extra.itemId == kept.itemId && extra.expiresAt != 0);
+    return object({{"Item", itemJson(request.player, merge(request.player, kept, extra))}});
+}
+
+void finishDeliveries(const Request& request)
+{
+    for (const Item& item : request.player.items()) {
+        if (isWrapped(item)) {
+            unwrap(request, item);
+        } else if (item.expiresAt != 0) {
+            if (const Item oldest = *request.player.findItem(item.itemId); oldest.key != item.key)
+                merge(request.player, oldest, item);
+        }
+    }
+}
+
+} // namespace pomo::server::commands

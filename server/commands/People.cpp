@@ -1,0 +1,117 @@
+#include "server/commands/Commands.h"
+
+#include <algorithm>
+
+namespace pomo::server::commands {
+namespace {
+
+constexpr std::size_t kLongestProfileLine = 2048;
+
+int secondsToNextGift(const Account& giver, int buddy)
+{
+    return static_cast<int>(
+        std::clamp<std::int64_t>(giver.tally(Tally::NextGiftAt, buddy) - giver.now().seconds, 0, kGiftPauseSeconds));
+}
+
+bool blocksGifts(const Account& account)
+{
+    const std::string line = account.profileLine();
+    const std::size_t comma = line.find(',');
+    return comma != std::string::npos && line.compare(comma, 3, ",1,") == 0;
+}
+
+int sendGift(const Request& request, int buddy)
+{
+    Account& player = request.player;
+    const auto buddies = player.buddies();
+    if (std::ranges::count(buddies, buddy) == 0 || secondsToNextGift(player, buddy) > 0)
+        return wire::rtn::kRefused;
+    Account receiver = request.accounts.get(buddy);
+    if (blocksGifts(receiver))
+        return wire::rtn::kRefused;
+
+    receiver.mail({.type = PostType::FriendGift, .reward = {kFriendGift}, .sender = player.idx()});
+    player.setTally(Tally::NextGiftAt, player.now().seconds + kGiftPauseSeconds, buddy);
+    return wire::rtn::kOk;
+}
+
+Json::Value profileJson(Account account)
+{
+    const int period = account.now().rankingPeriod();
+    Json::Value best(Json::arrayValue);
+    best.append(object({{"Type", 1}, {"RankPoint", account.count(Tally::WeekBest, period)}}));
+    best.append(object({{"Type", 2}, {"RankPoint", account.count(Tally::BestScore)}}));
+
+    auto defenseSet = account.items();
+    std::erase_if(defenseSet, [](const Item& item) { return !item.inDefenseSet; });
+    return object({
+        {"Idx", account.idx()},
+        {"BestRanking", best},
+        {"Record", object({{"Win", account.count(Tally::Wins)}, {"Lose", account.count(Tally::Losses)}})},
+        {"Point", arrayOf(std::array{Point::GoldMedal, Point::SilverMedal, Point::BronzeMedal},
+                          [&](Point medal) { return pointJson(account, medal); })},
+        {"Item", arrayOf(defenseSet, [&](const Item& item) { return itemJson(account, item); })},
+    });
+}
+
+} // namespace
+
+Json::Value login(const Request& request)
+{
+    finishDeliveries(request);
+    Json::Value reply = levelJson(request.player);
+    reply["Idx"] = request.player.idx();
+    reply["UId"] = request.player.userId();
+    reply["Point"] = pointsJson(request.player);
+    return reply;
+}
+
+Json::Value updateProfile(const Request& request)
+{
+    const std::string line = textAt(request.body, "SData");
+    require(request.number("Idx") == request.player.idx() && line.size() <= kLongestProfileLine);
+    request.player.setProfileLine(line);
+    return {};
+}
+
+Json::Value buddyList(const Request& request)
+{
+    return page(request, "Buddy", arrayOf(request.player.buddies(), [&](int idx) {
+                    const Account buddy = request.accounts.get(idx);
+                    return object({{"Idx", idx},
+                                   {"UId", buddy.userId()},
+                                   {"Lev", buddy.level()},
+                                   {"GiftTime", secondsToNextGift(request.player, idx)},
+                                   {"SData", request.profileLineOf(buddy)}});
+                }));
+}
+
+Json::Value insertBuddy(const Request& request)
+{
+    // Not a refusal, which would make the game give up on the rest of its friends.
+    const auto buddy = request.accounts.find(textAt(request.body, "UId"));
+    if (!buddy)
+        return object({{"Rtn", wire::rtn::kNothingFound}});
+    request.player.befriend(buddy->idx());
+    return {};
+}
+
+Json::Value giftToBuddy(const Request& request)
+{
+    return object(
+        {{"Buddy", arrayOf(arrayAt(request.body, "Buddy"), [&](const Json::Value& entry) {
+              const int buddy = intAt(entry, "Idx");
+              const int rtn = sendGift(request, buddy);
+              return object({{"Idx", buddy}, {"Rtn", rtn}, {"GiftTime", secondsToNextGift(request.player, buddy)}});
+          })}});
+}
+
+Json::Value userInfo(const Request& request)
+{
+    Json::Value profiles(Json::arrayValue);
+    if (const auto target = request.accounts.find(request.number("TargetIdx")))
+        profiles.append(profileJson(*target));
+    return object({{"TargetInfo", profiles}});
+}
+
+} // namespace pomo::server::commands

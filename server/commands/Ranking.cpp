@@ -1,0 +1,164 @@
+#include "server/commands/Commands.h"
+
+#include <algorithm>
+
+namespace pomo::server::commands {
+namespace {
+
+constexpr int kLongestRanking = 50;
+constexpr int kWeeklyRanking = 1;
+constexpr int kSingleGame = 1;
+
+struct Standing {
+    int idx;
+    int score;
+};
+
+/// Best first; of equals, the older account.
+std::vector<Standing> rank(Accounts& accounts, const std::vector<int>& indexes, int period)
+{
+    std::vector<Standing> standings;
+    for (const int idx : indexes)
+        standings.push_back({idx, accounts.get(idx).weekScore(period)});
+    std::ranges::sort(standings, {}, [](const Standing& standing) { return std::pair(-standing.score, standing.idx); });
+    return standings;
+}
+
+std::vector<Standing> rankBuddies(const Request& request, int period)
+{
+    std::vector<int> circle = request.player.buddies();
+    circle.push_back(request.player.idx());
+    return rank(request.accounts, circle, period);
+}
+
+/// From 0.
+std::size_t placeAmongBuddies(const Request& request, int period)
+{
+    const auto standings = rankBuddies(request, period);
+    return static_cast<std::size_t>(std::ranges::find(standings, request.player.idx(), &Standing::idx) -
+                                    standings.begin());
+}
+
+int currentPeriod(const Request& request)
+{
+    return request.player.now().rankingPeriod();
+}
+
+int requestedPeriod(const Request& request)
+{
+    const int period = intAt(request.body, "RankingIdx", -1);
+    return period < 0 ? currentPeriod(request) : period;
+}
+
+Json::Value rankingJson(const Request& request, const std::vector<Standing>& standings)
+{
+    Json::Value rows(Json::arrayValue);
+    for (int rank = 0; const Standing& standing : standings) {
+        if (++rank > kLongestRanking && standing.idx != request.player.idx())
+            continue;
+        const Account account = request.accounts.get(standing.idx);
+        rows.append(object({{"Rank", rank},
+                            {"RankPoint", standing.score},
+                            {"UserIdx", standing.idx},
+                            {"UId", account.userId()},
+                            {"Lev", account.level()},
+                            {"SData", request.profileLineOf(account)}}));
+    }
+    return object({{"Ranking", rows}, {"RankingIdx", currentPeriod(request)}});
+}
+
+void raiseTo(Account& account, Tally tally, int score, int slot = 0)
+{
+    account.addToTally(tally, std::max(score, account.count(tally, slot)) - account.count(tally, slot), slot);
+}
+
+void recordScore(const Request& request)
+{
+    Account& player = request.player;
+    const int period = currentPeriod(request);
+    const std::size_t placeBefore = placeAmongBuddies(request, period);
+    for (const Json::Value& entry : arrayAt(request.body, "Ranking")) {
+        const int score = intAt(entry, "RankPoint");
+        if (intAt(entry, "Type") == kWeeklyRanking) {
+            player.addWeekScore(score);
+            raiseTo(player, Tally::WeekBest, score, period);
+        } else {
+            raiseTo(player, Tally::BestScore, score);
+        }
+    }
+    if (placeAmongBuddies(request, period) < placeBefore)
+        player.mail({PostType::RankRise, {{}, kRankRisePack}});
+}
+
+void tellDefender(const Request& request)
+{
+    auto defender = request.accounts.find(request.player.count(Tally::Defender));
+    if (!defender || request.number("GameType") != kSingleGame)
+        return;
+    defender->mail({.type = PostType::Defense,
+                    .contents = toText(object({{"RankPoint", std::max(request.number("RankPoint"), 0)}})),
+                    .sender = request.player.idx()});
+}
+
+} // namespace
+
+Json::Value rankingList(const Request& request)
+{
+    return rankingJson(request, rank(request.accounts, request.accounts.everyone(), requestedPeriod(request)));
+}
+
+Json::Value buddyRankingList(const Request& request)
+{
+    return rankingJson(request, rankBuddies(request, requestedPeriod(request)));
+}
+
+Json::Value updateRanking(const Request& request)
+{
+    request.player.addWeekScore(request.number("RankPoint"));
+    return {};
+}
+
+Json::Value rankingReward(const Request& request)
+{
+    const int lastPeriod = currentPeriod(request) - 1;
+    require(request.player.count(Tally::WeeklyRewardPaid, lastPeriod) == 0);
+    request.player.setTally(Tally::WeeklyRewardPaid, 1, lastPeriod);
+    const std::size_t place = std::min(placeAmongBuddies(request, lastPeriod), kWeeklyRewards.size() - 1);
+    request.player.mail({PostType::WeeklyRank, kWeeklyRewards[place]});
+    return {};
+}
+
+Json::Value startGame(const Request& request)
+{
+    Account& player = request.player;
+    require(player.count(Tally::GameOpen) == 0, wire::rtn::kEarlierGameOpen);
+    player.charge(dice(1));
+    player.setTally(Tally::GameOpen, 1);
+
+    // A two-player match is reported as a single one when the opponent has left; it still attacked nobody's defense.
+    const int target = request.number("TargetIdx");
+    player.setTally(Tally::Defender, target == request.partner || target == player.idx() ? 0 : target);
+    return {};
+}
+
+Json::Value cancelGame(const Request& request)
+{
+    request.player.setTally(Tally::GameOpen, 0);
+    return {};
+}
+
+Json::Value endGame(const Request& request)
+{
+    Account& player = request.player;
+    require(player.count(Tally::GameOpen) != 0);
+    player.setTally(Tally::GameOpen, 0);
+
+    player.addToTally(request.number("Win") != 0 ? Tally::Wins : Tally::Losses, 1);
+    player.addExp(request.number("Exp"));
+    player.credit(gold(std::max(intAt(memberAt(request.body, "Point"), "Balance"), 0)));
+    recordScore(request);
+    tellDefender(request);
+    return levelJson(player);
+}
+
+} // namespace pomo::server::commands

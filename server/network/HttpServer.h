@@ -1,0 +1,34 @@
+#pragma once
+
+#include "server/Environment.h"
+
+#include <thread>
+
+namespace httplib {
+class Server;
+}
+
+namespace pomo::server {
+
+class Accounts;
+
+/// Notices, pictures, purchase records, rewards and coupons. Listens from construction, answers from `serve`.
+class HttpServer final {
+public:
+    /// Runs the work in a transaction on the server's own thread, and waits for it.
+    using WithAccounts = std::function<void(const std::function<void(Accounts&)>&)>;
+
+    /// Throws when the port cannot be had.
+    HttpServer(const std::string& address, int port);
+    ~HttpServer();
+
+    void serve(const std::string& package, WithAccounts withAccounts);
+
+    static bool answersAt(const std::string& host, int port);
+
+private:
+    std::unique_ptr<httplib::Server> m_server;
+    std::thread m_thread;
+};
+
+} // namespace pomo::server

@@ -1,0 +1,179 @@
+#include "server/network/Listener.h"
+
+#include "net/wire/Frame.h"
+
+#include <array>
+
+#include <asio/write.hpp>
+#include <fcntl.h>
+
+namespace pomo::server {
+
+using asio::ip::tcp;
+
+namespace {
+
+// A peer that lets this much pile up has stopped reading.
+constexpr std::size_t kMostUnsent = 4 * wire::kMaxFrameSize;
+constexpr std::chrono::milliseconds kAcceptPause(100);
+
+// A browser that the game starts must not inherit the sockets, or it would keep the port after the game has ended.
+void keepFromChildren(int descriptor)
+{
+    fcntl(descriptor, F_SETFD, FD_CLOEXEC);
+}
+
+} // namespace
+
+class Listener::Connection final : public Peer, public std::enable_shared_from_this<Connection> {
+public:
+    Connection(Listener& listener, tcp::socket socket) : m_listener(listener), m_socket(std::move(socket))
+    {
+        // A peer that is gone already fails the first read.
+        asio::error_code ignored;
+        m_socket.set_option(tcp::no_delay(true), ignored);
+        m_serverAddress = m_socket.local_endpoint(ignored).address().to_string();
+        keepFromChildren(m_socket.native_handle());
+    }
+
+    void start(int remotePort)
+    {
+        m_remotePort = remotePort;
+        report();
+        read();
+    }
+
+    void send(std::string_view body) override
+    {
+        if (!isOpen())
+            return;
+        const std::string frame = wire::makeFrame(body, ++m_sequence);
+        m_unsent += frame;
+        m_traffic.sent += frame.size();
+        report();
+        if (m_unsent.size() > kMostUnsent)
+            close();
+        else if (m_writing.empty())
+            write();
+    }
+
+    // The read that is always under way is cancelled by this, and finishes the job.
+    void close() override
+    {
+        asio::error_code ignored;
+        m_socket.close(ignored);
+    }
+
+    bool isOpen() const override { return m_socket.is_open(); }
+    const std::string& serverAddress() const override { return m_serverAddress; }
+    int remotePort() const override { return m_remotePort; }
+
+private:
+    void read()
+    {
+        m_socket.async_read_some(asio::buffer(m_chunk),
+                                 [self = shared_from_this()](asio::error_code error, std::size_t size) {
+                                     if (error || !self->isOpen())
+                                         return self->finish();
+                                     self->receive({self->m_chunk.data(), size});
+                                 });
+    }
+
+    void receive(std::string_view bytes)
+    {
+        const auto self = shared_from_this();
+        m_reader.append(bytes);
+        for (std::optional<std::string> body; isOpen() && (body = m_reader.next());) {
+            m_listener.m_environment.onMessage(m_listener.m_service, self, *body, [self, body] {
+                if (self->isOpen())
+                    self->m_listener.m_handler->onMessage(self, *body);
+            });
+        }
+        if (!isOpen() || m_reader.overflowed())
+            return finish();
+        m_traffic.handled += bytes.size();
+        report();
+        read();
+    }
+
+    // A failed write closes nothing: what the peer sent before it went is still to be read.
+    void write()
+    {
+        m_writing = std::exchange(m_unsent, {});
+        asio::async_write(m_socket, asio::buffer(m_writing),
+                          [self = shared_from_this()](asio::error_code, std::size_t) {
+                              self->m_writing.clear();
+                              if (!self->m_unsent.empty() && self->isOpen())
+                                  self->write();
+                          });
+    }
+
+    void finish()
+    {
+        close();
+        m_listener.m_handler->onClosed(shared_from_this());
+        m_listener.m_connections.erase(shared_from_this());
+        m_traffic.closed = true;
+        report();
+    }
+
+    void report() { m_listener.m_environment.onTraffic(m_listener.m_service, shared_from_this(), m_traffic); }
+
+    Listener& m_listener;
+    tcp::socket m_socket;
+    std::string m_serverAddress;
+    int m_remotePort = 0;
+
+    std::array<char, 4096> m_chunk{};
+    wire::FrameReader m_reader;
+    std::string m_writing;
+    std::string m_unsent;
+    int m_sequence = 0;
+    Traffic m_traffic;
+};
+
+Listener::Listener(asio::io_context& io, const tcp::endpoint& endpoint, Service service, Environment& environment)
+    : m_acceptor(io, endpoint), m_pause(io), m_port(m_acceptor.local_endpoint().port()), m_service(service),
+      m_environment(environment)
+{
+    keepFromChildren(m_acceptor.native_handle());
+}
+
+void Listener::serve(PeerHandler& handler)
+{
+    m_handler = &handler;
+    accept();
+}
+
+void Listener::accept()
+{
+    m_acceptor.async_accept(m_caller, [this](asio::error_code error, tcp::socket socket) {
+        if (!m_acceptor.is_open())
+            return;
+        if (error) {
+            // Most likely out of descriptors, which trying again at once would not cure.
+            m_pause.expires_after(kAcceptPause);
+            return m_pause.async_wait([this](asio::error_code) { accept(); });
+        }
+        const auto connection = std::make_shared<Connection>(*this, std::move(socket));
+        m_connections.insert(connection);
+        connection->start(m_caller.port());
+        accept();
+    });
+}
+
+void Listener::broadcast(std::string_view body)
+{
+    for (const auto& connection : m_connections)
+        connection->send(body);
+}
+
+void Listener::stop()
+{
+    m_acceptor.close();
+    m_pause.cancel();
+    for (const auto& connection : m_connections)
+        connection->close();
+}
+
+} // namespace pomo::server

@@ -1,0 +1,222 @@
+#include "tests/server/ServerTest.h"
+
+#include "engine/services/Http.h"
+
+#include <fmt/core.h>
+
+namespace pomo::test {
+namespace {
+
+class Economy : public ServerTest {
+protected:
+    static Json::Value offer(int group, int position) { return object({{"GroupIdx", group}, {"PosIdx", position}}); }
+
+    HttpResponse fetch(const std::string& path, std::optional<std::string> body = {})
+    {
+        const Owner caller;
+        HttpResponse answer;
+        http().send(caller, {server.endpoints().httpUrl(path), body}, [&](const HttpResponse& got) { answer = got; });
+        driver.step();
+        return answer;
+    }
+
+    HttpResponse post(const std::string& path, const char* key, const Json::Value& value)
+    {
+        return fetch(path, toText(object({{"user_idx", amy.idx()}, {key, value}})));
+    }
+};
+
+TEST_F(Economy, ListsComeInPagesAndEndWithAnEmptyOne)
+{
+    EXPECT_EQ(rtnOf(Command::ItemList, json(R"({"Type":6})")), rtn::kNothingFound);
+    for (int pet = 0; pet < 21; ++pet)
+        give(10000);
+    for (const auto& [page, size, result] : {std::tuple(0, 20U, 0), std::tuple(1, 1U, 0), std::tuple(2, 0U, 2)}) {
+        const Json::Value reply = amy.ask(Command::ItemList, object({{"Type", 6}, {"Page", page}}));
+        EXPECT_EQ(reply["Item"].size(), size);
+        EXPECT_EQ(reply["Rtn"], result);
+    }
+}
+
+TEST_F(Economy, BuyingGivesANewItemThenAddsToIt)
+{
+    setBalance(gold(899));
+    const Json::Value first = amy.ask(Command::BuyItem, offer(1, 3));
+    EXPECT_EQ(first["Point"], json(R"({"Type":2,"Balance":599})")) << "400 less a discount of 100";
+    ASSERT_TRUE(first["Item"].isArray());
+
+    const Json::Value more = with(offer(1, 3), "Item", keys(first["Item"][0]));
+    EXPECT_EQ(amy.ask(Command::BuyItem, more)["Item"]["Amount"], 2);
+    EXPECT_EQ(rtnOf(Command::BuyItem, more), rtn::kRefused);
+    EXPECT_EQ(rtnOf(Command::BuyItem, with(more, "PosIdx", 1)), rtn::kRefused) << "the keys of another item";
+    EXPECT_EQ(balance(Point::Gold), 299);
+
+    const Json::Value use = with(keys(first["Item"][0]), "Amount", 1);
+    EXPECT_THAT((std::array{rtnOf(Command::UseItem, use), rtnOf(Command::UseItem, use), rtnOf(Command::UseItem, use)}),
+                ElementsAre(0, 0, rtn::kRefused));
+}
+
+TEST_F(Economy, APomoOrAKeyIsSoldOnce)
+{
+    for (const int group : {5, 6}) {
+        EXPECT_EQ(rtnOf(Command::BuyItem, offer(group, 1)), 0);
+        EXPECT_EQ(rtnOf(Command::BuyItem, offer(group, 1)), rtn::kRefused);
+    }
+    EXPECT_EQ(balance(Point::Gold), 15000);
+    EXPECT_EQ(balance(Point::Ruby), 45);
+    EXPECT_THAT(column(owned(4), "ItemId"), ElementsAre(4010, 4500));
+}
+
+TEST_F(Economy, RentalsAreExtendedMergedAndRunOut)
+{
+    const Json::Value blanket = keys(amy.ask(Command::BuyItem, offer(4, 1))["Item"][0]);
+    amy.ask(Command::UpdateItemPos, with(keys(owned(4)[0]), "Pos", 0));
+    EXPECT_EQ(amy.ask(Command::UpdateItemPos, with(blanket, "Pos", 1))["Pos"], 1);
+    pass(kDay);
+    EXPECT_EQ(amy.ask(Command::BuyItem, offer(4, 1))["Item"]["ExpireTime"], 13 * kDay);
+
+    const Json::Value merged = amy.ask(Command::MergeItem, with(give(4000, kDay), "Item", blanket))["Item"];
+    EXPECT_EQ(keys(merged), blanket);
+    EXPECT_THAT(column(owned(4), "ExpireTime"), ElementsAre(0, 14 * kDay));
+
+    pass(14 * kDay);
+    EXPECT_THAT(column(owned(4), "Pos"), ElementsAre(1)) << "the orange blanket takes over";
+}
+
+TEST_F(Economy, RubiesBuyGoldAndDice)
+{
+    setBalance(rubies(305));
+    EXPECT_THAT(column(amy.ask(Command::BuyPoints, offer(2, 4))["Point"], "Balance"), ElementsAre(5, 215000, 5));
+    EXPECT_THAT(column(amy.ask(Command::BuyPoints, offer(3, 1))["Point"], "Balance"), ElementsAre(0, 215000, 10));
+    EXPECT_EQ(rtnOf(Command::BuyPoints, offer(3, 1)), rtn::kRefused);
+}
+
+TEST_F(Economy, AStorePurchaseCountsOnceAndForItsOwnProduct)
+{
+    const std::string code = amy.ask(Command::PointShopList)["ShopPoint"][3]["Code"].asString();
+    const std::string record = "/v2/vc/uvchgetA9.php?game_code=x&user_seq=amy&cash_code=";
+    EXPECT_EQ(json(fetch(record + "other").body)["result"], false);
+    const Json::Value charge = object({{"hseq", json(fetch(record + code).body)["hseq"]}});
+
+    EXPECT_EQ(rtnOf(Command::BuyPoints, with(offer(1, 5), "Charge", charge)), rtn::kRefused);
+    EXPECT_EQ(rtnOf(Command::BuyPoints, with(offer(1, 4), "Charge", charge)), 0);
+    EXPECT_EQ(rtnOf(Command::BuyPoints, with(offer(1, 4), "Charge", charge)), rtn::kRefused);
+    EXPECT_EQ(balance(Point::Ruby), 50 + 390);
+}
+
+TEST_F(Economy, ABoxHoldsOnePetAndIsNotLostWithTheConnection)
+{
+    server.scriptDraws({40, 0});
+    const Json::Value box = keys(amy.ask(Command::BuyItem, offer(10, 1))["Item"][0]);
+    const Json::Value pet = amy.ask(Command::UnpackItem, box)["Item"][0];
+    EXPECT_EQ(pet["ItemId"], 10001);
+    EXPECT_NE(keys(pet), box);
+    EXPECT_EQ(rtnOf(Command::UnpackItem, box), rtn::kRefused);
+
+    amy.ask(Command::BuyItem, offer(10, 3));
+    give(3000, kDay);
+    give(3000, kDay);
+    amy.signIn("amy");
+    EXPECT_THAT(column(owned(6), "ItemId"), ElementsAre(10001, 10002));
+    EXPECT_THAT(column(owned(3), "ExpireTime"), ElementsAre(2 * kDay));
+}
+
+TEST_F(Economy, UpgradesChargeWhatTheGameDeducts)
+{
+    struct Step {
+        const char* option;
+        int draw, result, enhance, gold, rubies;
+    };
+    const Json::Value pomo = give(5000);
+    server.account("amy", [](Account& account) {
+        Item item = *account.findItem(5000);
+        item.enhance = 4;
+        account.save(item);
+    });
+    for (const Step& step : {Step{"BlockFail", 99, 0, 4, 19000, 48}, Step{"Plain", 0, 1, 5, 18000, 48},
+                             Step{"Plain", 99, 0, 4, 18000, 46}, Step{"Recover", 99, 1, 5, 18000, 42}}) {
+        server.scriptDraws({step.draw});
+        EXPECT_EQ(amy.ask(Command::EnhanceItem, with(pomo, step.option, 1))["Result"], step.result);
+        EXPECT_EQ(owned(5)[1]["Enhance"], step.enhance);
+        EXPECT_EQ(balance(Point::Gold), step.gold);
+        EXPECT_EQ(balance(Point::Ruby), step.rubies);
+    }
+    EXPECT_EQ(rtnOf(Command::EnhanceItem, with(pomo, "Recover", 1)), rtn::kRefused);
+
+    setBalance(rubies(3));
+    EXPECT_EQ(rtnOf(Command::EnhanceItem, with(pomo, "BlockFail", 1)), rtn::kRefused);
+    EXPECT_EQ(balance(Point::Ruby), 3) << "half a payment is undone";
+}
+
+TEST_F(Economy, MixingTrustsTheStoredPointsOnly)
+{
+    const Json::Value target = give(10004);
+    const auto mix = [&](const Json::Value& material) {
+        return amy.ask(Command::MixItem, with(target, "Item", material));
+    };
+    for (const Json::Value& unfit : {target, give(10000), give(10005), give(2000)})
+        EXPECT_EQ(mix(unfit)["Rtn"], rtn::kRefused);
+
+    server.scriptDraws({25, 99});
+    const Json::Value failed = mix(with(give(10002), "Prob", 100));
+    EXPECT_EQ(failed["Result"], 0);
+    EXPECT_EQ(failed["Point"]["Balance"], 20000 - 450);
+    EXPECT_EQ(owned(6)[0]["Data"], "999,17");
+
+    amy.ask(Command::UpdateItem, with(target, "Data", "3,100"));
+    const Json::Value won = mix(give(10001));
+    EXPECT_EQ(won["Result"], 1);
+    EXPECT_EQ(keys(won), target);
+    EXPECT_THAT(column(owned(6), "ItemId"), ElementsAre(10005, 10000, 10005));
+    EXPECT_EQ(owned(6)[0]["Data"], "3,0");
+}
+
+TEST_F(Economy, APostIsPaidOnce)
+{
+    server.account("amy", [](Account& account) { account.mail({PostType::Gift, {gold(500)}}); });
+    const Json::Value post = keys(posts()[0]);
+    EXPECT_EQ(rtnOf(Command::TakePost, object({{"Post", arrayOf(std::array{post, post}, std::identity())}})),
+              rtn::kRefused);
+    EXPECT_THAT(column(takeMail()["Point"], "Balance"), ElementsAre(50, 20500, 5));
+    EXPECT_EQ(rtnOf(Command::PostList), rtn::kNothingFound);
+}
+
+TEST_F(Economy, AdsPartnerAndCouponsHaveTheirLimits)
+{
+    for (int ad = 1; ad <= 25; ++ad)
+        ASSERT_EQ(json(post("/user/reward", "reward_id", 1001).body)["reward_count"], ad);
+    EXPECT_EQ(post("/user/reward", "reward_id", 1001).status, 901);
+    pass(kDay);
+    EXPECT_EQ(json(post("/user/reward", "reward_id", 1001).body)["reward_count"], 1);
+
+    EXPECT_EQ(json(post("/user/reward/check", "reward_id", 1002).body)["result"], false);
+    EXPECT_EQ(json(post("/user/reward", "reward_id", 1002).body)["reward_count"], 1);
+    EXPECT_EQ(json(post("/user/reward/check", "reward_id", 1002).body)["result"], true);
+    EXPECT_EQ(post("/user/reward", "reward_id", 1002).status, 901);
+
+    EXPECT_TRUE(post("/coupon/use", "coupon_code", "POMO-WELCOME").succeeded());
+    EXPECT_FALSE(post("/coupon/use", "coupon_code", "POMO-WELCOME").succeeded());
+    EXPECT_FALSE(post("/coupon/use", "coupon_code", "POMO-UNKNOWN").succeeded());
+    EXPECT_EQ(fetch("/coupon/use", "[").status, 400);
+
+    takeMail();
+    takeMail();
+    EXPECT_EQ(balance(Point::Ruby), 50 + 26 * 2 + 50 + 30);
+}
+
+TEST_F(Economy, EveryPictureThatTheServerNamesCanBeFetched)
+{
+    std::vector<std::string> urls{json(fetch("/appnotice/getPostJ?pjseq=9").body)["list"][0]["req_attach"].asString()};
+    const Json::Value buddies = amy.ask(Command::BuddyList)["Buddy"];
+    for (const Json::Value& buddy : buddies)
+        urls.push_back(buddy["SData"].asString().substr(buddy["SData"].asString().find("http")));
+    for (const char* id : {"a", "b", "c", "d", "e", "f", "..%2F..%2Fsecret"})
+        urls.push_back(server.endpoints().httpUrl(fmt::format("/profile/{}.png", id)));
+
+    for (const std::string& url : urls)
+        EXPECT_THAT(fetch(url.substr(server.endpoints().httpUrl("").size())).body, testing::StartsWith("\x89PNG"))
+            << url;
+}
+
+} // namespace
+} // namespace pomo::test

@@ -1,0 +1,184 @@
+#include "tests/server/ServerTest.h"
+
+#include <fmt/core.h>
+
+namespace pomo::test {
+namespace {
+
+class Progress : public ServerTest {
+protected:
+    Json::Value win(int score, int exp = 0)
+    {
+        amy.ask(Command::StartGame);
+        return amy.ask(Command::EndGame,
+                       json(fmt::format(R"({{"Win":1,"Exp":{},"Point":{{"Balance":70,"Type":2}},)"
+                                        R"("Ranking":[{{"RankPoint":{},"Type":1}},{{"RankPoint":{},"Type":2}}]}})",
+                                        exp, score, score)));
+    }
+
+    void finishQuest(int id)
+    {
+        for (const Command step : {Command::AcceptQuest, Command::UpdateQuest, Command::CompleteQuest})
+            ASSERT_EQ(rtnOf(step, object({{"QuestId", id}, {"Progress", 1}})), 0) << id;
+    }
+
+    int weekScore()
+    {
+        return server.account("amy", [](Account& account) { return account.weekScore(); });
+    }
+
+    Json::Value dicePoint() { return amy.ask(Command::PointList)["Point"][2]; }
+};
+
+TEST_F(Progress, AStartCostsADieThatRefills)
+{
+    pass(100);
+    EXPECT_EQ(rtnOf(Command::EndGame), rtn::kRefused);
+    EXPECT_EQ(rtnOf(Command::StartGame), 0);
+    EXPECT_EQ(rtnOf(Command::StartGame), rtn::kEarlierGameOpen);
+    pass(479);
+    amy.ask(Command::CancelGame);
+    EXPECT_EQ(rtnOf(Command::StartGame), 0);
+    EXPECT_EQ(dicePoint(), json(R"({"Type":3,"Balance":3,"LeftTime":1})"));
+    pass(1);
+    EXPECT_EQ(dicePoint(), json(R"({"Type":3,"Balance":4,"LeftTime":480})"));
+    pass(kDay);
+    EXPECT_EQ(dicePoint(), json(R"({"Type":3,"Balance":5,"LeftTime":0})"));
+
+    amy.ask(Command::CancelGame);
+    setBalance(dice(0));
+    EXPECT_EQ(rtnOf(Command::StartGame), rtn::kNoDice);
+}
+
+TEST_F(Progress, WinsAddUpButTheBestScoresDoNot)
+{
+    const Json::Value levelled = win(15000, 5100);
+    EXPECT_EQ(levelled["Lev"], 3);
+    EXPECT_EQ(levelled["Exp"], 100);
+    EXPECT_EQ(levelled["ExpMax"], 4000);
+    EXPECT_THAT(column(posts(), "ItemId"), IsEmpty());
+
+    win(9000);
+    EXPECT_EQ(weekScore(), 24000);
+    EXPECT_EQ(balance(Point::Gold), 20140);
+    EXPECT_THAT(column(posts(), "ItemId"), ElementsAre(kRankRisePack));
+
+    pass(kWeek);
+    win(400);
+    const Json::Value profile = amy.ask(Command::UserInfo, object({{"TargetIdx", amy.idx()}}))["TargetInfo"][0];
+    EXPECT_THAT(column(profile["BestRanking"], "RankPoint"), ElementsAre(400, 15000));
+    EXPECT_EQ(profile["Record"], json(R"({"Win":3,"Lose":0})"));
+}
+
+TEST_F(Progress, ALostAttackCostsTheStakeAndMailsTheDefender)
+{
+    TestPeer bob(server);
+    bob.signIn("bob");
+    bob.ask(Command::UpdateRanking, json(R"({"RankPoint":200})"));
+    for (const int left : {80, 0}) {
+        bob.ask(Command::StartGame, object({{"TargetIdx", amy.idx()}}));
+        bob.send(
+            R"({"Cmd":98,"Win":0,"Exp":1,"Ranking":null,"Ranking":[{"RankPoint":-120,"Type":1}],"GameType":1,"RankPoint":150})");
+        EXPECT_EQ(bob.ask(Command::BuddyRankingList)["Ranking"][3]["RankPoint"], left);
+    }
+    EXPECT_THAT(column(posts(), "Type"), ElementsAre(10, 10));
+    EXPECT_EQ(posts()[0]["Contents"], R"({"RankPoint":150})");
+    EXPECT_EQ(posts()[0]["SenderIdx"], bob.idx());
+}
+
+TEST_F(Progress, TheWeekTurnsOnTuesdayAtFourAndPaysOnce)
+{
+    amy.ask(Command::UpdateRanking, json(R"({"RankPoint":100000})"));
+    const int period = amy.ask(Command::BuddyRankingList)["RankingIdx"].asInt();
+    const auto secondsOfDay = static_cast<int>(driver.steppedCalendar().seconds() % kDay);
+    pass(6 * kDay + 16 * kHour - secondsOfDay - 1);
+    EXPECT_EQ(amy.ask(Command::BuddyRankingList)["RankingIdx"], period);
+    pass(1);
+    EXPECT_EQ(weekScore(), 0);
+
+    const Json::Value lastWeek = amy.ask(Command::BuddyRankingList, object({{"RankingIdx", period}}));
+    EXPECT_EQ(lastWeek["RankingIdx"], period + 1);
+    EXPECT_EQ(lastWeek["Ranking"][1]["UserIdx"], amy.idx());
+    EXPECT_EQ(rtnOf(Command::RankingReward), 0);
+    EXPECT_EQ(rtnOf(Command::RankingReward), rtn::kRefused);
+    takeMail();
+    EXPECT_THAT((std::array{balance(Point::Ruby), balance(Point::Gold), balance(Point::SilverMedal)}),
+                ElementsAre(55, 25000, 1));
+}
+
+TEST_F(Progress, GiftsGoToWillingBuddiesOnceAnHour)
+{
+    TestPeer bob(server);
+    bob.signIn("bob");
+    const auto gift = [&] {
+        return bob.ask(Command::GiftToBuddy, json(fmt::format(R"({{"Buddy":[{{"Idx":{}}}]}})", amy.idx())))["Buddy"][0];
+    };
+    EXPECT_EQ(gift()["Rtn"], rtn::kRefused);
+    EXPECT_EQ(rtnOf(Command::InsertBuddy, json(R"({"UId":"nobody"})")), rtn::kNothingFound);
+    amy.ask(Command::InsertBuddy, json(R"({"UId":"bob"})"));
+    EXPECT_EQ(gift()["GiftTime"], kHour);
+    EXPECT_EQ(gift()["Rtn"], rtn::kRefused);
+
+    pass(kHour);
+    amy.ask(Command::UpdateProfile, object({{"Idx", amy.idx()}, {"SData", "에이미,1,"}}));
+    EXPECT_EQ(gift()["Rtn"], rtn::kRefused);
+    EXPECT_EQ(bob.ask(Command::BuddyList)["Buddy"][3]["SData"], "에이미,1,");
+    takeMail();
+    EXPECT_EQ(balance(Point::Dice), 6);
+}
+
+TEST_F(Progress, AttendanceWalksThroughItsBoard)
+{
+    for (int day = 0; day < 8; ++day) {
+        const Json::Value today = amy.ask(Command::MissionList)["Mission"][1];
+        EXPECT_EQ(today["MissionId"], 1000 + day % 7);
+        EXPECT_EQ(today["bComplete"], 0);
+        for (int visit = 0; visit < 2; ++visit)
+            EXPECT_EQ(
+                amy.ask(Command::UpdateMission, json(R"({"MissionType":2,"Progress":1})"))["Mission"]["bComplete"], 1);
+        pass(day == 2 ? 3 * kDay : kDay);
+    }
+    EXPECT_THAT(column(takeMail()["Item"], "ItemId"), ElementsAre(2003, 10003, 4001, 4002, 4003));
+    EXPECT_EQ(balance(Point::Ruby), 50 + 1 + 10 + 1);
+    EXPECT_EQ(balance(Point::Gold), 20300);
+}
+
+TEST_F(Progress, TheDailyMissionPaysAtItsTargetAndIsReplacedAtMidnight)
+{
+    server.account("amy", [](Account& account) { account.save(Mission{MissionType::Daily, 5001}); });
+    for (const auto& [progress, mails] : {std::pair(2, 0U), std::pair(3, 1U), std::pair(3, 1U)}) {
+        EXPECT_EQ(amy.ask(Command::UpdateMission, json(R"({"MissionType":1,"Progress":2})"))["Mission"]["Progress"],
+                  progress);
+        EXPECT_EQ(posts().size(), mails);
+    }
+    pass(kDay);
+    driver.step();
+    const Json::Value pushed = json(amy.take().at(0));
+    EXPECT_EQ(pushed["Cmd"], 77);
+    EXPECT_THAT(column(pushed["Mission"], "Progress"), ElementsAre(0, 0));
+}
+
+TEST_F(Progress, QuestsPayOnceAndOnlyTheBossesComeBack)
+{
+    EXPECT_EQ(rtnOf(Command::QuestList), rtn::kNothingFound);
+    EXPECT_EQ(rtnOf(Command::AcceptQuest, json(R"({"QuestId":2001})")), rtn::kRefused) << "a level not reached";
+    amy.ask(Command::AcceptQuest, json(R"({"QuestId":4000})"));
+    EXPECT_EQ(rtnOf(Command::CompleteQuest, json(R"({"QuestId":4000})")), rtn::kRefused) << "not done yet";
+
+    server.account("amy", [](Account& account) { account.setLevel(50); });
+    for (const int id : {2048, 2049, 3003, 4000, 2048, 3003, 4000})
+        finishQuest(id);
+    takeMail();
+    EXPECT_EQ(balance(Point::Gold), 20000 + 300 + 30000 + 3000);
+    EXPECT_EQ(balance(Point::Ruby), 50 + 1 + 300 + 4 + 10);
+    EXPECT_THAT(column(owned(6), "ItemId"), ElementsAre(10002));
+
+    const auto paid = [&] { return column(amy.ask(Command::QuestList, json(R"({"State":2})"))["Quest"], "QuestId"); };
+    pass(4 * kHour - 60);
+    EXPECT_THAT(paid(), ElementsAre(2048, 2049, 3003, 4000));
+    pass(60);
+    EXPECT_THAT(paid(), ElementsAre(2048, 2049, 4000));
+}
+
+} // namespace
+} // namespace pomo::test
