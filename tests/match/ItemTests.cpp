@@ -1,0 +1,300 @@
+#include "MatchTest.h"
+
+namespace pomo::test {
+namespace {
+
+constexpr int kItemTile = 20;
+constexpr int kHellTile = 40;
+
+struct ItemCase {
+    const char* item;
+    double seconds;
+    int tile = kItemTile;
+    Status status = Status::None;
+    int score = 0;
+    std::vector<int> draws{};
+};
+
+void PrintTo(const ItemCase& row, std::ostream* out)
+{
+    *out << row.item;
+}
+
+// From tile 20 the cannon flies 259 points. Hypnosis, the hell move and glue have tests of their own.
+const ItemCase kItems[]{
+    {item::kOrange, 1.3},
+    {item::kSlip, 1.6, 15},
+    {item::kHammer, 1.3, kItemTile, Status::Hammer},
+    {item::kBomb, 4, 7, Status::None, 0, {47}},
+    {item::kGiantBread, 2.6, kItemTile, Status::None, 300},
+    {item::kFacebook, 2.6},
+    {item::kBalloon, 1.9, 33},
+    {item::kFireworks, 3.9},
+    {item::kPopBread, 1.6, kItemTile, Status::PopBread},
+    {item::kReturn, 1.3, kItemTile, Status::Return},
+    {item::kSpeed, 1.3, kItemTile, Status::Speed},
+    {item::kGlue, 1},
+    {item::kCannon, 0.8 + 0.259 + 2.88, 0},
+    {item::kCasket, 3.4, kItemTile, Status::Casket},
+    {item::kDeadZone, 2, kItemTile, Status::DeadZone},
+    {item::kFreeze, 2.7, kItemTile, Status::Freeze},
+    {item::kBlind, 2.6, kItemTile, Status::Blind},
+};
+
+class EveryItem : public testing::TestWithParam<ItemCase> {};
+
+TEST_P(EveryItem, ActsOnEitherSideAndStays)
+{
+    const ItemCase& row = GetParam();
+    const Item item = itemNamed(row.item);
+    for (const Side side : kSides) {
+        SCOPED_TRACE(sideName(side));
+        PlainMatch game;
+        const int pot = game.pot();
+        game.landOnItem(side, kItemTile, row.item, classOf(item) == ItemClass::OwnerOnly ? side : other(side),
+                        row.draws);
+
+        EXPECT_NEAR(game.untilNextRoll(), row.seconds, kSlack);
+        EXPECT_EQ(game.tile(side), row.tile);
+        EXPECT_EQ(game.board.getTileIndexWithPosition(game.match.piece(side).position()), row.tile);
+        EXPECT_EQ(game.state(side).status, row.status);
+        EXPECT_EQ(game.pot() - pot, row.score);
+        EXPECT_EQ(game.turn(), item == Item::Orange ? side : other(side));
+        EXPECT_EQ(game.state(other(side)).extraTurns, item == Item::Hammer ? 1 : 0);
+        EXPECT_EQ(game.count(TileKind::Friend), item == Item::Facebook ? 5 : 0);
+        EXPECT_EQ(game.count(TileKind::OnFish), item == Item::Fireworks ? 5 : 0);
+        EXPECT_EQ(game.board.getTileItem(kItemTile), item);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, EveryItem, testing::ValuesIn(kItems), testing::PrintToStringParamName());
+
+class HarmfulItem : public testing::TestWithParam<const char*> {};
+
+TEST_P(HarmfulItem, IsCopiedByItsOwnerAndStoppedByAShield)
+{
+    PlainMatch game;
+    game.giveChanceItem(itemId::kShield);
+    game.landOnItem(kPlayer, kItemTile, GetParam(), kPlayer);
+    EXPECT_NEAR(game.untilNextRoll(), 2.1, kSlack);
+    const std::vector<int> tiles = game.board.tiles().tilesOf(TileKind::Item);
+    ASSERT_EQ(tiles.size(), 2u);
+    EXPECT_EQ(game.board.tiles()[tiles[0]], game.board.tiles()[tiles[1]]);
+
+    game.landOnItem(kPlayer, kItemTile, GetParam(), kEnemy);
+    game.tapButton("ingame_shield_bt01.png");
+    EXPECT_NEAR(game.untilNextRoll(), 2, kSlack);
+    EXPECT_EQ(game.turn(), kEnemy);
+    EXPECT_EQ(game.tile(kPlayer), kItemTile);
+    EXPECT_EQ(game.state(kPlayer).status, Status::None);
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, HarmfulItem,
+                         testing::Values("slip", "hammer", "bomb", "return", "glue", "hypnosis", "hellmove", "cannon",
+                                         "casket", "deadZone", "freeze", "blind"),
+                         [](const auto& info) { return info.param; });
+
+TEST(Items, TheOtherSideRemovesAnOwnersItem)
+{
+    PlainMatch game;
+    for (const char* item : {item::kOrange, item::kSpeed, item::kBalloon}) {
+        game.landOnItem(kEnemy, kItemTile, item, kPlayer);
+        EXPECT_NEAR(game.untilNextRoll(), 1, kSlack) << item;
+        EXPECT_TRUE(game.board.checkNormalTileIndex(kItemTile));
+        EXPECT_EQ(game.turn(), kPlayer);
+        EXPECT_EQ(game.state(kEnemy), SideState{.baseMoney = kStake});
+    }
+}
+
+TEST(Items, OnlyThePlayerIsOfferedAShieldAndMayDeclineIt)
+{
+    PlainMatch game;
+    game.giveChanceItem(itemId::kShield);
+    game.landOnItem(kEnemy, 30, item::kReturn, kPlayer);
+    EXPECT_EQ(game.state(kEnemy).status, Status::Return);
+    game.untilNextRoll();
+
+    game.landOnItem(kPlayer, kItemTile, item::kReturn, kEnemy);
+    EXPECT_EQ(game.state(kPlayer).status, Status::None);
+    game.tapButton("ingame_shield_bt02.png");
+    EXPECT_EQ(game.state(kPlayer).status, Status::Return);
+}
+
+TEST(Items, AShieldGivesBackTheStepsThatGlueTook)
+{
+    PlainMatch game;
+    game.giveChanceItem(itemId::kShield);
+    game.board.putItem(3, item::kGlue, kEnemy);
+    game.roll(kPlayer, 7);
+    game.tapButton("ingame_shield_bt01.png");
+    EXPECT_EQ(game.tile(kPlayer), 3);
+    game.untilNextRoll();
+    EXPECT_EQ(game.tile(kPlayer), 7);
+}
+
+TEST(Items, StepsLostToGlueEndWithTheTurn)
+{
+    PlainMatch game;
+    game.board.putItem(3, item::kGlue, kEnemy);
+    game.roll(kPlayer, 7);
+    game.untilNextRoll();
+    EXPECT_EQ(game.tile(kPlayer), 3);
+
+    game.giveChanceItem(itemId::kShield);
+    game.land(kPlayer, 3);
+    game.tapButton("ingame_shield_bt01.png");
+    game.untilNextRoll();
+    EXPECT_EQ(game.tile(kPlayer), 3);
+}
+
+TEST(Items, HypnosisSendsTheEnemyBackByThePlayersThrowOntoTheNextEffect)
+{
+    PlainMatch game;
+    game.afflict(kEnemy, item::kDeadZone);
+    for (int tile = 18; tile < 30; ++tile)
+        game.board.putItem(tile, item::kPopBread, kEnemy);
+    game.landOnItem(kEnemy, 30, item::kHypnosis, kPlayer);
+    EXPECT_NEAR(game.waitFor("the roll", [&] { return game.isOpen(PopupLayer::Tag::Roll); }), 2, kSlack);
+    game.tapButton("roll_button.png");
+    game.untilNextRoll();
+    EXPECT_THAT(game.tile(kEnemy), testing::AllOf(testing::Ge(18), testing::Le(28)));
+    EXPECT_EQ(game.state(kEnemy), (SideState{.baseMoney = kStake, .status = Status::PopBread}));
+
+    game.landOnItem(kPlayer, 40, item::kHypnosis, kEnemy);
+    EXPECT_NEAR(game.untilNextRoll(), 1.2, kSlack);
+    EXPECT_EQ(game.tile(kPlayer), 40);
+}
+
+TEST(Items, TheHellMoveEndsInHell)
+{
+    PlainMatch game;
+    game.board.addHellTileNumber(kHellTile);
+    game.landOnItem(kEnemy, kItemTile, item::kHellMove, kPlayer);
+    EXPECT_NEAR(game.waitFor("hell", [&] { return game.timesPlayed("se_hell") > 0; }), 2.6, kSlack);
+    EXPECT_EQ(game.tile(kEnemy), kHellTile);
+}
+
+TEST(Items, TheSweepPaysForTiles2To60InSevenRows)
+{
+    PlainMatch game;
+    const int pot = game.pot();
+    game.board.putItem(30, item::kGiantBread, kEnemy);
+    game.landOnItem(kPlayer, 1, item::kSweep, kEnemy);
+    game.setKind(31, TileKind::OnFish);
+    game.clearSounds();
+    EXPECT_NEAR(game.untilNextRoll(), 3, kSlack);
+    game.advance(0.4);
+    EXPECT_EQ(game.pot() - pot, 590);
+    EXPECT_EQ(game.timesPlayed("se_score_01"), 7);
+}
+
+TEST(Statuses, ShapeTheNextMoveOnly)
+{
+    struct Row {
+        const char* item;
+        Side owner;
+        int tile;
+        int score;
+    };
+    // Every tile but the item's own pays 10 for its fish, and each pop-bread hop 20.
+    for (const Row& row : {Row{item::kSpeed, kPlayer, 28, 80}, Row{item::kReturn, kEnemy, 16, 0},
+                           Row{item::kPopBread, kEnemy, 24, 120}}) {
+        SCOPED_TRACE(row.item);
+        PlainMatch game;
+        game.landOnItem(kPlayer, kItemTile, row.item, row.owner);
+        game.untilNextRoll();
+        const int pot = game.pot();
+        game.roll(kPlayer, 4);
+        game.untilNextRoll();
+        game.turnTo(kPlayer);
+        game.advance(1.5);
+        EXPECT_EQ(game.tile(kPlayer), row.tile);
+        EXPECT_EQ(game.pot() - pot, row.score);
+        EXPECT_EQ(game.state(kPlayer).status, Status::None);
+        EXPECT_FALSE(game.sprite(fmt::format("item_{}.png", row.item), &game.match.piece(kPlayer)));
+    }
+}
+
+TEST(Statuses, ChooseTheRolls)
+{
+    using enum RollType;
+    const std::pair<const char*, std::vector<RollType>> rows[]{
+        {item::kDeadZone, {DeadZone3, DeadZone2, DeadZone1, Normal}},
+        {item::kBlind, {Blind, Normal}},
+        {item::kHammer, {Normal}}};
+    for (const auto& [item, rolls] : rows) {
+        PlainMatch game;
+        game.afflict(kPlayer, item);
+        for (const RollType expected : rolls) {
+            game.turnTo(kPlayer);
+            EXPECT_EQ(game.match.state().rollType, expected) << item;
+            game.roll(kPlayer, 1);
+            game.untilNextRoll();
+        }
+        EXPECT_EQ(game.state(kPlayer).status, Status::None) << item;
+    }
+}
+
+TEST(Statuses, FreezeDisarmsEveryItemForTheOpponentDuringThreeTurns)
+{
+    PlainMatch game;
+    game.board.putItem(50, item::kBomb, kEnemy);
+    game.afflict(kEnemy, item::kFreeze);
+    for (int turn = 0; turn < 2; ++turn) {
+        EXPECT_TRUE(game.showsIce());
+        game.landOnItem(kPlayer, 5, item::kOrange, kPlayer);
+        EXPECT_LT(game.untilNextRoll(), kSlack);
+        EXPECT_EQ(game.turn(), kEnemy);
+        game.turnTo(kPlayer);
+    }
+    game.advance(0.5);
+    EXPECT_EQ(game.state(kEnemy).status, Status::None);
+    EXPECT_FALSE(game.showsIce());
+}
+
+TEST(Statuses, TheCasketHoldsUntilTheSumMatches)
+{
+    PlainMatch game;
+    game.afflict(kPlayer, item::kCasket);
+    const auto answer = [&](bool matched) {
+        game.turnTo(kPlayer);
+        EXPECT_EQ(game.match.state().rollType,
+                  game.sprite("ingame_casket_odd.png") ? RollType::CasketOdd : RollType::CasketEven);
+        game.match.popups().removeRollLayer();
+        game.match.actionItemCasketResult(matched, 7);
+    };
+    answer(false);
+    game.untilNextRoll();
+    EXPECT_EQ(game.tile(kPlayer), kItemTile);
+
+    answer(true);
+    EXPECT_NEAR(game.waitFor("the move", [&] { return game.match.child(MatchTag::DropPin) != nullptr; }), 1.5, kSlack);
+    game.untilNextRoll();
+    EXPECT_EQ(game.tile(kPlayer), kItemTile + 7);
+    EXPECT_FALSE(game.showsCasket());
+}
+
+TEST(Statuses, APushTakesAwayOnlyTheVictimsIceAndCasket)
+{
+    PlainMatch game;
+    game.board.putItem(50, item::kBomb, kEnemy);
+    game.afflict(kEnemy, item::kFreeze);
+    game.place(kPlayer, kItemTile - 2);
+    game.roll(kPlayer, 2);
+    game.untilNextRoll();
+    EXPECT_EQ(game.state(kEnemy), SideState{.baseMoney = kStake});
+    EXPECT_FALSE(game.showsIce());
+
+    game.landOnItem(kPlayer, 40, item::kCasket, kEnemy);
+    game.untilNextRoll();
+    game.afflict(kEnemy, item::kCasket);
+    game.place(kPlayer, kItemTile - 2);
+    game.roll(kPlayer, 2);
+    game.untilNextRoll();
+    const auto caskets = game.sprites("ingame_casket_balloon.png");
+    ASSERT_EQ(caskets.size(), 1u);
+    EXPECT_GT(caskets[0]->worldBox().bottom(), trackY(40) - 50);
+}
+
+} // namespace
+} // namespace pomo::test

@@ -1,0 +1,214 @@
+#include "MatchTest.h"
+
+namespace pomo::test {
+namespace {
+
+constexpr int kGoldTile = 20;
+constexpr int kHellTile = 40;
+constexpr int kFeverTile = 30;
+
+TEST(Tiles, AFriendPaysATenthAndLeavesAPhoto)
+{
+    PlainMatch game;
+    const int pot = game.pot();
+    game.setKind(12, TileKind::Friend);
+    const CommData& data = CommData::sharedObject();
+    game.land(kEnemy, 12, {data.getPlayerIndex(), 1});
+    game.advance(1);
+    EXPECT_TRUE(game.label(data.getFriendDicAtIndex(1)->getText(key::kName)));
+    EXPECT_EQ(game.pot(), pot);
+    EXPECT_NEAR(game.untilNextRoll(), 0.92, kSlack);
+    EXPECT_EQ(game.pot() - pot, 100);
+    EXPECT_EQ(game.board.getTileType(12), TileKind::FriendOpen);
+}
+
+struct CardCase {
+    GoldCard card;
+    const char* sound;
+    int tile;
+    int otherTile = 2;
+    int hellTiles = 1;
+};
+
+class EveryCard : public testing::TestWithParam<CardCase> {};
+
+TEST_P(EveryCard, ActsForEitherSide)
+{
+    const CardCase& row = GetParam();
+    const int card = static_cast<int>(row.card);
+    for (const Side side : kSides) {
+        SCOPED_TRACE(sideName(side));
+        PlainMatch game;
+        game.setKind(kGoldTile, TileKind::Gold);
+        game.setKind(kFeverTile, TileKind::Fever);
+        game.board.addHellTileNumber(kHellTile);
+        // Hell finds one tile to carry a piece to.
+        for (int tile = 2; row.card == GoldCard::HellMove && tile <= 32; ++tile)
+            game.setKind(tile, tile == kGoldTile ? TileKind::Gold : TileKind::UsedFever);
+        game.place(other(side), 2);
+
+        game.land(side, kGoldTile, {card});
+        EXPECT_TRUE(game.sprite(fmt::format("goldcard_text{}.png", card)));
+        game.clearPosted();
+        EXPECT_NEAR(game.waitFor("the card", [&] { return game.timesPosted(GameMain::kTileActed) > 0; }), 2.6, kSlack);
+        game.untilNextRoll();
+        EXPECT_EQ(game.timesPlayed(row.sound), 1);
+        EXPECT_EQ(game.tile(side), row.tile);
+        EXPECT_EQ(game.tile(other(side)), row.otherTile);
+        EXPECT_EQ(game.count(TileKind::Hell), row.hellTiles);
+        EXPECT_EQ(game.turn(), other(side));
+    }
+}
+
+const CardCase kCards[]{
+    {GoldCard::Forward3, "vo_card_01_b", 23},
+    {GoldCard::Forward5, "vo_card_01_b", 25},
+    {GoldCard::Back3, "vo_card_02_c", 17},
+    {GoldCard::Back5, "vo_card_02_c", 15},
+    {GoldCard::HellMove, "se_hell", 1},
+    {GoldCard::FeverMove, "sound_fever", kFeverTile},
+    {GoldCard::Swap, "vo_card_04_b", 2, kGoldTile},
+    {GoldCard::HellAdd, "vo_card_06_a", kGoldTile, 2, 2},
+    {GoldCard::GiantBread, "vo_card_08_b", kGoldTile},
+    {GoldCard::Blank, "vo_card_09_c", kGoldTile},
+};
+INSTANTIATE_TEST_SUITE_P(Gold, EveryCard, testing::ValuesIn(kCards));
+
+TEST(Gold, TheFeverCardIsBlankWithoutAFeverTile)
+{
+    PlainMatch game;
+    game.setKind(kGoldTile, TileKind::Gold);
+    game.land(kPlayer, kGoldTile, {static_cast<int>(GoldCard::FeverMove)});
+    EXPECT_TRUE(game.sprite("goldcard_text9.png"));
+}
+
+/// The enemy slips onto the player and knocks it down onto tile 20, which then acts for the player on the enemy's turn.
+void knockPlayerOntoTile20(PlainMatch& game)
+{
+    game.place(kPlayer, positionAbove(20));
+    game.landOnItem(kEnemy, positionAbove(positionAbove(20)), item::kSlip, kPlayer);
+    game.waitFor("the push", [&] { return game.match.state().recheck == kPlayer; });
+}
+
+TEST(Gold, APushedSideThatDrawsACardActsOnTheTileItIsMovedTo)
+{
+    PlainMatch game;
+    game.setKind(kGoldTile, TileKind::Gold);
+    game.board.putItem(23, item::kSpeed, kPlayer);
+    game.place(kPlayer, kGoldTile);
+    game.turnTo(kEnemy);
+    game.match.popups().removeRollLayer();
+    game.scriptDraws({static_cast<int>(GoldCard::Forward3)});
+    game.match.continueTileCheck(kPlayer);
+    game.untilNextRoll();
+    EXPECT_EQ(game.tile(kPlayer), 23);
+    EXPECT_EQ(game.state(kPlayer).status, Status::Speed);
+    EXPECT_EQ(game.turn(), kPlayer);
+}
+
+TEST(Hell, TakesThePieceThatStandsOnItAndOffersThatSideTheShield)
+{
+    for (const bool shield : {true, false}) {
+        PlainMatch game;
+        game.giveChanceItem(itemId::kShield);
+        game.board.addHellTileNumber(20);
+        knockPlayerOntoTile20(game);
+        game.tapButton(shield ? "ingame_shield_bt01.png" : "ingame_shield_bt02.png");
+        EXPECT_TRUE(game.sprite(shield ? "shield_00.png" : "reaperBody.png", &game.match.piece(kPlayer)));
+        EXPECT_FLOAT_EQ(game.musicVolume(), shield ? 0.4f : 0.3f);
+
+        game.untilNextRoll();
+        EXPECT_EQ(game.tile(kPlayer) == 20, shield);
+        EXPECT_LE(game.tile(kPlayer), 32);
+        EXPECT_EQ(game.tile(kEnemy), positionAbove(20));
+        EXPECT_FLOAT_EQ(game.musicVolume(), 0.4f);
+        EXPECT_FALSE(game.sprite("reaperBody.png"));
+    }
+}
+
+/// Until the player's duel of five seconds shows its GO.
+void beginDuel(PlainMatch& game)
+{
+    game.setKind(5, TileKind::Hit);
+    game.land(kPlayer, 5, {0});
+    game.waitFor("the duel", [&] { return game.match.child(MatchTag::Stopwatch) != nullptr; });
+}
+
+TEST(Duel, OnlyTapsOnTheEnemyInsideTheWindowScore)
+{
+    PlainMatch game;
+    game.place(kEnemy, 30);
+    const Vec2 enemy = BackgroundLayer::pointOf(30);
+    const int pot = game.pot();
+    beginDuel(game);
+    game.advance(1.1);
+    game.tap(enemy);
+    game.advance(0.15);
+    game.tap(enemy + Vec2{90, 0});
+    for (int tap = 0; tap < 10; ++tap)
+        game.tap(enemy);
+    game.advance(4.75);
+    game.tap(enemy);
+
+    EXPECT_NEAR(game.untilNextRoll(), 1.6, 0.15);
+    EXPECT_EQ(game.pot() - pot, 8 * 150 + 750 + 1500);
+    EXPECT_EQ(game.turn(), kEnemy);
+}
+
+TEST(Duel, ACasketCanBeTappedAndBreaksOnceTappedOrNot)
+{
+    for (const int taps : {0, 3}) {
+        PlainMatch game;
+        game.afflict(kEnemy, item::kCasket);
+        beginDuel(game);
+        game.advance(1.3);
+        for (int tap = 0; tap < taps; ++tap)
+            game.tap(game.match.piece(kEnemy).position());
+        game.untilNextRoll();
+        EXPECT_EQ(game.timesPlayed("sound_hit"), taps);
+        EXPECT_EQ(game.timesPlayed("se_item_06_01"), 1);
+        EXPECT_EQ(game.match.state().rollType, RollType::Normal);
+        EXPECT_FALSE(game.showsCasket());
+    }
+}
+
+TEST(Duel, TheComputersHitScoresAndEndsThePlayersStatus)
+{
+    PlainMatch game;
+    game.board.putItem(50, item::kBomb, kPlayer);
+    game.afflict(kPlayer, item::kFreeze);
+    const int pot = game.pot();
+    game.setKind(5, TileKind::Hit);
+    game.land(kEnemy, 5);
+    game.waitFor("the hit", [&] { return game.timesPlayed("sound_hit") > 0; });
+    EXPECT_NEAR(game.untilNextRoll(), 1.6, kSlack);
+    EXPECT_EQ(game.pot() - pot, 150);
+    EXPECT_EQ(game.state(kPlayer), SideState{.baseMoney = kStake});
+    EXPECT_FALSE(game.showsIce());
+}
+
+TEST(Fever, StarsPayByComboAndTheTileIsUsedUp)
+{
+    PlainMatch game;
+    const int pot = game.pot();
+    game.setKind(kFeverTile, TileKind::Fever);
+    game.land(kEnemy, kFeverTile);
+    EXPECT_THAT(game.music(), testing::HasSubstr("fever_bgm"));
+    for (int star = 0; star < 21; ++star) {
+        game.waitFor("a star", [&] { return game.count(TileKind::FeverOpen) > 0; });
+        game.tap(BackgroundLayer::pointOf(game.board.tiles().lastOf(TileKind::FeverOpen)));
+    }
+    constexpr int kTotal = 9 * 100 + 10 * 200 + 2 * 800;
+    EXPECT_EQ(game.timesPlayed("se_fever_01_Gem_010"), 2);
+
+    game.waitFor("the result", [&] { return game.match.child(MatchTag::FeverResult) != nullptr; });
+    EXPECT_NEAR(game.waitFor("the count", [&] { return game.label(fmt::format("+ {}", kTotal)) != nullptr; }), 0.6,
+                kSlack);
+    EXPECT_NEAR(game.untilNextRoll(), 2.86 - 0.6, kSlack);
+    EXPECT_EQ(game.pot() - pot, kTotal);
+    EXPECT_EQ(game.board.getTileType(kFeverTile), TileKind::UsedFever);
+    EXPECT_THAT(game.music(), testing::HasSubstr("bgm_ingame"));
+}
+
+} // namespace
+} // namespace pomo::test

@@ -1,0 +1,206 @@
+#include "MatchTest.h"
+
+#include "net/startup/Login.h"
+
+namespace pomo::test {
+namespace {
+
+TEST(Start, TheStakesReachThePotBeforeTheFirstRollBringsTheButtons)
+{
+    GameDriver game;
+    GameMain& match = game.toGuestMatch();
+    MatchBot(game, 1).playUntil("placement", [&] { return game.button("place_btnAuto.png") != nullptr; });
+    game.pressBack();
+    EXPECT_FALSE(director().isPaused());
+
+    game.tapButton("place_btnAuto.png");
+    const double start = game.now();
+    const auto timeOf = [&](const std::function<bool()>& moment) {
+        game.waitFor("the next moment of the start", moment);
+        return game.now() - start;
+    };
+    EXPECT_NEAR(timeOf([&] { return match.getCurrentScore() == 100; }), 1.08, kSlack);
+    EXPECT_NEAR(timeOf([&] { return match.getCurrentScore() == 1000; }), 1.36, kSlack);
+    EXPECT_FALSE(game.button("msg_pause_bt00.png"));
+    EXPECT_NEAR(timeOf([&] { return match.state().rollCount == 1; }), 4.16, kSlack);
+    EXPECT_EQ(game.button("msg_pause_bt00.png")->worldBox().centre(), Vec2(599, 1097));
+    EXPECT_EQ(game.button("ingame_btn_auto_off.png")->worldBox().centre(), Vec2(70, 1097));
+}
+
+TEST(Turns, PassingPaysForFishAndExtraTurnsKeepTheSide)
+{
+    PlainMatch game;
+    const int pot = game.pot();
+    game.setKind(3, TileKind::OnFish);
+    game.match.addExtraTurn(kPlayer);
+    game.match.addExtraTurn(kPlayer);
+    for (const Side next : {kPlayer, kPlayer, kEnemy}) {
+        game.roll(kPlayer, 2);
+        game.untilNextRoll();
+        EXPECT_EQ(game.turn(), next);
+    }
+    game.turnTo(kPlayer);
+    game.advance(2);
+    // Tiles 2 and 4 end one move and start the next, so they pay again, for two fish.
+    EXPECT_EQ(game.pot() - pot, 5 * 10 + 2 * 20 + 100);
+    EXPECT_TRUE(game.board.checkNormalTileIndex(3));
+}
+
+TEST(Turns, APushEvaluatesTheMoversTileButAPushInPlaceTheVictims)
+{
+    for (const bool inPlace : {false, true}) {
+        PlainMatch game;
+        game.board.putItem(22, item::kPopBread, kPlayer);
+        game.board.putItem(positionBelow(22), item::kPopBread, kPlayer);
+        game.place(kEnemy, 22);
+        if (inPlace) {
+            game.landOnItem(kPlayer, positionAbove(22), item::kSlip, kEnemy);
+        } else {
+            game.place(kPlayer, 19);
+            game.roll(kPlayer, 3);
+        }
+        game.untilNextRoll();
+        EXPECT_EQ(game.tile(kPlayer), 22);
+        EXPECT_EQ(game.tile(kEnemy), positionBelow(22));
+        EXPECT_EQ(game.state(inPlace ? kEnemy : kPlayer).status, Status::PopBread);
+        EXPECT_EQ(game.state(inPlace ? kPlayer : kEnemy).status, Status::None);
+    }
+}
+
+TEST(Turns, AfterASwapTheSideToMoveActsOnItsNewTileAndACasketGoesAlong)
+{
+    PlainMatch game;
+    game.afflict(kEnemy, item::kCasket);
+    game.board.putItem(20, item::kSpeed, kPlayer);
+    game.place(kPlayer, 4);
+    game.match.popups().removeRollLayer();
+    game.match.pomoChange();
+    game.untilNextRoll();
+    EXPECT_EQ(game.tile(kPlayer), 20);
+    EXPECT_EQ(game.tile(kEnemy), 4);
+    EXPECT_EQ(game.state(kPlayer).status, Status::Speed);
+    EXPECT_EQ(game.match.child(MatchTag::Casket)->position(), BackgroundLayer::pointOf(4));
+}
+
+TEST(Buttons, ThePauseOpensOnceAndAgainAfterEachResume)
+{
+    PlainMatch game;
+    for (int round = 0; round < 2; ++round) {
+        game.pressBack();
+        game.toBackground();
+        game.toForeground();
+        EXPECT_EQ(game.buttons("msg_pause_bt01.png").size(), 1u);
+        EXPECT_TRUE(director().isPaused());
+        game.tapButton("msg_pause_bt01.png");
+        EXPECT_FALSE(director().isPaused());
+        EXPECT_EQ(game.match.popups().z(), static_cast<int>(MatchZ::Popups));
+    }
+}
+
+TEST(Buttons, AutomaticPlayThrowsTheOpenRollAndCanBeSwitchedOff)
+{
+    PlainMatch game;
+    game.tapButton("ingame_btn_auto_off.png");
+    EXPECT_EQ(game.timesPlayed("sound_dice"), 1);
+    game.tapButton("ingame_btn_auto_on.png");
+    game.untilNextRoll();
+    game.turnTo(kPlayer);
+    game.advance(5);
+    EXPECT_TRUE(game.button("roll_button.png"));
+}
+
+TEST(Buttons, TheBackKeyCannotDismissASignInElsewhere)
+{
+    PlainMatch game;
+    game.match.logoutOtherSync();
+    game.advance(0.5);
+    game.pressBack();
+    game.advance(0.5);
+    EXPECT_TRUE(director().isQuitting());
+}
+
+TEST(End, TheGoalIsFollowedByTheFriendBonusThePotAndTheResult)
+{
+    PlainMatch game;
+    for (const int tile : {10, 11, 12})
+        game.board.changeTileToFacebook(tile, kEnemy, 0);
+    game.setKind(kTileCount, TileKind::UsedFever);
+    game.place(kPlayer, kTileCount);
+    game.roll(kPlayer, 5);
+    game.waitFor("the end", [&] { return game.match.isGameOver(); });
+
+    const auto until = [&](std::string_view picture) {
+        return game.waitFor(picture, [&] { return game.sprite(picture) != nullptr; });
+    };
+    EXPECT_NEAR(until("ingame_textGoal.png"), 0.5, kSlack);
+    EXPECT_NEAR(until("ingame_friendsBonus.png"), 1.3, kSlack);
+    EXPECT_NEAR(game.waitFor("the total", [&] { return game.label("+ 300") != nullptr; }), 2.04, kSlack);
+    EXPECT_NEAR(until("win_cha.png"), 1.6 + 1.2 + 1.5, kSlack);
+    EXPECT_EQ(game.match.state().finalScore, 2 * kStake + 300);
+    EXPECT_EQ(game.pot(), 0);
+}
+
+TEST(End, TimeOverFreezesWhateverIsUnderWay)
+{
+    const std::pair<const char*, std::function<void(PlainMatch&)>> rows[]{
+        {"a walk", [](PlainMatch& game) { game.roll(kPlayer, 12); }},
+        {"a cannon", [](PlainMatch& game) { game.landOnItem(kPlayer, 30, item::kCannon, kEnemy); }},
+        {"hypnosis", [](PlainMatch& game) { game.landOnItem(kEnemy, 30, item::kHypnosis, kPlayer); }},
+        {"a shield",
+         [](PlainMatch& game) {
+             game.giveChanceItem(itemId::kShield);
+             game.landOnItem(kPlayer, 30, item::kBomb, kEnemy);
+         }},
+        {"a card", [](PlainMatch& game) { game.setKind(30, TileKind::Gold), game.land(kPlayer, 30, {1}); }},
+        {"hell", [](PlainMatch& game) { game.setKind(40, TileKind::Hell), game.land(kPlayer, 40); }},
+        {"a duel", [](PlainMatch& game) { game.setKind(30, TileKind::Hit), game.land(kPlayer, 30); }},
+        {"fever", [](PlainMatch& game) { game.setKind(30, TileKind::Fever), game.land(kPlayer, 30); }},
+    };
+    for (const auto& [what, begin] : rows) {
+        SCOPED_TRACE(what);
+        PlainMatch game;
+        game.place(kEnemy, 25);
+        begin(game);
+        game.advance(0.5);
+        game.match.gameEndWithTimeOver();
+        const PerSide<int> tiles{game.tile(kPlayer), game.tile(kEnemy)};
+        game.match.gameEnd();
+        game.advance(15);
+
+        EXPECT_EQ(game.tile(kPlayer), tiles.player);
+        EXPECT_EQ(game.tile(kEnemy), tiles.enemy);
+        for (const auto popup : {PopupLayer::Tag::Roll, PopupLayer::Tag::Shield, PopupLayer::Tag::HitCard})
+            EXPECT_FALSE(game.isOpen(popup));
+        EXPECT_EQ(game.timesPlayed("sound_gamewin"), tiles.player > tiles.enemy);
+        EXPECT_EQ(game.timesPlayed("sound_gamelose"), tiles.player <= tiles.enemy);
+        EXPECT_THAT(game.music(), testing::HasSubstr("bgm_ingame"));
+        EXPECT_FLOAT_EQ(game.musicVolume(), 0.4f);
+    }
+}
+
+TEST(End, OnlyAWinAboveTheBestIsARecordAndATieIsALoss)
+{
+    struct Row {
+        int tile;
+        int best;
+        bool record;
+    };
+    for (const Row row : {Row{6, 1999, true}, Row{6, 2000, false}, Row{5, 0, false}}) {
+        PlainMatch game;
+        CommData::sharedObject().setHighScore(row.best);
+        game.place(kPlayer, row.tile);
+        game.place(kEnemy, 5);
+        game.match.gameEndWithTimeOver();
+        MatchBot(game, 1).playToResult();
+        EXPECT_EQ(game.match.state().winner, row.tile > 5 ? kPlayer : kEnemy);
+
+        game.match.highscoreCheck();
+        if (row.record)
+            game.tapButton("highscore_btn_exit.png");
+        game.waitForScreen<Login>("the sign-in screen");
+        EXPECT_EQ(CommData::sharedObject().getHighScore(), row.record ? 2 * kStake : row.best);
+    }
+}
+
+} // namespace
+} // namespace pomo::test
