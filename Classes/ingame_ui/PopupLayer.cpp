@@ -19,7 +19,7 @@ Ref<Node> makeNotice(Text text)
     const auto line = notice->addAt(makeLabel(text, Font::Bold, 30), fromCentre(0, -50), 7);
     line->setMaxWidth(kCanvasSize.width - 32);
     // White alone would not read on the ice of the board.
-    line->setOutline({31, 44, 92}, 4);
+    line->setOutline(kOutlineInk, 4);
     return notice;
 }
 

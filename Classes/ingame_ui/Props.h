@@ -10,6 +10,7 @@ namespace pomo {
 
 inline constexpr Color kNumberOrange{215, 92, 24};
 inline constexpr Color kNameBrown{35, 8, 2};
+inline constexpr Color kOutlineInk{31, 44, 92};
 inline constexpr Color kPaleGold{255, 223, 145};
 inline constexpr Color kPaleCream{255, 235, 200};
 inline constexpr Color kBrightYellow{252, 224, 40};

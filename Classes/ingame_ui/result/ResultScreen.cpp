@@ -57,6 +57,7 @@ Ref<Label> flyToTopBar(Node& panel, const Label& number, Vec2 via, Vec2 target, 
     constexpr float kLeg = 0.36f;
     const float wait = seconds - 2 * kLeg;
     auto copy = panel.addAt(makeLabel(number.text(), Font::Display, 30, number.color()), number.position(), Z::Flying);
+    copy->setOutline(kOutlineInk, 3);
     copy->setVisible(false);
     copy->run(sequence(delay(wait), show(), easeIn(moveTo(kLeg, via), 1.5f), moveTo(kLeg, target), fadeOut(0.08f)));
     CommUtil::particleMake(*copy, particlePath("common_starFollow.plist"), wait, 2 * kLeg, copy->size().centre(), -1,
@@ -125,7 +126,7 @@ void PopupLayer::displayTopInfo(Node& panel)
     bar.setPercent(oldPercent);
     auto& percent = *panel.addAt(makeLabel(percentText(oldPercent), Font::Display, 22, {225, 223, 145}, anchor::kRight),
                                  at(-104), Z::Number);
-    percent.setOutline({31, 44, 92}, 2);
+    percent.setOutline(kOutlineInk, 2);
 
     panel.addAt(makeNumber(data.isGuestMode() ? 0 : data.getUserRuby(), 23, kPaleGold, anchor::kRight), at(74),
                 Z::Number);

@@ -30,9 +30,10 @@ void magnifier(Canvas& c)
     c.place({0, 150, 126, 126}, Window{14, kBrown});
 }
 
+// Added light cannot tint a white tile, so this one is larger than the tile and turns the lane around it green.
 void allowed(Canvas& c)
 {
-    c.shape(roundRect(c.box().inset(5), 10), kGreen.alpha(0.3), kGreen, 4);
+    c.fill(roundRect(c.box().inset(1), 14), rgb(0x30d000));
 }
 
 void refused(Canvas& c)
@@ -41,7 +42,7 @@ void refused(Canvas& c)
     c.place(square({}, 36), Symbol{Symbol::Cross});
 }
 
-// The ring is the socket of the countdown; the shield against hell has none and shows the hourglass alone.
+// The ring is the socket of the countdown, which the shield against hell does not have.
 void shieldBoard(Canvas& c)
 {
     c.draw(Panel{.title = {"Danger!", "위험해요!"}, .ribbon = kRed});
@@ -51,7 +52,7 @@ void shieldBoard(Canvas& c)
     c.place(square({-70, -18}, 130), Glow{kSky});
     c.place(square({-70, -18}, 88), ItemIcon{"shield"});
     c.shape(circle({68, -18}, 38), kCream, kInk, 3);
-    c.place(square({68, -18}, 44), Emoji{"⏳", kNone});
+    c.place(square({68, -18}, 44), Emoji{"🤔", kNone});
 }
 
 Drawing hitCard(Color color, const Words& title, const Pomo& victim, const Drawing& footer)
@@ -97,8 +98,8 @@ void describe(const Package& package)
             {"place_timebar_full.png", {370, 24}, Bar{kGold}},
             {"place_btnAuto.png", {270, 80}, Button{{"Place for me", "자동 배치"}, kOrange, Die{5, kWhite, -10}}},
             {"place_magnifier.png", {156, 228}, magnifier},
-            {"place_onboard.png", kMarker, allowed},
-            {"place_onboard_long.png", kLongMarker, allowed},
+            {"place_onboard.png", {72, 98}, allowed},
+            {"place_onboard_long.png", {76, 122}, allowed},
             {"place_noboard.png", kMarker, refused},
             {"place_noboard_long.png", kLongMarker, refused},
         });

@@ -109,13 +109,14 @@ void rectLight(Canvas& c, int frame)
     }
 }
 
-// Shines down on the pomo to its right.
+// Shines down on the pomo to its right. The plate under it keeps the level readable in front of a wide hat.
 Drawing lamp(bool on)
 {
     return [=](Canvas& c) {
         if (on)
             c.fill(polygon({{-8, -8}, {12, 0}, {128, -140}, {0, -160}}),
                    vertical({kYellow.alpha(0.55), kWhite.alpha(0)}));
+        c.shape(circle({0, -63}, 25), shaded(on ? kCream : kSilver), on ? kOrange : kSlate.darker(0.5), 3);
         c.stroke(polyline({{-6, 10}, {-20, 60}}), kInk, 4);
         const auto aimed = c.transformed({.turn = -28});
         c.shape(circle({0, -5}, 9), on ? kYellow.lighter(0.5) : kSlate, kInk, 2);
@@ -139,7 +140,7 @@ void timeAlert(Canvas& c)
 {
     for (const double width : {90, 66, 44, 24})
         c.stroke(roundRect(c.box().moved(0, -8), 30), kRed.alpha(0.2), width);
-    c.place({0, -490, 340, 60}, Headline{{"Hurry up!", "서둘러요!"}, kRed});
+    c.place({0, 372, 280, 56}, Headline{{"Hurry up!", "서둘러요!"}});
 }
 
 Pictures digits()

@@ -123,7 +123,8 @@ Pictures diceItems()
 
 Drawing curse(const Words& title, const Words& rule, Color color)
 {
-    return layers({at({0, 12, 330, 68}, Ribbon{title, color}), at({0, -31, 330, 30}, Caption{rule, 22})});
+    return layers({at({0, 12, 330, 68}, Ribbon{title, color}), at({0, -29, 320, 32}, Card{kInk, 15, kWhite}),
+                   at({0, -28, 300, 28}, Caption{rule, 21})});
 }
 
 Drawing deadZone(int rollsLeft)
@@ -190,7 +191,7 @@ void describe(const Package& package)
         {"roll_gagedark.png", kGauge,
          [](Canvas& c) { c.fill(wedge({}, kGaugeInner, kGaugeOuter, -4.5, 4.5), kInk.darker(0.6)); }},
         {"roll_gage.png", kGauge, needle},
-        {"roll_gage_blind.png", {340, 200}, blindfold},
+        {"roll_gage_blind.png", {360, 230}, blindfold},
         {"roll_time_empty.png",
          {200, 200},
          layers({[](Canvas& c) { c.shape(circle({}, 93), shaded(kIce), kInk, 4); }, timer(kInk, 19)})},

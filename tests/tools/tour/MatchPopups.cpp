@@ -1,0 +1,230 @@
+#include "board/BackgroundLayer.h"
+#include "board/PomoLayer.h"
+#include "data/CommData.h"
+#include "ingame_ui/HudLayer.h"
+#include "net/Notifications.h"
+#include "tests/support/OfflineMatch.h"
+#include "tests/tools/tour/Tour.h"
+
+namespace pomo::tour {
+namespace {
+
+using test::Lineup;
+using test::OfflineMatch;
+using Mode = Lineup::Mode;
+using Tag = PopupLayer::Tag;
+
+const Lineup kVeteran{.level = 21,
+                      .hatName = hat::kCrown,
+                      .blanket = item::kBalloon,
+                      .slots = {item::kGlue, item::kSweep, item::kFeverAdd},
+                      .chanceItems = 2,
+                      .pets = 10};
+
+void stopAfter(Tour& tour, double seconds, std::string_view name)
+{
+    tour.advance(seconds);
+    tour.stop(name);
+}
+
+/// Holds the roll button until the needle is that far from the middle of the gold zone.
+void aimNeedle(Tour& tour, float degrees)
+{
+    tour.press(tour.button("roll_button.png")->worldBox().centre());
+    tour.waitFor("the needle", [&] {
+        const auto* needle = tour.sprite("roll_gage.png");
+        return needle && std::abs(needle->rotation() - tour.sprite("roll_gagegold.png")->rotation() - degrees) < 3;
+    });
+}
+
+void throwDice(Tour& tour, OfflineMatch& match, int a, int b)
+{
+    tour.tapButton("roll_button.png");
+    match.loadDice(a, b);
+}
+
+const Area kPick("pick", [](Tour& tour) {
+    OfflineMatch match(tour, {.mode = Mode::Guest, .hatName = hat::kPirate, .blanket = item::kSpeed});
+    stopAfter(tour, 4, "dishes");
+    tour.scriptDraws({1});
+    tour.tapButton("rs_bakeware_left.png");
+    stopAfter(tour, 2, "first");
+});
+
+const Area kBoss("pick", [](Tour& tour) {
+    OfflineMatch match(tour, {.mode = Mode::Boss, .level = 30});
+    match.toPick();
+    tour.scriptDraws({0});
+    tour.tapButton("rs_bakeware_right.png");
+    stopAfter(tour, 1.3, "second-to-boss");
+    tour.tapButton("place_btnAuto.png");
+    match.waitForPopup(Tag::Roll);
+    stopAfter(tour, 0.6, "boss-rolls");
+});
+
+const Area kPlacement("placement", [](Tour& tour) {
+    OfflineMatch match(tour, kVeteran);
+    match.toPlacement();
+    stopAfter(tour, 5, "items");
+    tour.press(tour.sprite("item_balloon.png", match.popup(Tag::Placement))->position());
+    tour.moveFinger(BackgroundLayer::pointOf(match->board().getFeverTileNumber()) + Vec2{40, 10});
+    tour.stop("lens");
+});
+
+const Area kRoll("roll", [](Tour& tour) {
+    OfflineMatch match(tour, kVeteran);
+    match.toRoll();
+    stopAfter(tour, 6, "open");
+    tour.tapButton("roll_btn_odd.png");
+    tour.stop("odd-selected");
+    tour.tapButton("roll_btn_odd-selected.png");
+    aimNeedle(tour, 0);
+    tour.stop("needle");
+    tour.release();
+    stopAfter(tour, 0.4, "gold");
+});
+
+const Area kDead("roll", [](Tour& tour) {
+    OfflineMatch match(tour);
+    match.toRoll();
+    aimNeedle(tour, 13.5f);
+    tour.release();
+    stopAfter(tour, 0.3, "dead");
+    stopAfter(tour, 0.9, "die-lost");
+    stopAfter(tour, 1.2, "sum");
+});
+
+const Area kDouble("roll", [](Tour& tour) {
+    OfflineMatch match(tour, {.level = 21});
+    match.toRoll();
+    throwDice(tour, match, 5, 5);
+    stopAfter(tour, 2, "double");
+});
+
+// The player walks onto the item, and meets its roll a turn later.
+void visitCursedRoll(Tour& tour, const char* itemName)
+{
+    OfflineMatch match(tour);
+    match.toRoll();
+    match->board().putItem(3, itemName, Side::Enemy);
+    match->piece(Side::Enemy).moveToTileNum(20);
+    for (int tile = 21; tile <= 32; ++tile)
+        match->board().changeTileToNormal(tile);
+    throwDice(tour, match, 1, 2);
+    match.waitUntilClosed(Tag::Roll);
+    tour.waitFor("the next roll", [&] { return tour.button("roll_button.png") != nullptr; });
+    stopAfter(tour, 0.8, itemName);
+}
+
+const Area kBlind("roll", [](Tour& tour) { visitCursedRoll(tour, item::kBlind); });
+const Area kCasket("roll", [](Tour& tour) { visitCursedRoll(tour, item::kCasket); });
+const Area kDeadZone("roll", [](Tour& tour) { visitCursedRoll(tour, item::kDeadZone); });
+
+const Area kHypnosis("roll", [](Tour& tour) {
+    OfflineMatch match(tour);
+    match.toRoll();
+    for (int tile = 21; tile <= 32; ++tile)
+        match->board().putItem(tile, item::kHypnosis, Side::Player);
+    match->piece(Side::Enemy).moveToTileNum(20);
+    throwDice(tour, match, 1, 2);
+    tour.waitFor("the hypnosis roll", [&] { return tour.sprite("roll_backHypnosis.png") != nullptr; });
+    stopAfter(tour, 0.8, "hypnosis");
+});
+
+const Area kItemShield("shield", [](Tour& tour) {
+    OfflineMatch match(tour, {.chanceItems = 1});
+    match.toRoll();
+    match->board().putItem(3, item::kBomb, Side::Enemy);
+    throwDice(tour, match, 1, 2);
+    match.waitForPopup(Tag::Shield);
+    stopAfter(tour, 3, "item");
+});
+
+const Area kHellShield("shield", [](Tour& tour) {
+    OfflineMatch match(tour, {.chanceItems = 1});
+    match.toRoll();
+    match->board().addHellTileNumber(3);
+    throwDice(tour, match, 1, 2);
+    match.waitForPopup(Tag::Shield);
+    tour.stop("hell");
+});
+
+void visitHitCard(Tour& tour, Side hitter)
+{
+    OfflineMatch match(tour, {.level = 21});
+    match.toPlacement(hitter);
+    tour.tapButton("place_btnAuto.png");
+    const int tile = match->board().tiles().lastOf(TileKind::Hit);
+    match->piece(hitter).moveToTileNum(tile - 3);
+    for (const int passed : {tile - 2, tile - 1})
+        match->board().changeTileToNormal(passed);
+    match.waitForPopup(Tag::Roll);
+    if (hitter == Side::Player)
+        tour.tapButton("roll_button.png");
+    match.loadDice(1, 2);
+    match.waitForPopup(Tag::HitCard);
+    stopAfter(tour, 1.3, sideName(hitter));
+}
+
+const Area kOwnHit("hit-card", [](Tour& tour) { visitHitCard(tour, Side::Player); });
+const Area kEnemyHit("hit-card", [](Tour& tour) { visitHitCard(tour, Side::Enemy); });
+
+const Area kPause("pause", [](Tour& tour) {
+    OfflineMatch match(tour);
+    match.toRoll();
+    tour.advance(1);
+    tour.tapButton("msg_pause_bt00.png");
+    tour.stop("menu");
+});
+
+const Area kHud("hud", [](Tour& tour) {
+    OfflineMatch match(tour, kVeteran);
+    match.toRoll();
+    tour.press(tour.button("roll_bt_hide.png")->worldBox().centre());
+    match->hud().addScore(60'000);
+    tour.advance(1);
+    match->hud().addScore(60'000);
+    stopAfter(tour, 0.5, "boiling");
+    tour.release();
+    tour.stepBy(285 - 12);
+    tour.waitFor("the alert", [&] { return tour.sprite("hud_timealert.png") != nullptr; });
+    stopAfter(tour, 0.2, "hurry");
+});
+
+const Area kTwoPlayer("two-player", [](Tour& tour) {
+    OfflineMatch match(tour, {.mode = Mode::TwoPlayer, .level = 4});
+    stopAfter(tour, 0.5, "loading");
+    match.toPlacement(Side::Enemy);
+    stopAfter(tour, 1, "opponent-places");
+    notifications().post(note::kMultiPlaceItemManager);
+    tour.tapButton("place_btnAuto.png");
+    tour.tapButton("msg_giveup_bt00.png");
+    tour.stop("give-up");
+    match->multiLogoutOtherPlayer();
+    stopAfter(tour, 0.1, "opponent-left");
+});
+
+const Area kWin("result", [](Tour& tour) {
+    OfflineMatch match(tour, kVeteran);
+    CommData::sharedObject().serverAddMissionList(kDailyMission, 2000, 2, 5, 0, 0);
+    match.toRoll();
+    match.finish(Side::Player, 123'450);
+    CommData::sharedObject().serverFetchUserLevelInfoUpdate(22, 700, 1000);
+    notifications().post(note::kCompletedGameEndCheck);
+    stopAfter(tour, 2.3, "win-counting");
+    stopAfter(tour, 1.5, "win");
+    tour.tapButton("win_btn_exit.png");
+    stopAfter(tour, 1, "high-score");
+});
+
+const Area kLoss("result", [](Tour& tour) {
+    OfflineMatch match(tour, {.mode = Mode::Guest});
+    match.toRoll();
+    match.finish(Side::Enemy, 1000);
+    stopAfter(tour, 1, "guest-loss");
+    tour.tapButton("win_btn_exit.png");
+    stopAfter(tour, 0.2, "guest-exit");
+});
+
+} // namespace
+} // namespace pomo::tour
