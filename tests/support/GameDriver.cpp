@@ -3,6 +3,7 @@
 #include "data/Screens.h"
 #include "match/GameMain.h"
 #include "net/startup/Login.h"
+#include "tests/support/TestServer.h"
 
 namespace pomo::test {
 namespace {
@@ -24,6 +25,15 @@ GameDriver::GameDriver(DriverOptions options, std::string profile)
 GameDriver::~GameDriver()
 {
     stopRuntime();
+}
+
+TestServer& GameDriver::server()
+{
+    if (!m_server) {
+        m_server = std::make_unique<TestServer>(*this);
+        useServer(m_server->endpoints());
+    }
+    return *m_server;
 }
 
 void GameDriver::useServer(const Endpoints& endpoints, const std::vector<std::string>& friends)
@@ -63,6 +73,8 @@ void GameDriver::toSignIn()
 
 void GameDriver::beginSignIn(SignIn kind)
 {
+    if (!m_hasServer)
+        server();
     toSignIn();
     if (const auto picture = kind == SignIn::Google ? "intro_googlelogin.png" : "intro_fbbutton.png"; button(picture))
         tapButton(picture);

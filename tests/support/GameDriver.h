@@ -71,6 +71,7 @@ private:
     std::string m_profile;
     GameApplication m_application;
     TestHost m_host;
+    std::unique_ptr<TestServer> m_server;
     bool m_hasServer = false;
     bool m_started = false;
 };

@@ -1,0 +1,211 @@
+#include "data/CommData.h"
+#include "data/Ui.h"
+#include "net/startup/Login.h"
+#include "net/startup/LogoScene.h"
+#include "tests/support/GameDriver.h"
+#include "tests/support/TestServer.h"
+
+#include <gmock/gmock.h>
+
+namespace pomo::test {
+namespace {
+
+using testing::ElementsAre;
+using wire::Command;
+using Strings = std::vector<std::string>;
+
+constexpr char kOk[] = "comon_btn_ok.png";
+
+class SignInTest : public testing::Test {
+protected:
+    std::string nextAlert()
+    {
+        game.step(2);
+        game.waitFor("an alert", [&] { return game.find<CommAlertMsg>(); });
+        EXPECT_EQ(game.findAll<CommAlertMsg>().size(), 1u);
+        return game.find<CommAlertMsg>()->message();
+    }
+
+    void waitForLobby()
+    {
+        game.waitFor("the lobby", [] { return runningLobby<Node>(); });
+    }
+
+    /// The requests up to the chain's last, a run of equal ones counted once; an item list shows its type.
+    Strings requests()
+    {
+        Strings names;
+        const auto itemLists = server.requests(Command::ItemList);
+        auto itemList = itemLists.begin();
+        for (const int command : server.commands()) {
+            std::string name = std::to_string(command);
+            if (command == number(Command::ItemList))
+                name += ':' + (*itemList++)["Type"].asString();
+            if (names.empty() || names.back() != name)
+                names.push_back(name);
+            if (command == number(Command::PointShopList))
+                break;
+        }
+        return names;
+    }
+
+    GameDriver game;
+    TestServer& server = game.server();
+};
+
+TEST_F(SignInTest, AFacebookPlayerReachesTheLobbyWithTheServersBalances)
+{
+    host::Identity identity = game.host().identity();
+    identity.facebook.id = "abc123";
+    game.host().setIdentity(identity);
+    server.account("abc123", [](server::Account& account) {
+        account.setBalance(server::gold(4321));
+        account.setBalance(server::rubies(77));
+        account.setBalance(server::dice(3));
+    });
+
+    game.beginSignIn(SignIn::Facebook);
+    Strings statuses;
+    game.waitFor("the lobby", [&] {
+        if (const Strings shown = game.labels(); game.screen<Login>() && !shown.empty()) {
+            if (statuses.empty() || statuses.back() != shown.front())
+                statuses.push_back(shown.front());
+        }
+        return runningLobby<Node>();
+    });
+
+    EXPECT_THAT(statuses, ElementsAre(text(Text::LoadingProfile), text(Text::LoadingFriends), text(Text::LoadingSignIn),
+                                      text(Text::LoadingGameData)));
+    EXPECT_EQ(server.requests(Command::Authenticate).at(0)["Pwd"].asString(), "321cba");
+    EXPECT_THAT(requests(), ElementsAre("0", "9", "11", "13", "43:6", "43:5", "43:4", "31", "59", "43:3", "23"));
+    EXPECT_EQ(game.host().timesCalled("loadAchievementList"), 1);
+
+    const CommData& data = CommData::sharedObject();
+    EXPECT_EQ(data.getUserGold(), 4321);
+    EXPECT_EQ(data.getUserRuby(), 77);
+    EXPECT_EQ(data.getUserDice(), 3);
+    EXPECT_GT(data.getUserDiceLeftTime(), 0);
+    EXPECT_EQ(data.getPlayerDic()->getText("user_id"), "abc123");
+    for (const char* picture : {"tempabc123.png", "tempsample-ann.png"})
+        EXPECT_TRUE(CommUtil::getSpriteFromWriteablePath(picture)) << picture;
+}
+
+TEST_F(SignInTest, AGooglePlayerLoadsTheRankingAndIsRememberedAfterARestart)
+{
+    game.toLobby(SignIn::Google);
+    EXPECT_THAT(requests(), ElementsAre("0", "9", "11", "29", "43:6", "43:5", "43:4", "31", "59", "43:3", "23"));
+
+    game.restart();
+    game.toSignIn();
+    EXPECT_TRUE(game.buttons("").empty());
+    waitForLobby();
+    EXPECT_EQ(CommData::sharedObject().GetFBUserId(), game.userId(SignIn::Google));
+}
+
+TEST_F(SignInTest, ACancelledSignInBringsTheMenuBackAndKeepsTheKind)
+{
+    game.toSignIn();
+    game.host().signInsToFail = 1;
+    game.host().holdResults();
+    game.tapButton("intro_fbbutton.png");
+    EXPECT_TRUE(game.buttons("").empty());
+
+    game.host().releaseResults();
+    game.step(3);
+    EXPECT_EQ(game.buttons("").size(), 3u);
+    EXPECT_EQ(settings().getInt("login_type"), 2);
+    game.toLobby(SignIn::Google);
+}
+
+TEST_F(SignInTest, MissingPicturesDoNotHoldTheSignInUp)
+{
+    host::Identity identity = game.host().identity();
+    identity.facebook.pictureUrl = "";
+    for (host::Account& account : identity.facebookFriends)
+        account.pictureUrl = "-";
+    game.host().setIdentity(identity);
+    game.toLobby();
+}
+
+TEST_F(SignInTest, EveryFailedStepOffersARetryThatTheBackKeyTakesToo)
+{
+    server.stop();
+    game.beginSignIn();
+    EXPECT_EQ(nextAlert(), text(Text::AuthSignInFailed));
+
+    server.start();
+    server.refuse(Command::Authenticate, wire::rtn::kWrongPassword);
+    server.answerWith(Command::Authenticate, R"({"Cmd":1,"Rtn":-101,"BlockDt":"100% of May"})");
+    for (const Command command : {Command::Login, Command::BuddyList, Command::BuddyRankingList, Command::PostList})
+        server.refuse(command);
+    // Each owned list is refused once, and then found empty.
+    for (int list = 0; list < 4; ++list) {
+        server.refuse(Command::ItemList);
+        server.refuse(Command::ItemList, wire::rtn::kNothingFound);
+    }
+
+    bool byKey = false;
+    for (const std::string& expected :
+         {text(Text::AuthSignInFailed), text(Text::AccountBlockedUntil, "100% of May"), text(Text::GameSignInFailed),
+          text(Text::LoadFriendsFailed), text(Text::LoadPetsFailed), text(Text::LoadPomosFailed),
+          text(Text::LoadBlanketsFailed), text(Text::LoadRankingFailed), text(Text::ServerError)}) {
+        if ((byKey = !byKey))
+            game.pressBack();
+        else
+            game.tapButton(kOk);
+        ASSERT_EQ(nextAlert(), expected);
+    }
+    game.pressBack();
+    waitForLobby();
+    EXPECT_EQ(server.count(Command::PostList), 1) << "a mail failure is passed over";
+}
+
+TEST_F(SignInTest, AStepCutOffByALostConnectionIsSentAgain)
+{
+    server.cutOffAt(Command::BuddyRankingList);
+    game.toLobby();
+    EXPECT_THAT(requests(), ElementsAre("0", "9", "11", "13", "43:6", "43:5", "43:4", "31", "0", "9", "11", "31", "59",
+                                        "43:3", "23"));
+}
+
+TEST_F(SignInTest, AnOutdatedGameOpensTheStorePageAndGoesNoFurther)
+{
+    server.answerWith(Command::Authenticate, R"({"Cmd":1,"Rtn":-1,"URL":"http://named.by/the/server"})");
+    game.beginSignIn();
+    EXPECT_EQ(nextAlert(), text(Text::UpdateRequired));
+    game.tapButton(kOk);
+    game.advance(10);
+    EXPECT_EQ(game.host().timesCalled("openURL " + std::string(build::kStorePageUrl)), 1);
+    EXPECT_THAT(server.commands(), ElementsAre(0));
+
+    game.pressBack();
+    EXPECT_EQ(nextAlert(), text(Text::QuitGame));
+}
+
+TEST_F(SignInTest, AnUnregisteredAccountEndsAtTheMenu)
+{
+    server.refuse(Command::Authenticate, wire::rtn::kNotRegistered, TestServer::kAlways);
+    game.beginSignIn();
+    EXPECT_EQ(nextAlert(), text(Text::AccountNotRegistered));
+    EXPECT_EQ(game.labels().size(), 1u) << "the status line is gone";
+    game.tapButton(kOk);
+    game.waitForScreen<LogoScene>("the logo");
+    game.toSignIn();
+    EXPECT_EQ(game.buttons("").size(), 3u);
+}
+
+TEST_F(SignInTest, ASignInElsewhereStopsTheLoadingAndEndsTheGame)
+{
+    server.delay(Command::BuddyRankingList, 1);
+    game.beginSignIn();
+    game.waitFor("the ranking request", [&] { return server.count(Command::BuddyRankingList); });
+    server.push(R"({"Cmd":4})");
+    game.advance(3);
+    EXPECT_EQ(nextAlert(), text(Text::SignedInElsewhere));
+    game.pressBack();
+    game.step(2);
+    EXPECT_TRUE(director().isQuitting());
+}
+
+} // namespace
+} // namespace pomo::test
