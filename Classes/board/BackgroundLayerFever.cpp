@@ -103,6 +103,7 @@ void BackgroundLayer::touchStar(int tile)
     GameMain* match = GameMain::current();
     if (!match)
         return;
+    logDebug("touch star!!!");
     ++m_fever.combo;
     m_tiles.setKind(tile, TileKind::FeverTouched);
 

@@ -30,6 +30,7 @@ bool BackgroundLayer::changeTileWithPosition(Vec2 point, const std::string& name
     const int tile = getTileIndexWithPosition(point);
     if (!checkNormalTileIndex(tile))
         return false;
+    logDebug("item change~");
     placePlayerItem(tile, name);
     return true;
 }
@@ -76,6 +77,7 @@ void BackgroundLayer::reportItem(int tile, std::string_view name)
         CommMulti::sharedObject().sendPlaceItem(entryOf(tile), name);
         return;
     }
+    logDebug("bMultiLeftItemMode add multiItemPositionArray type : {}", name);
     m_leftItems.placed->add(Dictionary::of({{"data", name}, {"pos", entryOf(tile)}}));
     if (m_leftItems.placed->count() == m_leftItems.expected)
         CommMulti::sharedObject().sendPlaceLeftItem(*m_leftItems.placed);

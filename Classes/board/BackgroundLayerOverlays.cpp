@@ -48,6 +48,7 @@ void BackgroundLayer::removeFreezeTile(Side owner)
 
 void BackgroundLayer::markOnNextMove(Side side, int position)
 {
+    logDebug("markOnNextMove{}", side == Side::Player ? "Player" : "Enemy");
     removeMarkNextMove();
     const auto marks = add(make<Node>(), Z::Marks, Tag::Marks);
     for (int steps = 1; steps <= kHighestRoll && isTile(position + steps); ++steps)

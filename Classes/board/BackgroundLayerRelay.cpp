@@ -89,6 +89,7 @@ void BackgroundLayer::multiSendInformation()
 void BackgroundLayer::multiplayMapWait()
 {
     forget(note::kMultiplayMapWait);
+    logDebug("BackgroundLayer::multiplayMapWait");
     m_exchange.peerWaiting = true;
     multiplayMapInfoSend();
 }
@@ -97,8 +98,10 @@ void BackgroundLayer::multiplayMapWait()
 void BackgroundLayer::multiplayMapInfoSend()
 {
     CommMulti& relay = CommMulti::sharedObject();
-    if (m_exchange.ready && m_exchange.peerWaiting && relay.isMasterPlayer())
+    if (m_exchange.ready && m_exchange.peerWaiting && relay.isMasterPlayer()) {
+        logDebug("BackgroundLayer::multiplayMapInfoSend");
         relay.sendMapData(toRecords(m_tiles), 0);
+    }
 }
 
 void BackgroundLayer::multiplayMapInfoSendCompleted()

@@ -97,7 +97,8 @@ void BackgroundLayer::changeTileToNormal(int tile)
     if (!isTile(tile))
         return;
     sprite(tile).drawToNormal();
-    m_tiles.set(tile, {.type = TileKind::Normal, .data = m_tiles[tile].data, .mini = 1});
+    m_tiles.setKind(tile, TileKind::Normal);
+    m_tiles.setFish(tile, 1);
 }
 
 // Comes a while after the tile was eaten bare: whatever has been put on it since then stays.
@@ -154,6 +155,7 @@ void BackgroundLayer::addFriendTileOnTarget(int entry)
 
 int BackgroundLayer::addFireworksFishRandomPlace(float wait)
 {
+    logDebug("addFireworksFishRandomPlace!");
     const int entry = entryOf(drawNormalTile(m_tiles));
     addFireworksFishOnTarget(wait, entry);
     return entry;

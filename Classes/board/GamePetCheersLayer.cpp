@@ -104,6 +104,7 @@ Vec2 GamePetCheersLayer::slotPoint(int slot) const
 
 void GamePetCheersLayer::cheerSlotCheck()
 {
+    logDebug("cheerSlotCheck");
     CommData& data = CommData::sharedObject();
     m_petCount = data.getPetCount();
     for (const auto& pet : data.getPets()) {

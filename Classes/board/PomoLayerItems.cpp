@@ -87,6 +87,7 @@ void PomoLayer::actionCannon(float flight)
                         forever(part.frames("Bomb", 7, 9, 0.12f)));
     });
     const auto land = [this] {
+        logDebug("fly end!!!");
         stopParts();
         play([](const Part& part) {
             return parallel(sequence(part.frame("Bomb", 10, 0.44f), part.frame("Bomb", 11, 0.12f),
@@ -121,6 +122,7 @@ void PomoLayer::actionHell()
 
 void PomoLayer::actionHellCry()
 {
+    logDebug("cry~~~~~");
     stopParts();
     aniGenerator("Sad", 0, 12, 1);
 }

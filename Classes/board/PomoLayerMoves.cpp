@@ -241,6 +241,7 @@ void PomoLayer::moveBack(int steps)
 
 void PomoLayer::backMoveStateCheck()
 {
+    logDebug("Back moveStateCheck!");
     if (m_move.stepsLeft > 0) {
         --m_move.stepsLeft;
         --m_currentTile;

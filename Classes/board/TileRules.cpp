@@ -111,13 +111,19 @@ bool isValidLayout(const TileMap& tiles)
 // A balloon under a slip, or a slip over hell, could send a piece round in circles.
 bool allowsItem(const TileMap& tiles, int tile, Item item)
 {
-    if (!tiles.is(tile, TileKind::Normal))
+    const auto refuse = [](const char* reason) {
+        logDebug("{}", reason);
         return false;
-    if (item == Item::Balloon)
-        return tile < kTopRowTile && tiles.itemOn(positionAbove(tile)) != Item::Slip;
-    if (item == Item::Slip)
-        return tiles.itemOn(positionBelow(tile)) != Item::Balloon && !tiles.is(positionBelow(tile), TileKind::Hell);
-    return true;
+    };
+    if (item == Item::Balloon && tile >= kTopRowTile)
+        return refuse("can't place balloon item on top");
+    if (item == Item::Balloon && tiles.itemOn(positionAbove(tile)) == Item::Slip)
+        return refuse("can't place balloon item at slip up");
+    if (item == Item::Slip && tiles.itemOn(positionBelow(tile)) == Item::Balloon)
+        return refuse("can't place slip item at balloon down");
+    if (item == Item::Slip && tiles.is(positionBelow(tile), TileKind::Hell))
+        return refuse("can't place slip item at hell down");
+    return tiles.is(tile, TileKind::Normal);
 }
 
 int drawNormalTile(const TileMap& tiles)

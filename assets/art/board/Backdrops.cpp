@@ -57,11 +57,9 @@ void hudStage(Canvas& c)
     c.place({0, 12, 640, 208}, Snowfall{24});
     c.place({0, -121, 640, 66}, shelf(kSnow));
     for (const double labelEnd : {-204, 252}) {
-        c.place({labelEnd - 38, -134, 96, 28}, Well{kInk, 14});
-        c.place({labelEnd - 88, -133, 40, 30}, sticker(Fish{}, 1.5));
+        c.place({labelEnd - 26, -134, 112, 28}, Well{kInk, 14});
+        c.place({labelEnd + 26, -133, 40, 30}, sticker(Fish{}, 1.5));
     }
-    for (const double side : {-1, 1})
-        c.shape(circle({side * 278, -1}, 25), vertical({kWhite, kCream}), kBrown, 3);
 }
 
 // The pets' stand. The picture's centre lies at y 56.
@@ -97,8 +95,6 @@ Drawing feverTop(Color first, Color second)
         for (int ray = 0; ray < 12; ++ray)
             c.fill(wedge({0, -120}, 0, 500, -90 + 15 * ray, -82.5 + 15 * ray), second);
         c.draw(Sparkles{20, kWhite, 8});
-        for (const double side : {-1, 1})
-            c.shape(circle({side * 278, -4}, 25), vertical({kWhite, kCream}), kBrown, 3);
     };
 }
 

@@ -52,9 +52,9 @@ void describe(const Package& package)
     package.shared("particle/")
         .addParticles({
             {"eff_cardflip.plist", emitters::burst(kIce).scaled(0.6)},
-            {"TileHeaven.plist", sparkle(kYellow).scaled(0.45).times(0.5)},
+            {"TileHeaven.plist", sparkle(kYellow).scaled(0.5).over(26, 32)},
             {"eff_randomBasicHit.plist", emitters::burst(kYellow).scaled(0.5).times(0.4)},
-            {"eff_randomBigHit.plist", emitters::burst(kOrange)},
+            {"eff_randomBigHit.plist", emitters::burst(kGold).over(22, 22)},
             {"eff_itemDestroy_exp.plist", puff().scaled(0.7)},
             {"card_stillDice_snow.plist", emitters::burst(kWhite).showing(Snowflake{})},
             {"common_starFollow.plist", trail(kYellow)},

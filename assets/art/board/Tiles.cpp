@@ -73,16 +73,13 @@ void start(Canvas& c)
 void goal(Canvas& c)
 {
     c.draw(Tile{kRed});
-    {
-        const Path flag = roundRect({2, 2, 62, 46}, 6);
-        c.shape(flag, kWhite, kInk, 2);
-        const auto inside = c.clipped(flag);
-        for (int cell = 0; cell < 35; cell += 2)
-            c.fill(rect(square({-28.0 + 10 * (cell % 7), -18.0 + 10 * (cell / 7)}, 10)), kInk);
+    for (const double y : {24, -18}) {
+        const Path band = rect({0, y, 70, 14});
+        c.shape(band, kWhite, kInk, 1);
+        for (int cell = 0; cell < 10; ++cell)
+            c.fill(rect(square({-31.5 + 7 * cell, y + (cell % 2 ? 3.5 : -3.5)}, 7)), kInk);
     }
-    for (const Point socket : {Point{29, -29}, {5, -29}, {-18, -29}, {-18, 27}, {5, 27}, {29, 27}})
-        c.shape(circle(socket, 3), kGold, kBrown, 1);
-    c.place({2, 2, 68, 30}, Headline{{"GOAL", "골인"}});
+    c.place({0, 3, 70, 28}, Caption{{"GOAL", "골인"}, 23, kYellow, kRed.darker(0.85)});
 }
 
 Drawing school(const std::vector<Point>& places, double width)
@@ -93,12 +90,19 @@ Drawing school(const std::vector<Point>& places, double width)
     };
 }
 
+// The lit face covers the tile's own, which is all that remains of a used fever tile.
 void flame(Canvas& c, int frame)
 {
     const double swing = frame < 6 ? polar(1, 60 * frame).x : 0;
-    const auto dance =
-        c.transformed({.at = {0, 2}, .turn = 9 * swing, .stretch = {1 - 0.06 * swing, 1 + 0.08 * swing}});
-    c.place(square({}, 48), ItemIcon{"feveradd"});
+    c.place({0, -10, 66, 80}, special(kPink, {}, {"FEVER", "피버"}));
+    const auto dance = c.transformed({.turn = 9 * swing, .stretch = {1 - 0.06 * swing, 1 + 0.08 * swing}});
+    c.place(square({0, 3}, 48), ItemIcon{"feveradd"});
+}
+
+void hellKeeper(Canvas& c)
+{
+    c.place(square({1, 8}, 50), sticker(inset(2, reaper), 1.5));
+    c.place({0, -18, 56, 22}, Caption{{"HELL", "지옥"}, 17, kWhite, kRed.darker(0.5)});
 }
 
 Drawing album(Color color)
@@ -145,7 +149,7 @@ void frost(Canvas& c, int frame)
     const Box all = c.box().inset(2);
     const double height = all.h * frame / 3;
     const Box block{0, all.bottom() + height / 2, all.w, height};
-    c.shape(roundRect(block, 9), vertical({kWhite.alpha(0.7), kSky.alpha(0.6)}), kWhite.alpha(0.5), 2);
+    c.shape(roundRect(block, 9), vertical({kIce.alpha(0.45), kBlue.alpha(0.55)}), kWhite.alpha(0.5), 2);
     c.stroke(roundRect(block, 9), kWhite, 2.5);
     if (frame == 3) {
         c.place({0, all.top() - 9, all.w + 2, 20}, SnowCap{});
@@ -191,17 +195,17 @@ void describe(const Package& package)
               bothLengths("TileItemBulb", [](Canvas& c) { bulbs(c, 0); }) + bothLengths("TileItemBulb", 5, bulbs) +
               bothLengths("TileEnemy", [](Canvas& c) { c.fill(outline(c), kRed.alpha(0.85)); }) +
               frames("TileFreezeNormal_", 1, 3, kPlain, frost) + frames("TileFreezeLong_", 1, 3, kLong, frost) +
-              frames("heaven_", 0, 6, {60, 60}, flame));
+              frames("heaven_", 0, 6, {66, 100}, flame));
 
     tiles.add({
         {"TileNormalLong.png", kLong, corner},
         {"TileStart.png", kWide, start},
         {"TileGoal.png", kWide, goal},
         {"TileGoalLight.png", {22, 22}, layers({Glow{kYellow}, inset(6, Glow{})})},
-        {"TileHeaven.png", kPlain, special(kPink, {}, {"FEVER", "피버"})},
+        {"TileHeaven.png", kPlain, Tile{kSilver, faded(0.5, disabled(ItemIcon{"feveradd"}))}},
         {"TileHell.png", kPlain, Tile{rgb(0x2c1446)}},
-        {"TileHellaura.png", {60, 60}, layers({Glow{kRed}, swirl(kOrange.alpha(0.75), 5, 130, 3)})},
-        {"TileHellcha.png", {60, 60}, sticker(inset(3, reaper), 1.5)},
+        {"TileHellaura.png", {64, 64}, layers({Glow{kRed}, swirl(kRed, 6, 130, 4)})},
+        {"TileHellcha.png", {60, 68}, hellKeeper},
         {"TileFBClear.png", kPlain, Tile{kSnow}},
         {"TileMini1.png", {60, 64}, school({{0, 4}}, 34)},
         {"TileMini2.png", {60, 64}, school({{-6, 15}, {6, -7}}, 34)},

@@ -5,12 +5,13 @@ namespace {
 
 constexpr Size kScreen{640, 1136};
 
+// It keeps to the left of its picture, so that it stays on screen over the last tile of a row.
 Drawing marker(const Words& words, Color color)
 {
     return [=](Canvas& c) {
-        const Path balloon = pill({0, 5, c.box().w - 6, 26}).add(polygon({{-16, -4}, {-2, -4}, {-17, -18}}, 2));
+        const Path balloon = pill({-18, 6, 50, 24}).add(polygon({{-32, -3}, {-18, -3}, {-30, -15}}, 2));
         c.shape(balloon, shaded(color), kWhite, 2.5);
-        c.place({0, 5, c.box().w - 14, 22}, Caption{words, 18, kWhite, color.darker(0.8)});
+        c.place({-18, 6, 44, 20}, Caption{words, 17, kWhite, color.darker(0.8)});
     };
 }
 
@@ -39,6 +40,7 @@ void friendBonus(Canvas& c)
 void friendPanel(Canvas& c)
 {
     const Box print{2, -92, 252, 292};
+    c.place(square({0, 0}, 620), layers({Glow{kInk.alpha(0.7)}, Rays{kPink}}));
     c.shadow(roundRect(print, 14));
     c.place(print, Card{kWhite, 14, kInk});
     c.shape(rect(square({2, -72}, 204)), kIce, kSky, 3);
@@ -185,12 +187,12 @@ void describe(const Package& package)
 {
     const Words autoPlay{"AUTO", "자동"};
     Pictures ingame{
-        {"playerMark.png", {56, 44}, marker({"YOU", "나"}, kOrange)},
-        {"playerMark_boss.png", {64, 44}, marker({"BOSS", "보스"}, kRed)},
+        {"playerMark.png", {96, 44}, marker({"YOU", "나"}, kOrange)},
+        {"playerMark_boss.png", {96, 44}, marker({"BOSS", "보스"}, kRed)},
         {"ingame_btn_auto_off.png", {124, 56}, Button{autoPlay, kSlate, Symbol{Symbol::Play}}},
         {"ingame_btn_auto_on.png", {124, 56}, Button{autoPlay, kGreen, Symbol{Symbol::Again}}},
         {"droppin.png", {44, 66}, dropPin},
-        {"ingame_textStart.png", {600, 280}, shout({"START!", "출발!"}, kGreen)},
+        {"ingame_textStart.png", {600, 280}, shout({"START!", "출발!"}, kOrange)},
         {"ingame_textGoal.png", {600, 280}, shout({"GOAL!", "골인!"}, kGold)},
         {"ingame_textTimeOver.png", {600, 280}, shout({"TIME OVER", "시간 종료"}, kRed)},
         {"ingame_friendsBonus.png", {470, 440}, friendBonus},
@@ -202,14 +204,14 @@ void describe(const Package& package)
         {"sweep", {"Sweep!", "싹쓸이!"}, kGold},
     };
     for (const auto& [item, words, color] : captions)
-        ingame.push_back({"ingame_popup_" + item + ".png", {190, 72}, Headline{words, color}});
+        ingame.push_back({"ingame_popup_" + item + ".png", {220, 88}, Headline{words, color}});
     package.folder("ingame/").add(ingame);
 
     package.folder("goldcard/").add(goldCards());
 
     const Folder friends = package.folder("friend/");
     friends.add({
-        {"fb_pannel.png", {300, 520}, friendPanel},
+        {"fb_pannel.png", {620, 620}, friendPanel},
         {"fb_congratuation.png", {440, 96}, Headline{{"A friend drops by!", "친구가 놀러 왔어요!"}, kPink}},
     });
     for (int star = 1; star <= 3; ++star) {
@@ -223,9 +225,9 @@ void describe(const Package& package)
         .add(frames("rc_stopwatch_", 0, 5, {96, 104}, stopwatch) +
              Pictures{
                  {"rc_pannel.png", {560, 320}, [](Canvas& c) { c.candy(burst(c.box().inset(8), 14), kRed, 5); }},
-                 {"rc_txt_G.png", {112, 150}, Headline{{"G", "시"}}},
-                 {"rc_txt_O.png", {112, 150}, Headline{{"O", "작"}}},
-                 {"rc_txt_O2.png", {112, 150}, Headline{"O"}},
+                 {"rc_txt_G.png", {112, 150}, Headline{{"T", "연"}}},
+                 {"rc_txt_O.png", {112, 150}, Headline{{"A", "타"}}},
+                 {"rc_txt_O2.png", {112, 150}, Headline{"P"}},
                  {"rc_txt_excl.png", {64, 150}, Headline{"!"}},
                  {"randomArrow.png",
                   {80, 80},

@@ -155,20 +155,12 @@ void deadZonePanel(Canvas& c)
 
 void ink(Canvas& c)
 {
-    Path splat = blob({{0, 210},
-                       {90, 120},
-                       {250, 150},
-                       {170, 10},
-                       {260, -120},
-                       {100, -130},
-                       {20, -260},
-                       {-80, -130},
-                       {-250, -160},
-                       {-170, -10},
-                       {-250, 140},
-                       {-90, 120}});
-    for (int spot = 0; spot < 12; ++spot)
-        splat.add(circle(polar(225 + 40 * noise(spot), 30 * spot + 8), 8 + 16 * noise(spot, 1)));
+    Path splat = circle({}, 170);
+    for (int lobe = 0; lobe < 11; ++lobe) {
+        const double angle = 33 * lobe + 14 * noise(lobe, 2);
+        splat.add(circle(polar(140 + 40 * noise(lobe), angle), 36 + 30 * noise(lobe, 1)));
+        splat.add(circle(polar(245 + 20 * noise(lobe, 3), angle + 16), 8 + 14 * noise(lobe, 4)));
+    }
     c.fill(splat, radial({kInk, kInk.darker(0.6)}));
     c.stroke(arc({}, 110, -60, -20), kWhite.alpha(0.35), 12);
 }
