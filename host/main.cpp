@@ -41,7 +41,6 @@ bool play(const Options& options)
     setLogLevel(options.verbose ? LogLevel::Debug : LogLevel::Warning);
 
     const std::string package = findPackage();
-    Desktop desktop(GameApplication::kViewName, kCanvasSize);
     const Profile profile(options.dataDir, options.profile);
 
     const Endpoints endpoints = options.server.value_or(Endpoints{});
@@ -49,6 +48,7 @@ bool play(const Options& options)
     if (!options.server)
         localServer.emplace(endpoints, options.dataDir, package);
 
+    Desktop desktop(GameApplication::kViewName, kCanvasSize);
     GameApplication application(endpoints);
     StandInHost host(application, localIdentity(options.profile, endpoints, profile.neighbours()), openInBrowser);
     const SystemCalendar calendar;

@@ -11,6 +11,8 @@ namespace pomo::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 using wire::Command;
 using Strings = std::vector<std::string>;
 
@@ -100,6 +102,34 @@ TEST_F(SignInTest, AGooglePlayerLoadsTheRankingAndIsRememberedAfterARestart)
     EXPECT_TRUE(game.buttons("").empty());
     waitForLobby();
     EXPECT_EQ(CommData::sharedObject().GetFBUserId(), game.userId(SignIn::Google));
+}
+
+TEST_F(SignInTest, TheLogNamesNeitherTheAccountNorItsPassword)
+{
+    testing::internal::CaptureStderr();
+    setLogLevel(LogLevel::Debug);
+    EXPECT_NO_THROW(game.toLobby());
+    setLogLevel(LogLevel::Warning);
+
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(log, HasSubstr("sending"));
+    EXPECT_THAT(log, Not(HasSubstr(game.userId())));
+    EXPECT_THAT(log, Not(HasSubstr(Login::createServerPassword(game.userId()))));
+}
+
+TEST_F(SignInTest, ALogoutClosesTheConnectionAndLetsAnotherAccountIn)
+{
+    game.toLobby(SignIn::Facebook);
+    WrapperClass::Instance().FacebookLogout();
+    game.step();
+    server.clearLog();
+    server.push(R"({"Cmd":4})");
+    game.toSignIn();
+    EXPECT_FALSE(director().isQuitting());
+    EXPECT_TRUE(server.commands().empty());
+
+    game.toLobby(SignIn::Google);
+    EXPECT_EQ(CommData::sharedObject().getUserIdx(), server.idxOf(game.userId(SignIn::Google)));
 }
 
 TEST_F(SignInTest, ACancelledSignInBringsTheMenuBackAndKeepsTheKind)

@@ -1,7 +1,8 @@
 #include "data/CommData.h"
 #include "data/Ui.h"
+#include "ingame_ui/PopupPause.h"
 #include "match/GameMain.h"
-#include "net/CommNet.h"
+#include "net/Notifications.h"
 #include "net/startup/GoogleScene.h"
 #include "net/startup/Loading.h"
 #include "net/startup/Login.h"
@@ -171,6 +172,7 @@ TEST(Startup, TheBackgroundPausesAMatchUntilThePlayerResumesIt)
     game.toBackground();
     game.toForeground();
     game.step();
+    EXPECT_TRUE(game.find<PopupPause>());
     EXPECT_TRUE(director().isPaused());
 }
 

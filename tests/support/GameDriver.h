@@ -28,7 +28,7 @@ public:
     ~GameDriver() override;
 
     TestHost& host() { return m_host; }
-    /// Started on first use; it outlasts restarts. Until then, the game finds no server.
+    /// Started on first use; it outlasts restarts. Only with it do the frames wait for the sockets.
     TestServer& server();
     /// Uses a server that runs elsewhere in place of `server()`, befriended with those profiles.
     void useServer(const Endpoints& endpoints, const std::vector<std::string>& friends = {});

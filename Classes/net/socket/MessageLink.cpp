@@ -12,9 +12,10 @@ using namespace engine;
 
 namespace {
 
+// An account id is a secret too, since the password is its reverse; the picture address in "SData" may hold one.
 std::string_view fitForLog(std::string_view body)
 {
-    for (const std::string_view secret : {R"("Pwd")", R"("Token")", R"("Charge")"}) {
+    for (const std::string_view secret : {R"("Pwd")", R"("Token")", R"("Charge")", R"("UId")", R"("SData")"}) {
         if (const std::size_t at = body.find(secret); at != std::string_view::npos)
             body = body.substr(0, at);
     }

@@ -1,6 +1,7 @@
 #include "Tour.h"
 
 #include "net/startup/LogoScene.h"
+#include "tests/support/TestServer.h"
 
 namespace pomo::tour {
 namespace {
@@ -27,8 +28,8 @@ const Area kToGuestMatch("startup", [](Tour& tour) {
 });
 
 const Area kWithoutServer("startup", [](Tour& tour) {
-    tour.toSignIn();
-    tour.tapButton("intro_fbbutton.png");
+    tour.server().stop();
+    tour.beginSignIn();
     tour.waitFor("the spinner", [&] { return tour.sprite("loading_00.png") != nullptr; });
     tour.stop("signing-in");
     tour.waitFor("the alert", [&] { return tour.button("comon_btn_ok.png") != nullptr; });
