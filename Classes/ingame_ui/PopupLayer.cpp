@@ -12,14 +12,15 @@ constexpr int kNoticeZ = 60;
 constexpr int kPauseZ = 999;
 constexpr int kTouchPriority = 255;
 constexpr float kNoticeSeconds = 2;
+constexpr Color kBand{31, 44, 92, 225};
 
-Ref<Node> makeNotice(Text text)
+/// The band, which keeps white words readable on the ice of the board, reaches up to `top` above the centre.
+Ref<Node> makeNotice(Text text, float top)
 {
+    constexpr float kBottom = -86;
     auto notice = make<Node>();
-    const auto line = notice->addAt(makeLabel(text, Font::Bold, 30), fromCentre(0, -50), 7);
-    line->setMaxWidth(kCanvasSize.width - 32);
-    // White alone would not read on the ice of the board.
-    line->setOutline(kOutlineInk, 4);
+    notice->addAt(make<ColorLayer>(kBand, Size{kCanvasSize.width, top - kBottom}), {0, kCanvasCentre.y + kBottom});
+    notice->addAt(makeLabel(text, Font::Bold, 30), fromCentre(0, -50), 7)->setMaxWidth(kCanvasSize.width - 32);
     return notice;
 }
 
@@ -61,12 +62,12 @@ void PopupLayer::showMarkGiveUp()
 
 void PopupLayer::showNotice(Text text)
 {
-    add(makeNotice(text), kNoticeZ, Tag::Notice)->run(sequence(delay(kNoticeSeconds), removeSelf()));
+    add(makeNotice(text, -14), kNoticeZ, Tag::Notice)->run(sequence(delay(kNoticeSeconds), removeSelf()));
 }
 
 Ref<Node> PopupLayer::showWaitNotice(Text text, Tag tag)
 {
-    auto notice = add(makeNotice(text), kNoticeZ, tag);
+    auto notice = add(makeNotice(text, 46), kNoticeZ, tag);
     notice->addAt(makePicture("main/gamereadyWith/", "grm_icon_loading.png"), kCanvasCentre, 6)
         ->run(forever(rotateBy(2, 360)));
     return notice;

@@ -53,6 +53,7 @@ void PopupPause::removePopupLayer()
 
 void PopupPause::moveMainMenuCallBack()
 {
+    logDebug("moveMainMenuCallBack");
     removePopupLayer();
     if (auto* match = GameMain::current())
         match->gameEndSceneChange();
@@ -60,6 +61,7 @@ void PopupPause::moveMainMenuCallBack()
 
 void PopupPause::giveUpCallBack()
 {
+    logDebug("giveUpCallBack");
     removePopupLayer();
     if (auto* match = GameMain::current())
         match->giveupSendByLooser();

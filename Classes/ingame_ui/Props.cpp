@@ -34,7 +34,7 @@ void LoopLight(Node& light, float wait)
     light.run(sequence(delay(wait), forever(sequence(hide(), delay(0.28f), show(), delay(0.28f)))));
 }
 
-Action hop(float height, float scale)
+Action springyHop(float height, float scale)
 {
     const auto squash = [scale](float seconds, float x, float y) { return scaleTo(seconds, x * scale, y * scale); };
     return sequence(squash(0.12f, 1.12f, 0.86f),

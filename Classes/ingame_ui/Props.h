@@ -34,6 +34,6 @@ void setButtonPicture(Button& button, const std::string& path);
 /// Blinks a light for ever, after `wait` seconds.
 void LoopLight(Node& light, float wait = 0);
 /// A hop with squash and stretch that ends where it began.
-Action hop(float height, float scale = 1);
+Action springyHop(float height, float scale = 1);
 
 } // namespace pomo

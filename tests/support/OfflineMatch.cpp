@@ -1,6 +1,7 @@
 #include "tests/support/OfflineMatch.h"
 
 #include "board/BackgroundLayer.h"
+#include "board/GamePetCheersLayer.h"
 #include "board/PomoLayer.h"
 #include "data/CommData.h"
 #include "ingame_ui/HudLayer.h"
@@ -70,6 +71,9 @@ OfflineMatch::OfflineMatch(GameDriver& game, const Lineup& lineup) : m_game(game
     CommMulti::sharedObject().link().setTap(note);
     director().replaceScene(GameMain::scene());
     game.step();
+    // Idling pets would take scripted draws away from the dice.
+    for (const auto& stand : game.find<GamePetCheersLayer>()->children())
+        stand->stopActions();
 }
 
 OfflineMatch::~OfflineMatch()

@@ -43,7 +43,7 @@ public:
     /// Until the player's first roll is open, with only plain tiles within its reach.
     void toRoll();
     /// Makes the throw that is under way, or the next, fall so, unless an item or the gold zone has a say.
-    /// Idle pets and pieces draw from the same generator: use it without pets, early in a turn.
+    /// The waiting piece draws a mood every 2 s, so use it early in the first turn.
     void loadDice(int a, int b);
     /// Sends the side home to the goal with that pot, and waits for the result or its report.
     void finish(Side winner, int pot);

@@ -53,7 +53,7 @@ PickCard::PickCard(Side side)
 void PickCard::win(std::function<void()> onCheer)
 {
     m_portrait->run(
-        sequence(hop(70, kPortraitScale), call([this] { m_portrait->showCheer(); }), call(std::move(onCheer))));
+        sequence(springyHop(70, kPortraitScale), call([this] { m_portrait->showCheer(); }), call(std::move(onCheer))));
 }
 
 void PickCard::lose()

@@ -67,6 +67,7 @@ void PopupLayer::answerShield(Threat threat, bool use)
     auto* match = GameMain::current();
     if (!match || !child(Tag::Shield))
         return;
+    logDebug("{}", use ? "shieldUseCallback" : "shieldCloseCallback");
     removeChild(Tag::Shield);
     if (use)
         spendChanceItem(itemId::kShield);

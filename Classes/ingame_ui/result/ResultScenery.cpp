@@ -24,7 +24,7 @@ void addCharacter(Node& panel, const Ref<Sprite>& character, Vec2 position, cons
 
 Action Loop_WinCha()
 {
-    return sequence(hop(18), delay(0.2f));
+    return sequence(springyHop(18), delay(0.2f));
 }
 
 Action Loop_LoseCha()

@@ -162,7 +162,7 @@ void describe(const Package& package)
         {"hud_flipbackTop.png", {320, 236}, stallBack},
         {"hud_flipaddtive.png", kDigit, Fill{kGold.alpha(0.3), 4}},
         {"hud_fliplight.png", {34, 34}, layers({Glow{kGold}, inset(10, Fill{kYellow, 7})})},
-        {"hud_scoreUp.png", {380, 150}, layers({Glow{kYellow.alpha(0.7)}, inset(24, Sparkles{9})})},
+        {"hud_scoreUp.png", {380, 150}, layers({Glow{kOrange.alpha(0.45)}, inset(24, Sparkles{9})})},
         {"hud_rollingani01.png", {36, 120}, ladle},
         {"hud_rollingani02.png", {20, 44}, at({0, -9, 12, 24}, Card{kSlate, 4})},
         {"hud_upSteam.png", {60, 200}, jet(66)},

@@ -64,7 +64,7 @@ void describe(const Package& package)
             {"rs_lightBulb.png",
              {80, 80},
              layers({Badge{.color = kGold}, inset(9, Fill{vertical({kWhite, kCream}), 31}),
-                     at({0, 29, 40, 22}, Caption{"Lv", 17})})},
+                     at({0, 29, 40, 22}, Caption{"Lv", 17, kWhite, kBrown})})},
             {"rs_bulbGlow.png", {140, 140}, Glow{kGold}},
             {"rs_sparkEff.png", {340, 320}, spark},
             {"rs_vs.png", {140, 110}, Headline{"VS", kRed}},

@@ -1,0 +1,169 @@
+#include "tests/ingame_ui/Fixture.h"
+
+namespace pomo::test {
+namespace {
+
+std::string counterOf(const HudLayer& hud)
+{
+    std::string digits;
+    for (int position = 0; position < HudLayer::kDigitCount; ++position)
+        digits += hud.child<Sprite>(901 + position)->pictureName().substr(std::size("flip_") - 1, 1);
+    return digits;
+}
+
+TEST(Hud, CounterShowsTheClampedScoreAndCountsItDown)
+{
+    GameDriver game;
+    OfflineMatch match(game);
+    auto& hud = match->hud();
+    for (const auto& [score, digits] : {std::pair{-5, "0000000"}, {20'000'000, "9999999"}, {12'345, "0012345"}}) {
+        hud.changeScore(score);
+        game.advance(0.5);
+        EXPECT_EQ(counterOf(hud), digits);
+    }
+    hud.addScore(std::numeric_limits<int>::max());
+    EXPECT_EQ(hud.getScore(), HudLayer::kMaxScore);
+
+    hud.changeScore(12'345);
+    EXPECT_FLOAT_EQ(hud.scoreToZero(), 1.5f);
+    EXPECT_NEAR(game.waitFor("zero", [&] { return hud.getScore() == 0; }), 1.5, kSlack);
+
+    // The count ends before the flips that were under way when it began.
+    hud.changeScore(7);
+    hud.scoreToZero();
+    game.advance(1);
+    EXPECT_EQ(counterOf(hud), "0000000");
+}
+
+TEST(Hud, EffectsGrowWithThePot)
+{
+    const struct {
+        int score;
+        size_t strongSteam, upSteam, smallSteam;
+    } cases[]{{500, 0, 0, 0},    {501, 8, 0, 0},     {9'999, 8, 0, 0},   {10'000, 8, 2, 0},
+              {49'999, 8, 2, 0}, {50'000, 16, 0, 6}, {99'999, 16, 0, 6}, {100'000, 16, 2, 6}};
+    GameDriver game;
+    OfflineMatch match(game);
+    for (const auto& [score, strongSteam, upSteam, smallSteam] : cases) {
+        SCOPED_TRACE(score);
+        const auto hud = game.stage(make<HudLayer>());
+        hud->addScore(score);
+        EXPECT_EQ(std::ranges::count(hud->children(), 710, &Node::tag), strongSteam);
+        EXPECT_EQ(game.sprites("hud_upSteam.png").size(), upSteam);
+        EXPECT_EQ(game.sprites("hud_smallSteam.png").size(), smallSteam);
+    }
+}
+
+TEST(Hud, GainsLeaveOnlyTheLastingEffectsBehind)
+{
+    GameDriver game;
+    OfflineMatch match(game);
+    auto& hud = match->hud();
+    const auto settledCount = [&] {
+        game.advance(3);
+        return std::ranges::count_if(hud.children(),
+                                     [](const auto& node) { return dynamic_cast<Sprite*>(node.get()); });
+    };
+    const auto before = settledCount();
+    for (int gain = 0; gain < 30; ++gain)
+        hud.addScore(5000);
+    EXPECT_EQ(settledCount(), before + 5) << "one ring of lights and two steams of each kind";
+    EXPECT_EQ(game.timesPlayed("vo_score_b"), 2);
+}
+
+TEST(Hud, PetsCheerOneStepAGain)
+{
+    GameDriver game;
+    OfflineMatch match(game, {.level = 5, .pets = 1});
+    for (const auto& [gain, cheers] : {std::pair{5000, 0}, {11'000, 1}, {0, 1}, {0, 1}, {0, 0}}) {
+        game.clearSounds();
+        match->hud().addScore(gain);
+        game.advance(1.5);
+        EXPECT_EQ(game.timesPlayed("se_pet_jump_01"), cheers) << match->hud().getScore();
+    }
+}
+
+TEST(Hud, StakesCountThePirateHats)
+{
+    GameDriver game;
+    OfflineMatch match(game, {.mode = Mode::TwoPlayer, .hatName = hat::kPirate});
+    EXPECT_TRUE(game.label("104", &match->hud()));
+    EXPECT_TRUE(game.label("525", &match->hud()));
+    match->multiLogoutOtherPlayer();
+    EXPECT_EQ(enemyStake(), 500);
+}
+
+TEST(Hud, ClockWarnsAndEndsTheMatchUnlessStopped)
+{
+    for (const bool stopped : {false, true}) {
+        GameDriver game;
+        OfflineMatch match(game);
+        if (stopped)
+            match->hud().stopTimer();
+        game.stepBy(284.5);
+        EXPECT_FALSE(game.sprite("hud_timealert.png"));
+        game.stepBy(1);
+        EXPECT_EQ(game.sprite("hud_timealert.png") != nullptr, !stopped);
+        game.stepBy(14);
+        EXPECT_FALSE(match->isGameOver());
+        game.stepBy(1);
+        EXPECT_EQ(match->state().timeOver, !stopped);
+    }
+}
+
+TEST(Pause, FreezesTheRollTimerUntilResumedAndCanOpenAgain)
+{
+    GameDriver game;
+    OfflineMatch match(game);
+    match.toRoll();
+    const Vec2 rollButton = game.button("roll_button.png")->worldBox().centre();
+    for (const bool byKey : {false, true}) {
+        game.tapButton("msg_pause_bt00.png");
+        game.toBackground();
+        game.toForeground();
+        EXPECT_EQ(game.sprites("msg_pause_bg.png").size(), 1u);
+        game.tap(rollButton);
+        game.advance(30);
+        byKey ? game.pressBack() : game.tapButton("msg_pause_bt01.png");
+        EXPECT_FALSE(match.popup(Tag::Pause));
+        EXPECT_FALSE(director().isPaused());
+        EXPECT_TRUE(game.button("roll_button.png"));
+    }
+}
+
+TEST(Pause, LeavingPaysNothing)
+{
+    GameDriver game;
+    OfflineMatch match(game, {.mode = Mode::Guest});
+    match.toRoll();
+    game.pressBack();
+    game.tapButton("msg_pause_bt03.png");
+    game.step();
+    EXPECT_FALSE(GameMain::current());
+    EXPECT_FALSE(director().isPaused());
+    EXPECT_EQ(store().getUserExp(), 0);
+}
+
+TEST(GiveUp, KeepsTheMatchRunningAndGoesWithTheOpponent)
+{
+    GameDriver game;
+    OfflineMatch match(game, {.mode = Mode::TwoPlayer});
+    match.toRoll();
+    game.tapButton("msg_giveup_bt00.png");
+    EXPECT_FALSE(director().isPaused());
+    game.tapButton("msg_giveup_btn01.png");
+    EXPECT_TRUE(match.sent(136).empty());
+    game.pressBack();
+    game.tapButton("msg_giveup_btn02.png");
+    EXPECT_EQ(match.sent(136).size(), 1u);
+
+    game.pressBack();
+    ASSERT_TRUE(match.popup(Tag::Pause));
+    match->multiLogoutOtherPlayer();
+    EXPECT_FALSE(match.popup(Tag::Pause));
+    EXPECT_TRUE(game.label(text(Text::OpponentLeft)));
+    EXPECT_NEAR(match.waitUntilClosed(Tag::Notice), 2, kSlack);
+}
+
+} // namespace
+} // namespace pomo::test

@@ -1,0 +1,325 @@
+#include "tests/ingame_ui/Fixture.h"
+
+namespace pomo::test {
+namespace {
+
+class Roll : public testing::Test {
+protected:
+    void start(const Lineup& lineup = {})
+    {
+        m_match.reset();
+        m_game.emplace();
+        m_match.emplace(game(), lineup);
+        match().toRoll();
+    }
+    GameDriver& game() { return *m_game; }
+    OfflineMatch& match() { return *m_match; }
+
+    void throwDice(int a, int b)
+    {
+        game().tapButton("roll_button.png");
+        match().loadDice(a, b);
+    }
+    double waitForDice()
+    {
+        const auto stops = [this] { return game().timesPlayed("sound_rollresult") + game().timesPlayed("se_dice_04"); };
+        return game().waitFor("the dice", [&, before = stops()] { return stops() > before; });
+    }
+    void expectArrival(Side side, int tile)
+    {
+        game().waitFor("the turn's end",
+                       [&, rolls = match()->state().rollCount] { return match()->state().rollCount > rolls; });
+        EXPECT_EQ(match()->tileOf(side), tile);
+    }
+    void holdAt(float degreesOffGold)
+    {
+        game().press(game().button("roll_button.png")->worldBox().centre());
+        game().waitFor("the needle", [&] {
+            const auto* needle = game().sprite("roll_gage.png");
+            return needle &&
+                   std::abs(needle->rotation() - game().sprite("roll_gagegold.png")->rotation() - degreesOffGold) < 2;
+        });
+    }
+
+private:
+    std::optional<GameDriver> m_game;
+    std::optional<OfflineMatch> m_match;
+};
+
+TEST_F(Roll, ATapThrowsOnceAndTheComputerAnswers)
+{
+    start();
+    throwDice(2, 3);
+    EXPECT_FALSE(game().button("roll_button.png"));
+    EXPECT_NEAR(waitForDice(), 0.8, kSlack);
+    EXPECT_TRUE(game().sprite("diceA_02.png") && game().sprite("diceB_03.png"));
+    EXPECT_NEAR(match().waitUntilClosed(Tag::Roll), 1.18, kSlack);
+    EXPECT_EQ(game().timesPlayed("snd_dice05"), 1);
+    expectArrival(Side::Player, 5);
+
+    match().waitForPopup(Tag::Roll);
+    EXPECT_TRUE(game().buttons("", match().popup(Tag::Roll)).empty());
+    EXPECT_NEAR(waitForDice(), 0.2 + 0.8, kSlack);
+}
+
+TEST_F(Roll, ADoublePaysTwiceTheStakeAndKeepsTheTurn)
+{
+    start({.level = 3});
+    const int pot = match()->getCurrentScore();
+    throwDice(2, 2);
+    waitForDice();
+    EXPECT_TRUE(game().label("+ 600"));
+    EXPECT_NEAR(match().waitUntilClosed(Tag::Roll), 1.88, kSlack);
+    EXPECT_EQ(match()->getCurrentScore(), pot + 600);
+    expectArrival(Side::Player, 4);
+    EXPECT_EQ(match()->state().turn, Side::Player);
+}
+
+TEST_F(Roll, TheHelmetAndALongGapRaiseTheDoubleChance)
+{
+    const struct {
+        const char* hatName;
+        int enemyTile, draw;
+        bool isDouble;
+    } cases[]{{hat::kHelmet, 0, 12, true},
+              {hat::kHelmet, 0, 13, false},
+              {hat::kNone, 27, 11, false},
+              {hat::kNone, 28, 40, true},
+              {hat::kNone, 28, 41, false}};
+    for (const auto& [hatName, enemyTile, draw, isDouble] : cases) {
+        start({.hatName = hatName});
+        match()->piece(Side::Enemy).moveToTileNum(enemyTile);
+        game().tapButton("roll_button.png");
+        game().scriptDraws({0, 1, draw});
+        waitForDice();
+        EXPECT_EQ(game().timesPlayed("se_dice_04"), isDouble) << hatName << ' ' << enemyTile << ' ' << draw;
+    }
+}
+
+TEST_F(Roll, TheNeedleDecidesTheThrow)
+{
+    const struct {
+        float offGold;
+        double seconds;
+        int lowestA, highestA, lowestSum;
+    } cases[]{{0, 1.6, 3, 6, 9}, {13.5f, 1.6, 0, 0, 1}, {-13.5f, 1.6, 0, 0, 1}, {-20, 0.8, 1, 6, 2}};
+    for (const auto& [offGold, seconds, lowestA, highestA, lowestSum] : cases) {
+        SCOPED_TRACE(offGold);
+        start({.mode = Mode::TwoPlayer});
+        holdAt(offGold);
+        game().release();
+        EXPECT_NEAR(waitForDice(), seconds, kSlack);
+        ASSERT_EQ(match().sent(129).size(), 1u);
+        const auto message = match().sent(129).front();
+        const int a = message->getInt("diceResultA");
+        EXPECT_TRUE(a >= lowestA && a <= highestA) << a;
+        EXPECT_GE(a + message->getInt("diceResultB"), lowestSum);
+        EXPECT_EQ(message->getInt("score"), 625);
+        EXPECT_EQ(message->getInt("startPosition", -1), 0);
+    }
+}
+
+TEST_F(Roll, TheNeedleSweepsHalfATurnAndLeavesWithTheFinger)
+{
+    start();
+    game().press(game().button("roll_button.png")->worldBox().centre());
+    game().waitFor("the needle", [&] { return game().sprite("roll_gage.png"); });
+    const auto* needle = game().sprite("roll_gage.png");
+    EXPECT_NEAR(game().waitFor("the far end", [&] { return needle->rotation() > 88; }), 0.8, kSlack);
+    game().moveFinger({20, 20});
+    game().advance(0.15);
+    game().release();
+    EXPECT_FALSE(game().sprite("roll_gage.png"));
+    EXPECT_TRUE(game().button("roll_button.png"));
+}
+
+TEST_F(Roll, TheTimerThrowsWithTheSelectedItemAndEndsThePeek)
+{
+    start({.chanceItems = 1});
+    const double opened = game().now();
+    game().tapButton("roll_btn_double.png");
+    game().press(game().button("roll_bt_hide.png")->worldBox().centre());
+    game().advance(0.15);
+    EXPECT_FALSE(match().popup(Tag::Roll)->isVisible());
+    game().waitFor("the throw", [&] { return game().timesPlayed("sound_dice") > 0; });
+    EXPECT_NEAR(game().now() - opened, 20, kSlack);
+    EXPECT_TRUE(game().sprite("roll_button_double_noneuse.png"));
+    waitForDice();
+    EXPECT_EQ(game().timesPlayed("se_dice_04"), 1);
+}
+
+TEST_F(Roll, AutoPlayThrowsAtOnce)
+{
+    start();
+    game().tapButton("ingame_btn_auto_off.png");
+    EXPECT_EQ(game().timesPlayed("sound_dice"), 1);
+    match()->popups().rollDice();
+    EXPECT_EQ(game().timesPlayed("sound_dice"), 2);
+}
+
+TEST_F(Roll, OddAndEvenShareOneUseThatIsSpentAtTheThrow)
+{
+    start({.chanceItems = 2});
+    game().tapButton("roll_btn_even.png");
+    game().tapButton("roll_btn_even-selected.png");
+    EXPECT_FALSE(game().sprite("TileDimNormal.png"));
+    game().tapButton("roll_btn_even.png");
+    game().tapButton("roll_btn_odd.png");
+    EXPECT_FALSE(game().sprite("roll_btn_even-selected.png"));
+    EXPECT_TRUE(game().sprite("TileDimNormal.png"));
+    EXPECT_EQ(store().ingameChanceItemCount(itemId::kOddEven), 2);
+
+    game().hold(game().button("roll_button_odd.png")->worldBox().centre(), 0.3);
+    EXPECT_FALSE(game().sprite("roll_gage.png") || game().sprite("TileDimNormal.png"));
+    EXPECT_EQ(store().ingameChanceItemCount(itemId::kOddEven), 1);
+    game().scriptDraws({0, 2, 99, 3, 4});
+    expectArrival(Side::Player, 9);
+
+    game().waitFor("the next roll", [&] { return game().button("roll_button.png"); });
+    game().tapButton("roll_btn_even-noneuse.png");
+    EXPECT_TRUE(game().label(text(Text::ChanceItemOncePerMatch)));
+    EXPECT_TRUE(game().sprite("roll_btn_double.png"));
+}
+
+TEST_F(Roll, ChangeSwapsThePiecesInsteadOfThrowing)
+{
+    start({.mode = Mode::TwoPlayer, .chanceItems = 1});
+    match()->piece(Side::Enemy).moveToTileNum(7);
+    game().tapButton("roll_btn_change.png");
+    game().tapButton("roll_button_change.png");
+    EXPECT_EQ(match().sent(129).at(0)->getInt("diceMode"), 2);
+    EXPECT_NEAR(match().waitUntilClosed(Tag::Roll), 0.5, kSlack);
+    expectArrival(Side::Player, 7);
+    EXPECT_EQ(match().sent(129).size(), 1u);
+}
+
+TEST_F(Roll, CursedRollsTakeNoItemsAndRewardNoDouble)
+{
+    const struct {
+        RollType type;
+        Side mover;
+        int from, to;
+    } cases[]{{RollType::CasketEven, Side::Player, 0, 4},
+              {RollType::CasketOdd, Side::Player, 0, 0},
+              {RollType::DeadZone3, Side::Player, 0, 2},
+              {RollType::Hypnosis, Side::Enemy, 10, 6}};
+    for (const auto& [type, mover, from, to] : cases) {
+        SCOPED_TRACE(static_cast<int>(type));
+        start({.chanceItems = 1});
+        match()->piece(mover).moveToTileNum(from);
+        match()->popups().rollStaticWithType(Side::Player, type);
+        EXPECT_FALSE(game().button("roll_btn_double.png"));
+        throwDice(2, 2);
+        expectArrival(mover, to);
+        EXPECT_EQ(match()->state().turn, Side::Enemy);
+    }
+}
+
+TEST_F(Roll, ReceivedDiceStandEvenWhenTheirSenderLeaves)
+{
+    const struct {
+        RollType type;
+        Dice dice;
+        int extraTurns;
+    } cases[]{{RollType::Networked, {3, 3}, 1}, {RollType::Networked, {0, 4}, 0}, {RollType::DeadZone2, {5, 5}, 0}};
+    for (const auto& [type, dice, extraTurns] : cases) {
+        start({.mode = Mode::TwoPlayer});
+        match()->popups().multiRollEnemy(type, dice.a, dice.b);
+        match()->multiLogoutOtherPlayer();
+        match().waitUntilClosed(Tag::Roll);
+        EXPECT_EQ(game().timesPlayed("se_dice_02"), dice.a == 0);
+        EXPECT_EQ(match()->state().sides.enemy.extraTurns, extraTurns);
+        expectArrival(Side::Enemy, dice.sum());
+    }
+}
+
+TEST_F(Roll, TheEndOfTheMatchDropsAPendingThrowAndOpensNothingMore)
+{
+    start({.chanceItems = 1});
+    holdAt(0);
+    game().release();
+    match()->gameEndWithTimeOver();
+    auto& popups = match()->popups();
+    popups.rollDice();
+    popups.initHitCard({});
+    popups.initShield();
+    popups.initShieldHell();
+    popups.initPlaceItem();
+    EXPECT_TRUE(popups.children().empty());
+    game().advance(2);
+    EXPECT_EQ(game().timesPlayed("sound_dice"), 0);
+}
+
+using HitCard = Roll;
+
+TEST_F(HitCard, CountsUpToItsValue)
+{
+    const auto watch = [this] {
+        std::vector<std::string> seen;
+        game().waitFor("the card to close", [&] {
+            const auto* card = match().popup(Tag::HitCard);
+            if (card && (seen.empty() || seen.back() != game().labels(card).at(0)))
+                seen.push_back(game().labels(card).at(0));
+            return !card;
+        });
+        return seen;
+    };
+    start({.level = 7});
+    game().scriptDraws({1});
+    match()->popups().initHitCard({100, 100});
+    const double opened = game().now();
+    EXPECT_EQ(watch(), (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
+    EXPECT_NEAR(game().now() - opened, 0.2 + 6 * 0.08 + 1, kSlack);
+
+    start({.level = 7});
+    match()->popups().initHitCardMe({100, 100});
+    EXPECT_EQ(watch(), (std::vector<std::string>{"35", "42", "49", "56", "63", "70", "77", "84", "91", "98", "105"}));
+}
+
+class Shield : public Roll {
+protected:
+    void walkOntoSlip(bool autoPlay = false)
+    {
+        start({.chanceItems = 2});
+        match()->board().putItem(3, item::kSlip, Side::Enemy);
+        game().tapButton(autoPlay ? "ingame_btn_auto_off.png" : "roll_button.png");
+        match().loadDice(1, 2);
+        match().waitForPopup(Tag::Shield);
+    }
+    void expectShielded(bool used)
+    {
+        EXPECT_EQ(store().ingameChanceItemCount(itemId::kShield), used ? 1 : 2);
+        EXPECT_EQ(match()->popups().isEnableShiled(), !used);
+        expectArrival(Side::Player, used ? 3 : 0);
+    }
+};
+
+TEST_F(Shield, BlocksOncePerMatchAndPassingIsFree)
+{
+    for (const bool use : {true, false}) {
+        walkOntoSlip();
+        game().tapButton(use ? "ingame_shield_bt01.png" : "ingame_shield_bt02.png");
+        expectShielded(use);
+    }
+}
+
+TEST_F(Shield, AnswersItselfUnlessItIsAgainstHell)
+{
+    walkOntoSlip();
+    game().advance(8.05);
+    game().scriptDraws({1});
+    EXPECT_NEAR(match().waitUntilClosed(Tag::Shield), 0.05, kSlack);
+    expectShielded(true);
+
+    walkOntoSlip(true);
+    game().scriptDraws({0});
+    EXPECT_LT(match().waitUntilClosed(Tag::Shield), kSlack);
+    expectShielded(false);
+
+    match()->popups().initShieldHell();
+    game().advance(12);
+    EXPECT_TRUE(match().popup(Tag::Shield));
+}
+
+} // namespace
+} // namespace pomo::test
