@@ -135,6 +135,8 @@ public:
     /// Both restart the countdown.
     void addUserDice();
     bool useUserDice();
+    /// Undoes `useUserDice` for a match that did not start.
+    void restoreUserDice(int dice, int leftTime);
 
     /// 1 to 5: plain, glasses, crown, helmet, pirate hat.
     int getUserPomo() const;

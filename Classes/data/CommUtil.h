@@ -70,6 +70,9 @@ public:
 std::string frameName(std::string_view prefix, std::string_view name, int frame);
 /// "pet_chaNN.png", in the shared folder "petcharacters/".
 std::string petPictureName(int code);
+/// Paths. A name that is no blanket gives the orange one.
+std::string blanketPicture(std::string_view blanket);
+std::string chanceItemPicture(int id);
 /// Where a user's downloaded picture lies in the writable path. Safe for any id.
 std::string profilePictureFile(std::string_view userId);
 

@@ -29,10 +29,8 @@ Ref<Sprite> makeHolder(float scale)
 
 Ref<Sprite> makeBody(std::string_view blanket, float scale)
 {
-    const auto number = isBlanket(blanket) ? std::ranges::find(kBodies, blanket) - kBodies : 0;
     auto figure = makeHolder(scale);
-    figure->add(makePicture(kPomoFolder, fmt::format("pomo_{:02}_{}.png", number, kBodies[number])), 0,
-                CommUtil::kBodyTag);
+    figure->add(make<Sprite>(blanketPicture(blanket)), 0, CommUtil::kBodyTag);
     return figure;
 }
 
@@ -115,6 +113,22 @@ std::optional<int> petCodeNamed(std::string_view name)
 }
 
 } // namespace
+
+std::string blanketPicture(std::string_view blanket)
+{
+    const auto number = isBlanket(blanket) ? std::ranges::find(kBodies, blanket) - kBodies : 0;
+    return picturePath(kPomoFolder, fmt::format("pomo_{:02}_{}.png", number, kBodies[number]));
+}
+
+std::string chanceItemPicture(int id)
+{
+    switch (id) {
+    case itemId::kDiceChange: return picturePath("roll/", "roll_btn_change.png");
+    case itemId::kShield: return picturePath("roll/", "roll_btn_shield.png");
+    case itemId::kDouble: return picturePath("roll/", "roll_btn_double.png");
+    default: return picturePath("main/gameready/", "grn_btn_sipping.png");
+    }
+}
 
 Ref<Sprite> CommUtil::pomoMake(std::string_view blanket, std::string_view hat, float scale)
 {

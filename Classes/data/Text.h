@@ -304,6 +304,7 @@ enum class Text : int {
     MailUnitPieces = 334,
     MailUnitPets = 335,
     MailArrived = 336,
+    MailUnknownSender = 400,
 
     // Rewards and coupons
     RubiesWord = 337,

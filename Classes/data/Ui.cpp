@@ -2,6 +2,8 @@
 
 #include "data/CommData.h"
 
+#include <algorithm>
+
 namespace pomo {
 
 Ref<Sprite> makePicture(std::string_view folder, std::string_view name)
@@ -16,15 +18,19 @@ Ref<Sprite> makeBackdrop()
     return backdrop;
 }
 
+Ref<Sprite> findProfilePhoto(const Dictionary& entry)
+{
+    if (isStockCharacter(entry))
+        return makePicture("sample/", entry.getText(key::kPhoto));
+    return CommUtil::getSpriteFromWriteablePath(profilePictureFile(entry.getText(key::kUserId)));
+}
+
 Ref<Sprite> makeProfilePhoto(const Dictionary& entry, std::string_view fallback)
 {
-    constexpr char kFolder[] = "sample/";
-    if (isStockCharacter(entry))
-        return makePicture(kFolder, entry.getText(key::kPhoto));
-    if (auto downloaded = CommUtil::getSpriteFromWriteablePath(profilePictureFile(entry.getText(key::kUserId))))
-        return downloaded;
+    if (auto photo = findProfilePhoto(entry))
+        return photo;
     logDebug("profileSprite is null");
-    return makePicture(kFolder, fallback);
+    return makePicture("sample/", fallback);
 }
 
 Ref<Sprite> makeProfilePhoto(const Dictionary& entry, Size size)
@@ -32,6 +38,12 @@ Ref<Sprite> makeProfilePhoto(const Dictionary& entry, Size size)
     auto photo = makeProfilePhoto(entry);
     stretchTo(*photo, size);
     return photo;
+}
+
+void shrinkToFit(Node& node, float side)
+{
+    const Size own = node.size();
+    node.setScale(side / std::max({own.width, own.height, side}));
 }
 
 void stretchTo(Node& node, Size size)

@@ -46,6 +46,10 @@ Ref<Sprite> makeBackdrop();
 /// A friend entry's stock or downloaded picture, else the named one of "sample/".
 Ref<Sprite> makeProfilePhoto(const Dictionary& entry, std::string_view fallback = "defaultProfile.png");
 Ref<Sprite> makeProfilePhoto(const Dictionary& entry, Size size);
+/// Null when the entry's picture has not been downloaded.
+Ref<Sprite> findProfilePhoto(const Dictionary& entry);
+/// Scales a node that is larger than a square of that side down into it.
+void shrinkToFit(Node& node, float side);
 /// Scales each axis so that the node covers the size.
 void stretchTo(Node& node, Size size);
 

@@ -3,6 +3,7 @@
 #include "data/Screens.h"
 #include "data/ui/BackKey.h"
 #include "lobby/LobbyLayout.h"
+#include "lobby/ready/GameReadyState.h"
 #include "lobby/stNoticeData.h"
 
 #include <optional>
@@ -13,8 +14,11 @@ struct HttpResponse;
 
 namespace pomo {
 
+class CommNet;
 class LobbyRequest;
+class QuestRunner;
 struct Exchange;
+enum class Tutorial;
 
 /// The lobby: a header, the main buttons, one panel at a time, and the popups as its children.
 /// Those reach it through `runningLobby<MainScene>()`.
@@ -73,15 +77,19 @@ public:
     void updateMissionProgress();
     void logoutOtherSync() override;
 
-    // Preparing a match, mail and gifts
+    // Preparing a match: ready/
 
-    void initGameReady();
-    void initMultiGameReady();
-    void initBossGameReady();
+    void initGameReady() { prepareGameReady(ReadyMode::Single); }
+    void initMultiGameReady() { prepareGameReady(ReadyMode::TwoPlayer); }
+    void initBossGameReady() { prepareGameReady(ReadyMode::Boss); }
     void actionRevenge(int serverIdx);
     void pqBlanketTableReload();
     void viewFriendInfo(int friendIndex);
-    void multiLogoutOtherPlayer() override { opponentLeft(); }
+    void multiLogoutOtherPlayer() override;
+    const GameReady& gameReady() const { return m_ready; }
+
+    // Mail and gifts: MainSceneMail.cpp, MainSceneGifts.cpp
+
     void reciveMessageBoxPost(int row);
     void sendGiftToBuddy(int serverIdx);
     void GiftBuddyAlreadyPopup(const std::string& message);
@@ -251,22 +259,106 @@ private:
     void openCelebration(const Ref<Layer>& popup, LobbyTag tag);
     void closeCelebration();
 
-    // Preparing a match, mail, quests and gifts
+    // ready/MainSceneReady.cpp
     void btnGameReadyCallback();
     void btnMultiGameReadyCallback();
     void initBossGameReadyCallBack();
-    /// The back key while the game-ready popup exists.
+    void prepareGameReady(ReadyMode mode);
+    void fetchGameReadyData(std::size_t step);
+    void initGameReadyCreate();
+    void addLeaveAndStartButtons();
+    void applyGameReadyLocks();
+    /// The back key while the game-ready popup exists, and every button that does the same.
     void leaveGameReady();
-    void opponentLeft();
-    void initTutorial(int kind);
+    void gameReadyViewClear();
+
+    // ready/MainSceneOpponents.cpp
+    void pqFriendTable();
+    void PQchoiceEnemy(int friendIndex);
+    void addBossBoard();
+    void viewBossInfo();
+    void MultiBtnInfoViewCallBack();
+
+    // ready/MainSceneOutfit.cpp
+    void showOutfit();
+    void pqBlanketTable();
+    void PQchoiceBlaneket(int row);
+    void blanketTypeSlotCheck();
+    void rebuildSlots();
+    void itemEuipButton();
+    void RemoveItemFromSlot(int slot);
+    void recoverItemCount(std::string_view name);
+
+    // ready/MainSceneItemShop.cpp
+    void addItemShelves();
+    void PQchoiceItem(int index);
+    void PQchoiceSpecialItem(int index);
+    void itemBuyButton();
+    void chanceItemBuyButton();
+    void itemBuyProcess(ItemGroup group, int id);
+    void changeItemCount(int id, int change);
+
+    // ready/MainSceneStart.cpp
+    void btnStartGameCallback();
+    void BossBtnStartGameCallback();
+    void checkBeforeGameStart();
+    void StartGame(int targetIdx);
+    void StartInGameLoadingScene();
+    void StartInGameFailed();
+    void useSlotItem(std::size_t index);
+    void callLoadingScene();
+
+    // ready/MainSceneMatching.cpp
+    void setMultiPlay();
+    void chooseMatchType(bool withFriends);
+    void requestMultiplayMatchType();
+    void multiplayTimeCheck();
+    void stopSearching();
+    void multiplayMatchingSuccess();
+    void multiplayMatchingFailed(Text message);
+    void multiplayDoneConnect();
+    void multiplayResponseEnemyBasicInfo();
+    void multiplayResponseEnemyReadyInfo();
+    void MultiBtnGameReadyCallBack();
+    void sendReadyInfo();
+    void multiplayGameStart();
+    /// Ends in a new search after `Matching::Rematching`, and closes the popup after `Matching::Cancelling`.
+    void cancelMatching(Matching purpose);
+    void multiplayMatchingCancel();
+
+    // ready/MainSceneMatchingView.cpp
+    /// Draws the search or the opponent, the ready marks and the go button afresh from the matching's state.
+    void showMatching();
+    void addSearchBoard();
+    void multiplayDrawEnemy();
+    void applyMatchingLocks();
+
+    // MainSceneMail.cpp
     void initMessageBox();
+    void getMessageData();
+    void messageTable();
+    void reciveMessageBoxAll();
+    void receivePosts(std::function<void(CommNet&)> send);
+    void completedDeletePost(bool received);
+    void completedPostListWithDelete();
+    void countPosts();
+    void applyMailLocks();
+
+    // MainSceneQuests.cpp
+    QuestRunner& quests();
+    void initTutorial(Tutorial kind);
     void tutorialCheck();
     void bossPomoRequestQuestList();
     /// The level-up popup's two quest requests.
     void levelupQuestInit();
     void levelupAccept();
-    void btnMsgOnCallback();
-    void btnMsgOffCallback();
+
+    // MainSceneGifts.cpp
+    void gifttoBuddyOkay(int serverIdx);
+    void btnMsgOnCallback() { switchMessages(true); }
+    void btnMsgOffCallback() { switchMessages(false); }
+    void switchMessages(bool on);
+    void reloadRankingRowOf(int friendIndex);
 
     bool m_drawn = false;
     bool m_flipping = false;
@@ -286,6 +378,11 @@ private:
     Queue m_queue;
     Ranking m_ranking;
     std::vector<stNoticeData> m_notices;
+    GameReady m_ready;
+    /// The receive-all button is spent, or has nothing to take, until the mail panel is opened again.
+    bool m_receiveAllLocked = false;
+    Weak<LobbyRequest> m_messageSwitch;
+    Ref<QuestRunner> m_quests;
 };
 
 } // namespace pomo

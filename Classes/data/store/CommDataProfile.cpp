@@ -155,6 +155,12 @@ bool CommData::useUserDice()
     return true;
 }
 
+void CommData::restoreUserDice(int dice, int leftTime)
+{
+    m_profile.dice = dice;
+    m_profile.diceLeftTime = leftTime;
+}
+
 int CommData::getUserPomo() const
 {
     return settings().getInt(setting::kPomo, 1);

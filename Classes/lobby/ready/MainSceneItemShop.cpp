@@ -1,0 +1,227 @@
+#include "lobby/MainScene.h"
+
+#include "data/CommData.h"
+#include "data/CommSnd.h"
+#include "lobby/LobbyRequest.h"
+#include "lobby/ready/ReadyLayout.h"
+
+namespace pomo {
+
+using namespace ready;
+
+namespace {
+
+constexpr int kShelfLength = 4;
+constexpr float kButtonColumn = 216;
+
+struct Shelf {
+    ItemGroup group;
+    std::array<int, kShelfLength> items;
+    float y;
+    Tag firstButton;
+    Tag firstCount;
+    Tag mark;
+    Tag description;
+    Text prompt;
+    float descriptionY;
+    const char* block;
+    Color priceColor;
+    Color oldPriceColor;
+
+    Vec2 place(int index) const { return fromCentre(-223 + 100 * index, y); }
+};
+
+constexpr Shelf kAttackShelf{
+    .group = ItemGroup::Attack,
+    .items = {itemId::kFirstAttack + 1, itemId::kFirstAttack + 3, itemId::kFirstAttack + 2, itemId::kFirstAttack},
+    .y = -212,
+    .firstButton = Tag::FirstAttackItem,
+    .firstCount = Tag::FirstAttackCount,
+    .mark = Tag::AttackMark,
+    .description = Tag::AttackDescription,
+    .prompt = Text::PickItemPrompt,
+    .descriptionY = -138,
+    .block = "grn_block_gold.png",
+    .priceColor = ink::kYellow,
+    .oldPriceColor = {252, 40, 40},
+};
+
+constexpr Shelf kChanceShelf{
+    .group = ItemGroup::Chance,
+    .items = {itemId::kDouble, itemId::kDiceChange, itemId::kShield, itemId::kOddEven},
+    .y = -352,
+    .firstButton = Tag::FirstChanceItem,
+    .firstCount = Tag::FirstChanceCount,
+    .mark = Tag::ChanceMark,
+    .description = Tag::ChanceDescription,
+    .prompt = Text::PickChanceItemPrompt,
+    .descriptionY = -285,
+    .block = "grn_block_ruby.png",
+    .priceColor = ink::kOrange,
+    .oldPriceColor = {242, 40, 40},
+};
+
+constexpr Text kChanceDescriptions[]{Text::DescDouble, Text::DescDiceChange, Text::DescShield, Text::DescOddEven};
+
+Ref<Sprite> makeBlock(const Shelf& shelf, int id, int price)
+{
+    auto block = picture(shelf.block);
+    const Vec2 middle = block->size().centre();
+    const std::string goods = shelf.group == ItemGroup::Chance
+                                  ? chanceItemPicture(id)
+                                  : picturePath("main/item/", "item_" + slotItemName(id) + ".png");
+    shrinkToFit(*block->addAt(make<Sprite>(goods), middle + Vec2{0, 8}), 64);
+    block->addAt(makeLabel(std::to_string(price), Font::Display, 16, shelf.priceColor), middle + Vec2{10, -34})
+        ->setMaxWidth(50);
+    return block;
+}
+
+void makePricedItemSlot(Node& popup, const Shelf& shelf, int index, std::function<void()> chosen)
+{
+    const auto& data = CommData::sharedObject();
+    const int id = shelf.items[index];
+    const int listPrice = data.serverGetPriceWithItemId(shelf.group, id);
+    const int discount = std::max(data.serverGetDiscountWithItemId(shelf.group, id), 0);
+
+    const auto normal = makeBlock(shelf, id, listPrice - discount);
+    const Vec2 middle = normal->size().centre();
+    if (discount > 0) {
+        popup.addAt(makePicture("main/", "icon_sale_item.png"), shelf.place(index) + Vec2{-26, 36}, Z::Sale);
+        normal
+            ->addAt(makeLabel(std::to_string(listPrice), Font::Display, 14, shelf.oldPriceColor),
+                    middle + Vec2{22, -18})
+            ->setOutline(kWhite, 2);
+    }
+
+    const auto pressed = makeBlock(shelf, id, listPrice - discount);
+    const auto button = make<Button>(normal, pressed, std::move(chosen));
+    pressed->setScale(0.84f);
+    pressed->setPosition(middle * 0.16f);
+    button->setPosition(shelf.place(index));
+    button->setTag(shelf.firstButton + index);
+    popup.add(make<Menu>(button), Z::Content, button->tag());
+}
+
+void makeItemCountBadge(Node& popup, const Shelf& shelf, int index, int count)
+{
+    const Vec2 place = shelf.place(index) + Vec2{40, 36};
+    popup.addAt(picture("grn_number.png"), place, Z::Plate);
+    popup
+        .addAt(makeLabel(std::to_string(count), Font::Display, 18, ink::kCream), place, Z::Lettering,
+               shelf.firstCount + index)
+        ->setMaxWidth(26);
+}
+
+void markChoice(Node& popup, const Shelf& shelf, int index, std::string description)
+{
+    CommSnd::sharedObject().effectPlay("se_setting_04");
+    popup.removeChild(shelf.mark);
+    popup.addAt(picture("grn_block_select.png"), shelf.place(index), Z::Controls, shelf.mark);
+    popup.child<Label>(shelf.description)->setText(std::move(description));
+}
+
+} // namespace
+
+void MainScene::addItemShelves()
+{
+    const auto& data = CommData::sharedObject();
+    Layer& popup = *m_ready.popup;
+    const auto stock = [&](const Shelf& shelf, void (MainScene::*choose)(int)) {
+        // Hangul stands lower in its line than Latin letters do.
+        const Vec2 place = fromCentre(-268, shelf.descriptionY + (data.isKorean() ? 1 : 0));
+        popup
+            .addAt(makeLabel(shelf.prompt, Font::Bold, 17, ink::kCream, anchor::kLeft), place, Z::Content,
+                   shelf.description)
+            ->setMaxWidth(400);
+        for (int index = 0; index < kShelfLength; ++index) {
+            const int id = shelf.items[index];
+            m_ready.counts[id] = data.serverGetItemCount(shelf.group, id);
+            makePricedItemSlot(popup, shelf, index, [this, choose, index] { (this->*choose)(index); });
+            makeItemCountBadge(popup, shelf, index, m_ready.counts[id]);
+        }
+    };
+    stock(kAttackShelf, &MainScene::PQchoiceItem);
+    stock(kChanceShelf, &MainScene::PQchoiceSpecialItem);
+
+    const auto addAction = [&](std::string_view name, float y, Tag tag, void (MainScene::*action)()) {
+        addButton(
+            popup, path(name), fromCentre(kButtonColumn, y), [this, action] { (this->*action)(); }, Z::Content, tag);
+    };
+    addAction("grn_equip.png", -178, Tag::Equip, &MainScene::itemEuipButton);
+    addAction("grn_buy.png", -234, Tag::BuyAttack, &MainScene::itemBuyButton);
+    addAction("grn_buy.png", -354, Tag::BuyChance, &MainScene::chanceItemBuyButton);
+}
+
+void MainScene::PQchoiceItem(int index)
+{
+    m_ready.attackChoice = index;
+    const std::string description = CommData::getItemDesc(slotItemName(kAttackShelf.items[index]));
+    markChoice(*m_ready.popup, kAttackShelf, index, description.empty() ? text(Text::DescNone) : description);
+}
+
+void MainScene::PQchoiceSpecialItem(int index)
+{
+    m_ready.chanceChoice = index;
+    markChoice(*m_ready.popup, kChanceShelf, index, text(kChanceDescriptions[index]));
+}
+
+void MainScene::itemBuyButton()
+{
+    playClickSound();
+    if (m_ready.attackChoice)
+        itemBuyProcess(ItemGroup::Attack, kAttackShelf.items[*m_ready.attackChoice]);
+}
+
+void MainScene::chanceItemBuyButton()
+{
+    playClickSound();
+    if (m_ready.chanceChoice)
+        itemBuyProcess(ItemGroup::Chance, kChanceShelf.items[*m_ready.chanceChoice]);
+}
+
+void MainScene::itemBuyProcess(ItemGroup group, int id)
+{
+    const auto& data = CommData::sharedObject();
+    const auto currency = static_cast<Currency>(data.serverGetPriceTypeWithItemId(group, id));
+    // A reply does not say which purchase it answers.
+    if (m_ready.purchase || (currency != Currency::Ruby && currency != Currency::Gold))
+        return;
+    const int balance = currency == Currency::Ruby ? data.getUserRuby() : data.getUserGold();
+    if (balance < data.serverGetPriceWithItemId(group, id)) {
+        showShortage(*this, currency);
+        return;
+    }
+
+    const auto send = [&data, group, id](CommNet& net) {
+        const int row = data.serverGetPostIdxWithItemId(group, id);
+        if (data.serverGetItemCount(group, id) < 1)
+            net.requestItemBuy(group, group, row);
+        else
+            net.requestItemBuyExist(group, group, row, id);
+    };
+    const auto bought = [this, id, popup = m_ready.popup] {
+        updateGoldAndRuby();
+        if (popup)
+            changeItemCount(id, 1);
+    };
+    m_ready.purchase = request(
+        *this, {.send = send,
+                .commands = {Command::BuyItem},
+                .reply = group == ItemGroup::Attack ? note::kCompletedItemBuyIngame : note::kCompletedItemBuyChance,
+                .onReply = bought,
+                .indicator = Indicator::None,
+                .message = Text::PurchaseFailed});
+}
+
+void MainScene::changeItemCount(int id, int change)
+{
+    const int count = m_ready.counts[id] += change;
+    for (const Shelf* shelf : {&kAttackShelf, &kChanceShelf}) {
+        for (int index = 0; index < kShelfLength; ++index) {
+            if (shelf->items[index] == id)
+                m_ready.popup->child<Label>(shelf->firstCount + index)->setText(std::to_string(count));
+        }
+    }
+}
+
+} // namespace pomo

@@ -1,0 +1,183 @@
+#include "lobby_social/MainTutorialLayer.h"
+
+#include "lobby/MainScene.h"
+
+#include <span>
+
+namespace pomo {
+namespace {
+
+constexpr char kFolder[] = "main/tutorial/";
+
+enum class Tag {
+    FirstCircle = 50,
+    SecondCircle = 51,
+    FirstNumber = 52,
+    SecondNumber = 53,
+    Text = 999,
+    Board = 1000,
+    MainCircle = 1001,
+    OnlineCircle = 1002,
+    Arrow = 1003,
+    Next = 1004,
+};
+
+enum class Z { Board = 3, Text = 4, Button = 10, Circle = 10, Number = 11, Pointer = 15 };
+
+std::span<const Text> pagesOf(Tutorial kind)
+{
+    using enum Text;
+    static constexpr Text kMain[]{TutorialMainOpening, TutorialMain1, TutorialMain2, TutorialMain3, TutorialMain4,
+                                  TutorialMain5,       TutorialMain6, TutorialMain7, TutorialMain8};
+    static constexpr Text kGameReady[]{TutorialReadyOpening, TutorialReady1, TutorialReady2, TutorialReady3};
+    static constexpr Text kOnline[]{TutorialOnlineOpening, TutorialOnline1, TutorialOnline2, TutorialOnline3,
+                                    TutorialOnline4,       TutorialOnline5, TutorialOnline6, TutorialOnline7,
+                                    TutorialOnline8,       TutorialOnline9};
+    if (kind == Tutorial::Main)
+        return kMain;
+    if (kind == Tutorial::GameReady)
+        return kGameReady;
+    return kOnline;
+}
+
+Ref<Sprite> picture(std::string_view name)
+{
+    return makePicture(kFolder, name);
+}
+
+} // namespace
+
+struct MainTutorialLayer::Pointer {
+    const char* circle;
+    Vec2 target;
+    const char* arrow;
+    Vec2 arrowPlace;
+    float arrowStretch = 1;
+};
+
+MainTutorialLayer::MainTutorialLayer(Tutorial kind) : m_kind(kind)
+{
+    removeCloseBtn();
+    setKeyboardEvent(*this);
+
+    // Over the game-ready popup the board moves about, and takes its text and button along.
+    const bool wandering = kind == Tutorial::GameReady;
+    m_board = content().addAt(picture("tutorial_board.png"), fromCentre(0, wandering ? 0 : 42), Z::Board, Tag::Board);
+    Node& holder = wandering ? static_cast<Node&>(*m_board) : content();
+    const Vec2 middle = wandering ? m_board->size().centre() : m_board->position();
+
+    m_text = holder.addAt(makeLabel(pagesOf(kind).front(), Font::ExtraBold, 24, ink::kMint), middle + Vec2{85, 5},
+                          Z::Text, Tag::Text);
+    m_text->setBox({340, 100}, Align::Centre, VAlign::Centre);
+    addButton(
+        holder, picturePath(kFolder, "comon_btn_next.png"), middle + Vec2{205, -77}, [this] { movePageCallBack(); },
+        Z::Button, Tag::Next);
+}
+
+void MainTutorialLayer::movePageCallBack()
+{
+    if (const auto pages = pagesOf(m_kind); ++m_page < std::ssize(pages))
+        m_text->setText(text(pages[m_page]));
+
+    switch (m_kind) {
+    case Tutorial::Main: return viewDescPage();
+    case Tutorial::GameReady: return viewDescGameReadyPage();
+    case Tutorial::OnlineBattle: return viewDescOnlineBattePage();
+    }
+}
+
+void MainTutorialLayer::viewDescPage()
+{
+    constexpr char kCircle[] = "tutorial_circle03.png";
+    switch (m_page) {
+    case 4: return pointAt({kCircle, fromCentre(-247, -417), "tutorial_arrowLeft.png", fromCentre(-143, -192)});
+    case 5: return pointAt({kCircle, fromCentre(-123, -417), "tutorial_arrowLeft_in.png", fromCentre(-62, -192)});
+    case 6: return stopPointing();
+    case 7: return pointAt({kCircle, fromCentre(-20, -417), "tutorial_arrow_center.png", fromCentre(0, -182)});
+    case 8:
+        addButton(
+            content(), picturePath("main/", "main_btn_start01.png"), mainButton::kSingleStart,
+            [this] { moveGameReadyCallBack(); }, Z::Button);
+        pointAt({kCircle, fromCentre(100, -417), "tutorial_arrowRight_in.png", fromCentre(85, -162), 0.9f});
+        content().addAt(picture("tutorial_textClick.png"), fromCentre(123, -330), Z::Button);
+        return content().removeChild(Tag::Next);
+    default: return;
+    }
+}
+
+void MainTutorialLayer::viewDescGameReadyPage()
+{
+    const auto showCircles = [this](std::string_view name, Vec2 first, Vec2 second) {
+        content().addAt(picture(name), first, Z::Circle, Tag::FirstCircle);
+        content().addAt(picture(name), second, Z::Circle, Tag::SecondCircle);
+    };
+    for (const Tag mark : {Tag::FirstCircle, Tag::SecondCircle, Tag::FirstNumber, Tag::SecondNumber})
+        content().removeChild(mark);
+
+    switch (m_page) {
+    case 1:
+        showCircles("tutorial_circle02.png", fromCentre(128, 246), fromCentre(-126, 24));
+        content().addAt(picture("tutorial_number01.png"), fromCentre(-20, 340), Z::Number, Tag::FirstNumber);
+        content().addAt(picture("tutorial_number02.png"), fromCentre(-274, 118), Z::Number, Tag::SecondNumber);
+        return m_board->setPosition(fromCentre(0, -204));
+    case 2:
+        showCircles("tutorial_circlePoint.png", fromCentre(-223, -284), fromCentre(216, -254));
+        return m_board->setPosition(fromCentre(0, -444));
+    case 3: return m_board->setPosition(fromCentre(0, 42));
+    default: return removeLayer();
+    }
+}
+
+void MainTutorialLayer::viewDescOnlineBattePage()
+{
+    const auto pointAtCorner = [this](Vec2 button, Vec2 arrowOffset) {
+        pointAt({"tutorial_circle04.png", button, "tutorial_arrowRight.png", button + arrowOffset});
+    };
+    switch (m_page) {
+    case 4: return pointAtCorner(mainButton::kDefenseRecord, {-80, 196});
+    case 6:
+        return pointAt(
+            {"tutorial_circle03.png", mainButton::kSingleStart, "tutorial_arrowRight_in.png", fromCentre(85, -205)});
+    case 7: return pointAtCorner(mainButton::kTwoPlayerStart, {-100, 196});
+    case 8: return stopPointing();
+    case 9:
+        addButton(
+            content(), picturePath("main/", "main_btn_start02.png"), mainButton::kTwoPlayerStart,
+            [this] { moveOnlineBatteCallback(); }, Z::Pointer);
+        content().addAt(picture("tutorial_textClick.png"), fromCentre(233, -300), Z::Button);
+        return pointAtCorner(mainButton::kTwoPlayerStart, {-126, 186});
+    default: return;
+    }
+}
+
+void MainTutorialLayer::moveGameReadyCallBack()
+{
+    removeLayer();
+    if (auto* lobby = runningLobby<MainScene>())
+        lobby->initGameReady();
+}
+
+void MainTutorialLayer::moveOnlineBatteCallback()
+{
+    removeLayer();
+    if (auto* lobby = runningLobby<MainScene>())
+        lobby->initMultiGameReady();
+}
+
+void MainTutorialLayer::pointAt(const Pointer& pointer)
+{
+    stopPointing();
+    const Tag circle = m_kind == Tutorial::Main ? Tag::MainCircle : Tag::OnlineCircle;
+    content().addAt(picture(pointer.circle), pointer.target, Z::Pointer, circle);
+    content()
+        .addAt(picture(pointer.arrow), pointer.arrowPlace, Z::Pointer, Tag::Arrow)
+        ->setScale(1, pointer.arrowStretch);
+}
+
+void MainTutorialLayer::stopPointing()
+{
+    for (const Tag mark : {Tag::MainCircle, Tag::OnlineCircle, Tag::Arrow})
+        content().removeChild(mark);
+}
+
+} // namespace pomo
