@@ -37,10 +37,12 @@ int sendGift(const Request& request, int buddy)
 
 Json::Value profileJson(Account account)
 {
-    const int period = account.now().rankingPeriod();
+    // A sample plays no matches, so its one best score stands for every week.
+    const int bestEver = account.count(Tally::BestScore);
+    const int weekBest = account.sample() ? bestEver : account.count(Tally::WeekBest, account.now().rankingPeriod());
     Json::Value best(Json::arrayValue);
-    best.append(object({{"Type", 1}, {"RankPoint", account.count(Tally::WeekBest, period)}}));
-    best.append(object({{"Type", 2}, {"RankPoint", account.count(Tally::BestScore)}}));
+    best.append(object({{"Type", 1}, {"RankPoint", weekBest}}));
+    best.append(object({{"Type", 2}, {"RankPoint", bestEver}}));
 
     auto defenseSet = account.items();
     std::erase_if(defenseSet, [](const Item& item) { return !item.inDefenseSet; });
