@@ -72,12 +72,14 @@ GameMain::GameMain()
     touches.fixedPriority = kTouchPriority;
     listenToTouches(std::move(touches));
 
+    logDebug("in game friend data check : {}", CommData::sharedObject().getFriendCount());
     m_board = add(make<BackgroundLayer>(), MatchZ::Board, MatchTag::Board);
     m_petsRow = add(make<GamePetCheersLayer>(), MatchZ::AbovePieces);
     m_popups = add(make<PopupLayer>(), MatchZ::Popups);
     m_hud = add(make<HudLayer>(), MatchZ::Hud);
     for (const Side side : kSides)
         pomoInit(side);
+    initHud();
 
     sound().backgroundMusicPlay(Music::Match, kMatchMusicVolume);
     if (relay())
@@ -103,7 +105,15 @@ void GameMain::pomoInit(Side side)
         piece(side).setBossFace();
         addMarker(piece(side), "playerMark_boss.png");
     }
-    m_hud->initCharacter(side, outfit.blanket, outfit.hat);
+}
+
+void GameMain::initHud()
+{
+    for (const Side side : kSides) {
+        const Outfit outfit = outfitOf(side);
+        logDebug("Loading hud {} : {}, {}", sideName(side), outfit.hat, outfit.blanket);
+        m_hud->initCharacter(side, outfit.blanket, outfit.hat);
+    }
 }
 
 int GameMain::tileOf(Side side) const

@@ -163,6 +163,7 @@ private:
     // GameMain.cpp
     void onEnter() override;
     void pomoInit(Side side);
+    void initHud();
     void addScore(int amount);
     static void announce(std::string_view name);
     /// A delayed step of the rules. Unlike a presentation, it is dropped when the match ends.
@@ -180,6 +181,7 @@ private:
     void btnPausePopupCallback();
     void btnGiveUpPopupCallback();
     bool beginPause();
+    static void btnLogout();
 
     // GameMainTurns.cpp
     void startBattingAnimation();
@@ -188,6 +190,7 @@ private:
     void openRoll();
     void openRollPanel(Side side, RollType type);
     void replayRoll(const PeerMessage& roll);
+    void multiEnemyPositionUpdate(int tile);
     void evaluateTile();
     void passTurnAfter(float seconds);
     void setDropPin(int tile);
@@ -277,7 +280,9 @@ private:
     void onTouchBegan(const Touch& touch);
     void actionHitTouch();
     void multiActionHitEnd(const PeerMessage& end);
+    void enableTouch(bool on) { m_duel.tappable = on; }
     void closeDuel();
+    void actionSendMultiInfo();
     void actionHitTileEnd();
     void actionHitByEnemy(int amount);
 
@@ -302,6 +307,9 @@ private:
     void receive(PeerMessageKind kind, const Value& payload);
     void deliverHeld();
     void awaitPeer(Waiting waiting);
+    static void multiItemActionRequest(ItemMode mode);
+    /// Waits to be asked for the mode.
+    void multiItemActionWait(ItemMode mode, Step asked, Step takeOver);
     /// Has an outcome drawn or decided once: by `decide` on the lander's device, which sends it, and by `replay` on
     /// the other, which asks for it. Without another device, `decide` runs at once.
     void settle(ItemMode mode, Step decide, Replay replay);

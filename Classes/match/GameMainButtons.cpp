@@ -107,7 +107,15 @@ void GameMain::onClickBackKey()
 
 void GameMain::logoutOtherSync()
 {
-    showRetry(*this, Text::SignedInElsewhere, [] { director().quit(); });
+    const auto box = showRetry(*this, Text::SignedInElsewhere, [] { btnLogout(); });
+    // An open pause popup would hide the box, and offer a way round it.
+    if (box->z() < m_popups->z())
+        box->setZ(m_popups->z());
+}
+
+void GameMain::btnLogout()
+{
+    director().quit();
 }
 
 } // namespace pomo

@@ -14,13 +14,12 @@ void GameMain::actionHitTile()
     m_duel = {};
     const Step alone = [this] { actionHitTileExecute(); };
     if (m_state.turn == Side::Player) {
-        awaitPeer(
-            {Wait::ItemRequest, ItemMode::Hit, [this](const PeerMessage&) { multiActionHitTileExecute(); }, alone});
+        multiItemActionWait(
+            ItemMode::Hit, [this] { multiActionHitTileExecute(); }, alone);
         return;
     }
 
-    if (relay())
-        relay()->sendItemStartAction(ItemMode::Hit);
+    multiItemActionRequest(ItemMode::Hit);
     const Replay showCard = [this](const PeerMessage& start) {
         m_duel.relayed = true;
         m_popups->initHitCardMultiStatic(pointOf(Side::Enemy), start["time"]);
@@ -67,13 +66,20 @@ void GameMain::actionHitTileShowGo(int seconds)
     effectGoCard(*this);
     effectStopwatch(*this, pointOf(Side::Enemy), window);
 
-    later(kWindowOpens, [this] { m_duel.tappable = true; });
+    later(kWindowOpens, [this] { enableTouch(true); });
     later(kWindowOpens + window, [this] { closeDuel(); });
     later(kWindowOpens + window + 0.24f, [this] {
         actionHitTileEnd();
-        if (relay())
-            relay()->sendHitEndWithEnemyPosition(tileOf(Side::Enemy), getCurrentScore());
+        actionSendMultiInfo();
     });
+}
+
+void GameMain::actionSendMultiInfo()
+{
+    if (!relay())
+        return;
+    logDebug("sendEndInfo : {}, {}", tileOf(Side::Enemy), getCurrentScore());
+    relay()->sendHitEndWithEnemyPosition(tileOf(Side::Enemy), getCurrentScore());
 }
 
 void GameMain::multiHitTileWait()
@@ -101,6 +107,7 @@ void GameMain::actionHitTouch()
 {
     const Side victim = other(m_state.turn);
     const int tap = ++m_duel.taps;
+    logDebug("action hit {}", tap);
     sound().soundPlay("sound/", "sound_hit");
     if (relay() && !m_duel.relayed)
         relay()->sendHitAction(tap);
@@ -132,7 +139,7 @@ void GameMain::multiActionHitEnd(const PeerMessage& end)
 void GameMain::closeDuel()
 {
     const Side victim = other(m_state.turn);
-    m_duel.tappable = false;
+    enableTouch(false);
     stateOf(victim).status == Status::Casket ? effectItemCasketRemove(victim) : clearStatus(victim);
 }
 

@@ -55,7 +55,7 @@ void GameMain::clearStage()
     }
     audio().setMusicVolume(kMatchMusicVolume);
 
-    m_duel.tappable = false;
+    enableTouch(false);
     removeChild(MatchTag::Stopwatch);
     m_board->abortFever();
     feverSpotLight1(false);

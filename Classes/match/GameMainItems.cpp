@@ -8,6 +8,7 @@ namespace pomo {
 
 void GameMain::actionItemTile()
 {
+    logDebug("item tile!");
     const Side lander = m_state.acting();
     const int tile = tileOf(lander);
     const Item item = m_board->getTileItem(tile);

@@ -85,8 +85,7 @@ void GameMain::actionItemHellmovePomo(Side side)
 void GameMain::actionItemHypnosis(Side victim)
 {
     if (victim == Side::Enemy) {
-        if (relay())
-            relay()->sendItemStartAction(ItemMode::Hypnosis);
+        multiItemActionRequest(ItemMode::Hypnosis);
         petCheersJump();
         showHypnosis(victim);
         later(2, [this] { m_popups->rollStaticWithType(Side::Player, RollType::Hypnosis); });
@@ -95,12 +94,12 @@ void GameMain::actionItemHypnosis(Side victim)
 
     // The computer does not know how to hypnotise.
     const Step wearOff = [this] { passTurnAfter(1.2f); };
-    const Replay awaitThrow = [=, this](const PeerMessage&) {
+    const Step awaitThrow = [=, this] {
         showHypnosis(victim);
         awaitPeer({Wait::ItemResult, ItemMode::Hypnosis,
                    [=, this](const PeerMessage& thrown) { sendBackHypnotised(victim, thrown["result"]); }, wearOff});
     };
-    awaitPeer({Wait::ItemRequest, ItemMode::Hypnosis, awaitThrow, wearOff});
+    multiItemActionWait(ItemMode::Hypnosis, awaitThrow, wearOff);
 }
 
 void GameMain::showHypnosis(Side victim)

@@ -63,18 +63,30 @@ void GameMain::awaitPeer(Waiting waiting)
         waiting.takeOver();
         return;
     }
+    logDebug("waiting for the opponent: {}, item mode {}", static_cast<int>(waiting.wait),
+             static_cast<int>(waiting.mode));
     m_waiting = std::move(waiting);
     deliverHeld();
+}
+
+void GameMain::multiItemActionRequest(ItemMode mode)
+{
+    if (relay())
+        relay()->sendItemStartAction(mode);
+}
+
+void GameMain::multiItemActionWait(ItemMode mode, Step asked, Step takeOver)
+{
+    awaitPeer({Wait::ItemRequest, mode, [asked](const PeerMessage&) { asked(); }, std::move(takeOver)});
 }
 
 void GameMain::settle(ItemMode mode, Step decide, Replay replay)
 {
     if (m_state.acting() == Side::Player) {
-        awaitPeer({Wait::ItemRequest, mode, [decide](const PeerMessage&) { decide(); }, decide});
+        multiItemActionWait(mode, decide, decide);
         return;
     }
-    if (relay())
-        relay()->sendItemStartAction(mode);
+    multiItemActionRequest(mode);
     awaitPeer({Wait::ItemResult, mode, std::move(replay), std::move(decide)});
 }
 

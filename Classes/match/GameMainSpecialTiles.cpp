@@ -60,6 +60,7 @@ void GameMain::actionFriendTileNext(Side side, int friendIndex)
 
 void GameMain::actionGoldTile()
 {
+    logDebug("arrive to gold tile");
     settle(
         ItemMode::Gold,
         [this] {

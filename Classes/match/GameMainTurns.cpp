@@ -108,11 +108,16 @@ void GameMain::replayRoll(const PeerMessage& roll)
         return;
     }
     m_hud->changeScore(roll["score"]);
-    // Putting the piece down would bring it out of its casket.
-    if (stateOf(Side::Enemy).status != Status::Casket || tileOf(Side::Enemy) != roll["startPosition"])
-        piece(Side::Enemy).moveToTileNum(roll["startPosition"]);
+    multiEnemyPositionUpdate(roll["startPosition"]);
     const RollType type = m_state.rollType == RollType::Normal ? RollType::Networked : m_state.rollType;
     m_popups->multiRollEnemy(type, roll["diceResultA"], roll["diceResultB"]);
+}
+
+void GameMain::multiEnemyPositionUpdate(int tile)
+{
+    // Putting the piece down would bring it out of its casket.
+    if (stateOf(Side::Enemy).status != Status::Casket || tileOf(Side::Enemy) != tile)
+        piece(Side::Enemy).moveToTileNum(tile);
 }
 
 void GameMain::move(Side side, int total)
@@ -166,6 +171,7 @@ void GameMain::turnManager()
 {
     if (isGameOver())
         return;
+    logDebug("turn manager!");
     removeDropPin();
     evaluateTile();
 }
@@ -174,6 +180,7 @@ void GameMain::continueTileCheck(Side side)
 {
     if (isGameOver())
         return;
+    logDebug("continueTileCheck with {}!", sideName(side));
     removeDropPin();
     m_state.recheck = side;
     if (tileOf(side) == tileOf(other(side)) && tileOf(side) != kStartTile)

@@ -119,6 +119,16 @@ TEST(Buttons, TheBackKeyCannotDismissASignInElsewhere)
     EXPECT_TRUE(director().isQuitting());
 }
 
+TEST(Buttons, ThePausePopupCannotHideASignInElsewhere)
+{
+    PlainMatch game;
+    game.pressBack();
+    game.match.logoutOtherSync();
+    game.tapButton("comon_btn_ok.png");
+    game.advance(0.5);
+    EXPECT_TRUE(director().isQuitting());
+}
+
 TEST(End, TheGoalIsFollowedByTheFriendBonusThePotAndTheResult)
 {
     PlainMatch game;

@@ -98,6 +98,8 @@ bool MatchBot::placeItem(const GameMain& match)
 
 bool MatchBot::roll()
 {
+    if (dawdles)
+        return false;
     const Button* button = popupButton("roll_button.png");
     if (!button)
         return tapOneOf(

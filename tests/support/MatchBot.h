@@ -27,6 +27,8 @@ public:
 
     /// Lays its items by dragging them, where it would otherwise press the automatic button.
     bool dragsItems;
+    /// Leaves every roll to its timer, so that the game clock may run out.
+    bool dawdles = false;
 
 private:
     int below(int range);

@@ -29,7 +29,7 @@ void showDoubleBanner(Node& panel, int sum)
 void showDoubleBonus(Node& panel, Side roller)
 {
     const auto badge = panel.addAt(make<Node>(), fromCentre(-14, 130), Z::Result);
-    badge->addAt(makePicture("hud/", "hud_fish.png"), {-84, 0});
+    badge->addAt(makePicture("hud/", "hud_fish.png"), {-84, 0})->setScale(0.5f);
     const auto amount = formatText("+ %d", {levelOf(roller) * kDoubleBonusPerLevel});
     badge->addAt(makeLabel(amount, Font::Display, 54, {246, 78, 22}, anchor::kLeft), {-14, 0})->setOutline(kWhite, 4);
     badge->setScale(0);

@@ -18,7 +18,7 @@ Action swing(float seconds, Vec2 from)
 void addTotal(Node& panel, int total, float y)
 {
     const auto label = panel.addAt(makeLabel("+ 0", Font::Display, 54, {252, 224, 40}, anchor::kRight), {96, y});
-    countUp(*label, total, 0.6f);
+    numberCountAnimation(*label, total, 0.6f);
 }
 
 } // namespace

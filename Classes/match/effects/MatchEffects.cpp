@@ -9,7 +9,7 @@ float effectStake(Node& stage, Side side, int stake, float wait)
     const Action appear = sequence(scaleTo(0.12f, 1.2f), scaleTo(0.08f, 1));
     const Action pay =
         sequence(delay(wait), moveBy(0.12f, {outward * 24, -20}), moveTo(0.12f, kScoreCounter), scaleTo(0.04f, 0.5f));
-    stage.addAt(fish, fromCentre(outward * 170, 230), MatchZ::Score)
+    stage.addAt(fish, fromCentre(outward * 170, 170), MatchZ::Score)
         ->run(sequence(parallel(appear, pay), removeSelf()));
     return pay.duration();
 }
@@ -53,7 +53,7 @@ float effectFriendBonus(Node& stage, const std::vector<Vec2>& tiles, int perTile
     panel->run(sequence(delay(stay), removeSelf()));
     const auto total = panel->addAt(makeScoreLabel(gain(0), 80, kScoreColor, kBlack), {115, -138});
     total->setAnchor(anchor::kRight);
-    countUp(*total, perTile * count, counting);
+    numberCountAnimation(*total, perTile * count, counting);
 
     float wait = 0;
     for (const Vec2 tile : tiles) {

@@ -15,11 +15,12 @@ Ref<Node> makeScoreFish(const Ref<Label>& label, float fishScale)
 {
     auto node = make<Node>();
     node->add(scaled(makePicture("hud/", "hud_fish.png"), fishScale));
-    node->add(label);
+    // The number must stay readable on the fish, whose own colours it shares.
+    node->add(label)->setShadow({70, 35, 10}, {3, -3});
     return node;
 }
 
-void countUp(Label& label, int total, float seconds)
+void numberCountAnimation(Label& label, int total, float seconds)
 {
     static constexpr char kCount[] = "count";
     label.everyFrame(kCount, [&label, total, seconds, elapsed = 0.0](float dt) mutable {

@@ -167,7 +167,7 @@ void describe(const Package& package)
         {"hud_rollingani02.png", {20, 44}, at({0, -9, 12, 24}, Card{kSlate, 4})},
         {"hud_upSteam.png", {60, 200}, jet(66)},
         {"hud_smallSteam.png", {30, 100}, jet(-32)},
-        {"hud_fish.png", {110, 80}, sticker(inset(3, Fish{}))},
+        {"hud_fish.png", {220, 160}, sticker(inset(6, Fish{}))},
 
         {"hud_dark_player.png", {320, 232}, Fill{horizontal({shade, shade, shade.alpha(0)})}},
         {"hud_dark_enemy.png", {320, 232}, Fill{horizontal({shade.alpha(0), shade, shade})}},

@@ -57,6 +57,7 @@ const Mode kGuest("guest", [](Run& run) {
 
     const test::Referee referee(game, run.tally);
     test::MatchBot bot(game, run.seed);
+    bot.dawdles = run.below(6) == 0;
     bot.playToFirstRoll();
     if (run.below(8) == 0)
         game.tapButton("ingame_btn_auto_off.png");
