@@ -71,6 +71,15 @@ Ref<Button> addButton(Node& parent, const std::string& path, Vec2 position, Call
     return button;
 }
 
+void setButtonPicture(Button& button, const std::string& path, float pressedScale)
+{
+    const auto pressed = make<Sprite>(path);
+    pressed->setScale(pressedScale);
+    button.setNormalPicture(make<Sprite>(path));
+    button.setPressedPicture(pressed);
+    pressed->setPosition(pressed->size().centre() * (1 - pressedScale));
+}
+
 Button* findButton(const Node& parent, Number tag)
 {
     const Menu* menu = parent.child<Menu>(tag);

@@ -62,6 +62,8 @@ Ref<Label> makeLabel(Wording wording, Font font, float size, Color color = kWhit
 /// A pop button in a menu of its own. The menu takes the z-order; both take the tag.
 Ref<Button> addButton(Node& parent, const std::string& path, Vec2 position, Callback<Button&> callback, Number z = 0,
                       Number tag = kNoTag);
+/// Gives the button a picture, and the same one shrunk about its centre for when it is pressed.
+void setButtonPicture(Button& button, const std::string& path, float pressedScale = 0.84f);
 /// The button that `addButton` added with the tag, or null.
 Button* findButton(const Node& parent, Number tag);
 /// Switches every button and list from `root` down.

@@ -59,7 +59,7 @@ enum class LobbyZ {
 };
 
 /// The home panel's children.
-enum class HomeTag { DiceCountdown = 1000, MailBadge = 1400, MissionBar = 3007, MissionText = 3008, Ranking = 4001 };
+enum class HomeTag { DiceCountdown = 1000, Dice, MailBadge = 1400, MissionBar = 3007, MissionText = 3008, Ranking = 4001 };
 
 /// Where the main buttons stand, for the tutorials to point at.
 namespace mainButton {
@@ -71,9 +71,15 @@ inline constexpr Vec2 kTwoPlayerStart = fromCentre(236, -463);
 inline constexpr Vec2 kDefenseRecord = fromCentre(236, -372);
 } // namespace mainButton
 
+inline constexpr char kMainFolder[] = "main/";
+inline constexpr char kWeeklyFolder[] = "main/weekly/";
+/// The main buttons and the options shrink less than others when pressed.
+inline constexpr float kSoftPress = 0.95f;
+
 /// A panel's background is 620 x 700.
 inline constexpr Vec2 kPanelCentre = fromCentre(0, 28);
 inline constexpr Vec2 kPanelClose = fromCentre(272, 344);
+inline constexpr int kPanelBackgroundTag = 900;
 
 namespace ink {
 inline constexpr Color kCream{255, 235, 200};
@@ -81,6 +87,8 @@ inline constexpr Color kYellow{252, 224, 40};
 inline constexpr Color kOrange{215, 92, 24};
 inline constexpr Color kAmber{255, 180, 0};
 inline constexpr Color kMint{205, 255, 250};
+/// The outline of light figures that stand on a gauge or a medal.
+inline constexpr Color kNavy{31, 44, 92};
 } // namespace ink
 
 } // namespace pomo

@@ -32,7 +32,7 @@ public:
     static Ref<Scene> sceneWithResult() { return scene(); }
 
     /// Buttons do nothing before the lobby is drawn, during a flip and once it is logging out.
-    bool isBusy() const { return !m_drawn || m_flipping || m_account.loggingOut; }
+    bool isBusy() const { return !m_drawn || m_flipping || m_loggingOut; }
     void MenuStatusOff() { MenuStatus(false, *this); }
     void MenuStatusOn() { MenuStatus(true, *this); }
     void applyLocks() override;
@@ -69,6 +69,8 @@ public:
 
     /// By whichever request the kind of sign-in needs.
     void reloadRank();
+    /// Brings this week's ranking back, and moves the queue on.
+    void onWeeklyResultClosed();
     void lastweekRankReloadPostCount() override { announceMail(); }
 
     // Profiles, missions and the account: MainSceneProfile.cpp, MainSceneMissions.cpp, MainSceneAccount.cpp
@@ -106,15 +108,9 @@ private:
         bool voice = false;
     };
 
-    struct Account {
-        bool loggingOut = false;
-        bool droppedOut = false;
-    };
-
     struct Attendance {
         int missionId = 0;
         bool completed = true;
-        int leftTime = 0;
     };
 
     struct Queue {
@@ -125,6 +121,10 @@ private:
 
     struct Ranking {
         Weak<LobbyRequest> reload;
+        /// Asked for again while the last answer was on its way.
+        bool stale = false;
+        /// The store holds last week's ranking, or is about to.
+        bool showingLastWeek = false;
         /// A reload has ended, well or badly.
         bool known = false;
         LastWeek lastWeek = LastWeek::Undecided;
@@ -133,7 +133,7 @@ private:
     };
 
     // MainScene.cpp
-    void onExit() override;
+    void onExit() override { endCallbacks(); }
     void checkPointInfo();
     void AllUserInfoMethod(int friendIndex);
     void reqmissionList();
@@ -143,6 +143,8 @@ private:
     void drawinfo();
     void backVoiceScheduler();
     void endGameMethod();
+    /// The popup, drawn by the lobby itself, behind which everything is disabled.
+    Node* modalPopup() const;
 
     // MainSceneHeader.cpp
     void initBackground();
@@ -152,8 +154,9 @@ private:
     void initLevel();
     void initFish();
     void initGold();
-    void startButtonEnable();
-    void startButtonDisable();
+    /// A button of the lobby's own menu, which does nothing while the lobby is busy.
+    Ref<Button> addMainButton(std::string_view picture, Vec2 position, std::function<void()> handler);
+    void enableStartButtons(bool enabled);
 
     // MainSceneOpeners.cpp
     void btnUpgradeCallback();
@@ -215,10 +218,11 @@ private:
     // MainSceneRanking.cpp
     void reloadRankNotification();
     void mainReloadRankCompleted();
+    void rankingReloadEnded();
     void showRanking();
     void checkRankingWeek();
     void lastWeekScheduleChecker();
-    void mainReloadRankLastWeekCompleted();
+    void mainReloadRankLastWeekCompleted(int currentWeek);
     void initLastWeeklyRank();
     void checkScoreRecover();
     void checkScoreRecoverNewWeek();
@@ -226,8 +230,8 @@ private:
 
     // MainSceneProfile.cpp
     void initProfileWithType(Panel which);
-    void initBossProfile();
-    void loadProfileWithType(Panel which);
+    void initBossProfile(Layer& profile);
+    void loadProfileWithType(Panel which, Layer& profile);
 
     // MainSceneOptions.cpp
     void initOption();
@@ -235,14 +239,15 @@ private:
     void setEffectSwitch(bool on);
     void setMusicSwitch(bool on);
     void setVoiceSwitch(bool on);
+    void addAccountButtons(Layer& options);
     void btnOpenArchievementCallback();
 
     // MainSceneAccount.cpp
     void btnLogout(bool google);
+    /// The store is about to be reset under the lobby, which must then be still.
+    void beginLeaving();
     void btnDropOut();
     void executeDropOutGameServer();
-    void dropOutGameServerSuccess();
-    void dropOutGameServerFailedProcess();
 
     // MainSceneMissions.cpp
     void missionListComplete();
@@ -362,6 +367,7 @@ private:
 
     bool m_drawn = false;
     bool m_flipping = false;
+    bool m_loggingOut = false;
     bool m_quitPromptArmed = true;
     Panel m_panel = Panel::Home;
     VoiceSet m_voiceSet = VoiceSet::Lobby;
@@ -373,7 +379,6 @@ private:
     /// The level-up or rank-change popup, until it begins to close.
     Weak<Layer> m_celebration;
     Options m_options;
-    Account m_account;
     Attendance m_attendance;
     Queue m_queue;
     Ranking m_ranking;

@@ -17,8 +17,7 @@ struct stNoticeData {
     /// The address's last segment in safe characters; empty when there is no picture.
     std::string imageFileName;
 
-    void setData(int index, int isOpen, std::string title, std::string contents, std::string imageUrl,
-                 std::string linkUrl);
+    void setData(int number, int isOpen, std::string heading, std::string body, std::string image, std::string link);
     /// Within the writable path. Notices have a folder of their own, because the server picks the name.
     std::string imagePath() const { return "notices/" + imageFileName; }
 };

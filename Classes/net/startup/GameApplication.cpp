@@ -3,6 +3,7 @@
 #include "data/Screens.h"
 #include "data/Ui.h"
 #include "engine/services/Audio.h"
+#include "lobby/MainScene.h"
 #include "match/GameMain.h"
 #include "net/WrapperClass.h"
 #include "net/startup/GoogleScene.h"
@@ -22,8 +23,8 @@ public:
     Ref<Scene> login() override { return Login::scene(); }
     Ref<Scene> loading() override { return Loading::scene(); }
     Ref<Scene> match() override { return GameMain::scene(); }
-    Ref<Scene> lobby() override { return make<Scene>(make<Layer>(), ScreenTag::Lobby); }
-    Ref<Scene> lobbyWithResult() override { return lobby(); }
+    Ref<Scene> lobby() override { return MainScene::scene(); }
+    Ref<Scene> lobbyWithResult() override { return MainScene::sceneWithResult(); }
 };
 
 } // namespace

@@ -1,0 +1,137 @@
+#include "lobby/MainScene.h"
+
+#include "data/CommData.h"
+#include "data/CommSnd.h"
+#include "data/ui/Spinner.h"
+#include "lobby/LobbyRequest.h"
+
+namespace pomo {
+
+namespace {
+
+constexpr char kVoiceSchedule[] = "voice";
+constexpr float kFirstVoiceSeconds = 1;
+constexpr float kVoiceSeconds = 20;
+
+} // namespace
+
+MainScene::MainScene() : m_menu(add(make<Menu>(), LobbyZ::Menu))
+{
+    setKeyboardEvent(*this);
+    initBackground();
+    initDeco();
+    initButtons();
+    observe(note::kReloadRankNotification, [this] { reloadRankNotification(); });
+    makeLoadingAnimation();
+    checkPointInfo();
+}
+
+void MainScene::makeLoadingAnimation()
+{
+    addAt(makeSpinner(), kCanvasCentre, LobbyZ::Top, LobbyTag::LoadingAnimation)->setOpacity(150);
+}
+
+void MainScene::requestUntilAnswered(Exchange exchange)
+{
+    exchange.indicator = Indicator::None;
+    Exchange attempt = exchange;
+    attempt.onDismiss = [this, exchange = std::move(exchange)] { requestUntilAnswered(exchange); };
+    request(*this, std::move(attempt));
+}
+
+void MainScene::checkPointInfo()
+{
+    requestUntilAnswered({.send = [](CommNet& net) { net.requestPointInfo(); },
+                          .commands = {Command::PointList},
+                          .reply = note::kCheckPointInfoCompleted,
+                          .onReply = [this] { AllUserInfoMethod(0); }});
+}
+
+void MainScene::AllUserInfoMethod(int friendIndex)
+{
+    const CommData& data = CommData::sharedObject();
+    if (friendIndex >= data.getFriendCount())
+        return reqmissionList();
+
+    const int serverIdx = data.getFriendDicAtIndex(friendIndex)->getInt(key::kServerIdx);
+    if (serverIdx == kStockServerIdx)
+        return AllUserInfoMethod(friendIndex + 1);
+    requestUntilAnswered({.send = [serverIdx](CommNet& net) { net.requestUserInfo(serverIdx); },
+                          .commands = {Command::UserInfo},
+                          .reply = note::kUserInfoFetchCompleted,
+                          .onReply = [this, friendIndex] { AllUserInfoMethod(friendIndex + 1); }});
+}
+
+void MainScene::reqmissionList()
+{
+    requestUntilAnswered({.send = [](CommNet& net) { net.requestMissionlist(); },
+                          .commands = {Command::MissionList},
+                          .reply = note::kMissionListComplete,
+                          .onReply = [this] { missionListComplete(); }});
+}
+
+void MainScene::drawinfo()
+{
+    m_drawn = true;
+    removeChild(LobbyTag::LoadingAnimation);
+    initHeader();
+    initPopupGuideLayer();
+    createLayer(Panel::Home);
+    initDiceScheduler();
+
+    CommSnd::sharedObject().backgroundMusicPlay(Music::Menu, kMenuMusicVolume);
+    after(kVoiceSchedule, kFirstVoiceSeconds, [this] {
+        backVoiceScheduler();
+        every(kVoiceSchedule, kVoiceSeconds, [this] { backVoiceScheduler(); });
+    });
+    pomoNotice();
+}
+
+void MainScene::backVoiceScheduler()
+{
+    CommSnd& sound = CommSnd::sharedObject();
+    if (m_voiceSet == VoiceSet::Lobby)
+        sound.voicePlayOneOf({"vo_main_01_a", "vo_main_02_a", "vo_main_03_a", "vo_main_04_a", "vo_main_05_a",
+                              "vo_main_06_b", "vo_main_07_b"});
+    else if (m_voiceSet == VoiceSet::GameReady)
+        sound.voicePlayOneOf({"vo_setting_02_a", "vo_setting_03_a", "vo_setting_04_b", "vo_setting_05_b"});
+}
+
+Node* MainScene::modalPopup() const
+{
+    return m_celebration ? m_celebration.get() : child(LobbyTag::GameReady);
+}
+
+void MainScene::applyLocks()
+{
+    if (!m_queue.step)
+        enableStartButtons(false);
+
+    const Node* modal = modalPopup();
+    if (!modal)
+        return;
+    for (const auto& behind : children()) {
+        if (behind == modal)
+            break;
+        setButtonsEnabled(*behind, false);
+    }
+}
+
+void MainScene::onClickBackKey()
+{
+    if (!m_drawn || m_loggingOut)
+        return;
+    if (child(LobbyTag::GameReady))
+        leaveGameReady();
+    else if (m_panel != Panel::Home)
+        btnClosePopupCallback();
+    else if (!m_flipping && std::exchange(m_quitPromptArmed, false))
+        endGameMethod();
+}
+
+void MainScene::endGameMethod()
+{
+    showConfirm(*this, Text::QuitGame, [] { director().quit(); })->setGameEndAlert();
+}
+
+} // namespace pomo

@@ -1,0 +1,143 @@
+#include "lobby/MainScene.h"
+
+#include "BuildSettings.h"
+#include "data/CommData.h"
+#include "data/CommSnd.h"
+#include "net/GameSharing.h"
+#include "net/WrapperClass.h"
+
+namespace pomo {
+
+namespace {
+
+constexpr char kFolder[] = "main/option/";
+constexpr int kVersion = 7;
+constexpr char kBuild[] = "2017032001";
+
+/// The tag of the "on" button; the "off" button has the next.
+enum Switch { kEffect = 1, kMusic = 3, kMessage = 5, kVoice = 7 };
+
+Ref<Button> addOption(Layer& options, std::string_view picture, Vec2 offset, Callback<Button&> callback,
+                      int tag = kNoTag)
+{
+    const std::string path = picturePath(kFolder, picture);
+    const auto button = addButton(options, path, fromCentre(offset), std::move(callback), 4, tag);
+    setButtonPicture(*button, path, kSoftPress);
+    return button;
+}
+
+void addSwitch(Layer& options, Switch which, Vec2 offset, const std::function<void(bool)>& set)
+{
+    addOption(options, "option_on_normal.png", offset, [set] { set(true); }, which);
+    addOption(options, "option_off_normal.png", offset + Vec2{76, 0}, [set] { set(false); }, which + 1);
+}
+
+void showSwitch(Layer& options, Switch which, bool on)
+{
+    setButtonPicture(*findButton(options, which),
+                     picturePath(kFolder, on ? "option_on_click.png" : "option_on_normal.png"), kSoftPress);
+    setButtonPicture(*findButton(options, which + 1),
+                     picturePath(kFolder, on ? "option_off_normal.png" : "option_off_click.png"), kSoftPress);
+}
+
+void addSmallPrint(Layer& options)
+{
+    float y = -190;
+    for (const std::string& line : {text(Text::VersionLine, kVersion, kBuild),
+                                    text(Text::UserIdLine, CommData::sharedObject().GetFBUserId()),
+                                    text(Text::SupportLine)}) {
+        const auto label = options.addAt(makeLabel(line, Font::Bold, 24, ink::kAmber, anchor::kLeft), fromCentre(-264, y), 59);
+        label->setShadow();
+        label->setMaxWidth(528);
+        y -= 35;
+    }
+}
+
+} // namespace
+
+void MainScene::initOption()
+{
+    Layer& options = addPanel(Panel::Options, picturePath(kFolder, "option_bg.png"));
+    addSwitch(options, kEffect, {-126, 256}, [this](bool on) { setEffectSwitch(on); });
+    addSwitch(options, kMusic, {164, 256}, [this](bool on) { setMusicSwitch(on); });
+    addSwitch(options, kVoice, {-126, 186}, [this](bool on) { setVoiceSwitch(on); });
+    addSwitch(options, kMessage, {164, 186}, [this](bool on) { on ? btnMsgOnCallback() : btnMsgOffCallback(); });
+
+    const CommData& data = CommData::sharedObject();
+    m_options = {data.getOptionEffect(), data.getOptionBGM(), data.getOptionPush(), data.getOptionVoice()};
+    optionRenewalButton();
+
+    const std::pair<const char*, std::string_view> videos[]{{"option_btnmovie_intro.png", build::kIntroVideoUrl},
+                                                            {"option_btnmovie_01.png", build::kVideoClipUrls[0]},
+                                                            {"option_btnmovie_02.png", build::kVideoClipUrls[1]},
+                                                            {"option_btnmovie_03.png", build::kVideoClipUrls[2]}};
+    float x = -216;
+    for (const auto& video : videos) {
+        addOption(options, video.first, {x, 86}, [this, url = video.second] {
+            if (isBusy())
+                return;
+            playClickSound();
+            WrapperClass::Instance().openURL(url);
+        });
+        x += 144;
+    }
+
+    addOption(options, "option_btn_coupon.png", {-144, -18}, [this] { btnCouponCallback(); });
+    addOption(options, "option_btn_customer.png", {144, -18},
+              [] { WrapperClass::Instance().openURL(build::kCustomerPageUrl); });
+    addAccountButtons(options);
+    addSmallPrint(options);
+}
+
+void MainScene::addAccountButtons(Layer& options)
+{
+    addOption(options, "option_btn_logout_google.png", {-194, -106}, [this] { btnLogout(true); })->setScale(0.9f);
+    if (CommData::sharedObject().getLoginTYPE() != eLoginTYPE::Google)
+        addOption(options, "option_btn_logout_fb.png", {0, -106}, [this] { btnLogout(false); })->setScale(0.9f);
+    addOption(options, "option_btn_dropout.png", {194, -106}, [this] { btnDropOut(); });
+}
+
+void MainScene::optionRenewalButton()
+{
+    Layer* options = panel(Panel::Options);
+    if (!options)
+        return;
+    showSwitch(*options, kEffect, m_options.effect);
+    showSwitch(*options, kMusic, m_options.music);
+    showSwitch(*options, kMessage, m_options.message);
+    showSwitch(*options, kVoice, m_options.voice);
+}
+
+void MainScene::setEffectSwitch(bool on)
+{
+    m_options.effect = on;
+    optionRenewalButton();
+    CommData::sharedObject().setOptionEffect(on);
+    CommSnd::sharedObject().setEffectEnable(on);
+}
+
+void MainScene::setMusicSwitch(bool on)
+{
+    m_options.music = on;
+    optionRenewalButton();
+    CommData::sharedObject().setOptionBGM(on);
+    CommSnd::sharedObject().setBackgroundMusicEnable(on);
+}
+
+void MainScene::setVoiceSwitch(bool on)
+{
+    m_options.voice = on;
+    optionRenewalButton();
+    CommData::sharedObject().setOptionVoice(on);
+    CommSnd::sharedObject().setVoiceEnable(on);
+}
+
+void MainScene::btnOpenArchievementCallback()
+{
+    if (isBusy())
+        return;
+    playClickSound();
+    runOnMainThread(*this, GameSharing::ShowAchievementsUI);
+}
+
+} // namespace pomo
