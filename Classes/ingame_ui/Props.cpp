@@ -23,12 +23,6 @@ Ref<Sprite> makeGlow(std::string_view folder, std::string_view name)
     return additive(makePicture(folder, name));
 }
 
-void setButtonPicture(Button& button, const std::string& path)
-{
-    for (Node* state : {button.normalPicture(), button.pressedPicture()})
-        static_cast<Sprite*>(state)->setPicture(path);
-}
-
 void LoopLight(Node& light, float wait)
 {
     light.run(sequence(delay(wait), forever(sequence(hide(), delay(0.28f), show(), delay(0.28f)))));

@@ -28,8 +28,6 @@ Ref<Sprite> makeItemPicture(const std::string& name);
 /// A picture that brightens what lies under it.
 Ref<Sprite> makeGlow(std::string_view folder, std::string_view name);
 
-/// Gives a pop button another picture, for both of its states.
-void setButtonPicture(Button& button, const std::string& path);
 
 /// Blinks a light for ever, after `wait` seconds.
 void LoopLight(Node& light, float wait = 0);
