@@ -99,13 +99,17 @@ void MainScene::backVoiceScheduler()
 
 Node* MainScene::modalPopup() const
 {
-    return m_celebration ? m_celebration.get() : child(LobbyTag::GameReady);
+    if (m_celebration)
+        return m_celebration.get();
+    return m_ready.phase == ReadyPhase::Closed ? nullptr : m_ready.popup.get();
 }
 
 void MainScene::applyLocks()
 {
     if (!m_queue.step)
         enableStartButtons(false);
+    applyGameReadyLocks();
+    applyMailLocks();
 
     const Node* modal = modalPopup();
     if (!modal)

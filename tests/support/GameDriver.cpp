@@ -1,6 +1,7 @@
 #include "tests/support/GameDriver.h"
 
 #include "data/Screens.h"
+#include "lobby/MainScene.h"
 #include "match/GameMain.h"
 #include "net/startup/Login.h"
 #include "tests/support/TestServer.h"
@@ -84,6 +85,45 @@ void GameDriver::toLobby(SignIn kind)
 {
     beginSignIn(kind);
     waitFor("the lobby", [] { return runningLobby<Node>() != nullptr; });
+}
+
+void GameDriver::skipStartupPopups(SignIn kind)
+{
+    constexpr int kTutorialQuest = 4000;
+    server().answerHttp("/appnotice/", {200, R"({"list":[]})"});
+    server().account(userId(kind), [](server::Account& account) {
+        account.save(server::Quest{kTutorialQuest, 1, server::QuestState::Paid});
+        server::Mission attendance = account.mission(server::MissionType::Attendance);
+        attendance.progress = attendance.target();
+        account.save(attendance);
+        if (account.weekScore() == 0 && (account.level() > 1 || account.exp() > 0))
+            account.addWeekScore(100);
+    });
+}
+
+MainScene& GameDriver::waitForHome()
+{
+    waitFor("the home panel", [this] {
+        const auto* lobby = screen<MainScene>();
+        const Layer* home = lobby ? lobby->panel(Panel::Home) : nullptr;
+        return home && !lobby->isBusy() && find<TableView>(home);
+    });
+    // A chain sends its next request within a few frames of an answer.
+    std::size_t heard = 0;
+    do {
+        heard = server().commands().size();
+        step(15);
+    } while (server().commands().size() != heard);
+    return *screen<MainScene>();
+}
+
+MainScene& GameDriver::toHome(SignIn kind)
+{
+    skipStartupPopups(kind);
+    toLobby(kind);
+    MainScene& lobby = waitForHome();
+    server().clearLog();
+    return lobby;
 }
 
 GameMain& GameDriver::toGuestMatch()

@@ -8,6 +8,7 @@
 
 namespace pomo {
 class GameMain;
+class MainScene;
 }
 
 namespace pomo::test {
@@ -46,6 +47,12 @@ public:
     void beginSignIn(SignIn kind = SignIn::Facebook);
     /// Until the lobby is the running scene. Its start-up popups are still to come.
     void toLobby(SignIn kind = SignIn::Facebook);
+    /// Makes the account a regular's, for whom the next sign-in shows no notice, tutorial, attendance board or refill.
+    void skipStartupPopups(SignIn kind = SignIn::Facebook);
+    /// Until the ranking is up on the home panel and no answer is on its way.
+    MainScene& waitForHome();
+    /// A home panel with nothing over it, and an empty server log.
+    MainScene& toHome(SignIn kind = SignIn::Facebook);
     /// Until the match is the running scene; the pick of the turn order is still to come.
     GameMain& toGuestMatch();
 
