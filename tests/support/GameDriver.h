@@ -9,7 +9,8 @@
 namespace pomo {
 class GameMain;
 class MainScene;
-}
+enum class ReadyMode;
+} // namespace pomo
 
 namespace pomo::test {
 
@@ -55,6 +56,33 @@ public:
     MainScene& toHome(SignIn kind = SignIn::Facebook);
     /// Until the match is the running scene; the pick of the turn order is still to come.
     GameMain& toGuestMatch();
+
+    // Into a match and back: GameDriverMatches.cpp
+
+    /// From the home panel, until the popup has dropped in. For two players, the search has then begun.
+    Layer& toGameReady(ReadyMode mode);
+    /// The same for a popup that is already opening. Pages through its tutorial.
+    Layer& waitForGameReady();
+    /// By their rows in the strips.
+    void chooseOpponent(int row);
+    void chooseBlanket(int row);
+    /// Puts the attack item at that place of the shelf into the next slot.
+    void equip(int shelfPlace);
+    /// Presses go, against the first opponent unless one is chosen. The pick of the turn order is still to come.
+    GameMain& startMatch();
+    GameMain& toSingleMatch();
+    GameMain& toBossMatch();
+    /// From the result, past a high score, to the home panel and whatever is announced over it.
+    MainScene& leaveResult();
+    /// Closes notices, celebrations, the attendance board and boxes until none comes any more; not the tutorials.
+    void closeAnnouncements();
+
+    void scrollTo(const TableView& table, int row);
+    void tapRow(const TableView& table, int row);
+    /// Gives the text of the box that is up or comes next.
+    std::string waitForBox(double seconds = 2);
+    /// Presses that button and waits for the box to go.
+    void answerBox(std::string_view picture = "comon_btn_ok.png");
 
     /// The running scene's own layer, when it is a T and no scene change is under way.
     template <class T>
