@@ -265,7 +265,7 @@ public:
     /// Only sets the amount of an item that is already there.
     void serverAddItemList(ItemGroup group, int lIdx, int hIdx, int pos, int id, int expireTime, int amount,
                            int enhance, std::string_view data);
-    /// Any group.
+    /// Any group but the pets, whose number stands for the blanket keys here.
     const Records& getOwnedItems(ItemGroup group) const;
     bool checkExistServerItemDicAtServerIndex(ItemGroup group, int hIdx, int lIdx) const;
     void serverItemAmountChange(ItemGroup group, int lIdx, int hIdx, int amount);

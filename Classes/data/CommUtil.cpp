@@ -1,16 +1,12 @@
 #include "data/CommUtil.h"
 
 #include "data/CommData.h"
+#include "data/WritablePath.h"
 
 namespace pomo {
 namespace {
 
 constexpr float kDefaultParticleScale = 1.6f;
-
-std::string writable(std::string_view name)
-{
-    return files().writablePath() + std::string(name);
-}
 
 /// ASCII letters and digits always stay as they are.
 std::string percentEncode(std::string_view plain, std::string_view alsoKept)
@@ -73,7 +69,10 @@ Ref<Sprite> CommUtil::getSpriteFromWriteablePath(std::string_view name)
 {
     const auto bytes = files().read(writable(name));
     const Ref<Texture> texture = bytes ? Texture::fromBytes(*bytes) : nullptr;
-    return texture ? make<Sprite>(texture) : nullptr;
+    if (!texture)
+        return nullptr;
+    texture->setName(std::string(name));
+    return make<Sprite>(texture);
 }
 
 std::string CommUtil::fontSet30(Font font)

@@ -1,6 +1,7 @@
 #include "data/DBManager.h"
 
 #include "data/CommData.h"
+#include "data/WritablePath.h"
 #include "data/strings/SqlManager.h"
 
 namespace pomo {
@@ -11,11 +12,6 @@ constexpr char kDatabase[] = "LocalizedString.sqlite";
 std::string packaged(std::string_view fileName)
 {
     return "Table/" + std::string(fileName);
-}
-
-std::string writable(std::string_view fileName)
-{
-    return files().writablePath() + std::string(fileName);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "net/ImageDownloader.h"
 
-#include "data/CommUtil.h"
+#include "data/Ui.h"
 #include "net/Notifications.h"
 #include "net/StoreDownload.h"
 
@@ -49,14 +49,10 @@ void ImageDownloader::queChecker()
 
 Ref<Sprite> ImageDownloader::getSpriteFromWriteablePath(const std::string& fileName)
 {
-    const auto bytes = files().read(files().writablePath() + fileName);
-    if (!bytes)
+    if (!CommUtil::existFileFromWriteablePath(fileName))
         return nullptr;
-    if (const auto texture = Texture::fromBytes(*bytes)) {
-        texture->setName(fileName);
-        return make<Sprite>(texture);
-    }
-    return make<Sprite>(CommUtil::fileName("sample/", "defaultProfile.png", false));
+    const auto picture = CommUtil::getSpriteFromWriteablePath(fileName);
+    return picture ? picture : makePicture("sample/", "defaultProfile.png");
 }
 
 } // namespace pomo

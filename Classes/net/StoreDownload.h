@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
+#include "data/WritablePath.h"
 #include "engine/services/Http.h"
 
 #include <string>
@@ -12,7 +13,7 @@ namespace pomo {
 inline bool storeDownload(const HttpResponse& response, const std::string& fileName)
 {
     if (response.succeeded())
-        return files().write(files().writablePath() + fileName, response.body);
+        return files().write(writable(fileName), response.body);
     // The name may hold an account id, so it stays out of the log.
     logDebug("picture download failed: status {} {}", response.status, response.error);
     return false;

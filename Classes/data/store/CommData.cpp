@@ -10,6 +10,7 @@ namespace pomo {
 namespace {
 
 constexpr float kSceneFadeSeconds = 1;
+constexpr int kSignedOutGold = 1000;
 
 } // namespace
 
@@ -21,7 +22,7 @@ void CommData::dataClear()
         {setting::kAccessToken, ""},
         {setting::kUserName, ""},
         {setting::kRuby, 0},
-        {setting::kGold, 1000},
+        {setting::kGold, kSignedOutGold},
         {setting::kPomo, 1},
         {setting::pomoLevel(1), 1},
         {setting::pomoLevel(2), 1},

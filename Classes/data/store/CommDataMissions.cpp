@@ -7,6 +7,7 @@ namespace pomo {
 namespace {
 
 constexpr int kDifficulties = 3;
+constexpr int kIdsPerGoal = 1000;
 
 /// A mission's id is its goal's number in thousands, plus its difficulty.
 struct DailyMissionKind {
@@ -34,9 +35,9 @@ struct DailyMission {
 
 DailyMission staticDailyMission(int missionId)
 {
-    const int difficulty = missionId % 1000;
+    const int difficulty = missionId % kIdsPerGoal;
     for (const DailyMissionKind& kind : kDailyMissionKinds) {
-        if (missionId / 1000 == static_cast<int>(kind.goal) && difficulty < kDifficulties)
+        if (missionId / kIdsPerGoal == static_cast<int>(kind.goal) && difficulty < kDifficulties)
             return {kind.goal, kind.wording, kind.targets[difficulty]};
     }
     return {};

@@ -1,19 +1,11 @@
 #include "data/strings/SqlManager.h"
 
+#include "data/WritablePath.h"
 #include "engine/core/Log.h"
-#include "engine/services/Files.h"
 
 #include <sqlite3.h>
 
 namespace pomo {
-namespace {
-
-std::string writable(std::string_view name)
-{
-    return engine::files().writablePath() + std::string(name);
-}
-
-} // namespace
 
 bool isPlainIdentifier(std::string_view name)
 {

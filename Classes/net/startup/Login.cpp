@@ -1,6 +1,7 @@
 #include "net/startup/Login.h"
 
 #include "data/CommSnd.h"
+#include "data/strings/LocalizedString.h"
 #include "data/ui/Spinner.h"
 #include "net/startup/IntroArt.h"
 
@@ -35,6 +36,7 @@ Ref<Scene> Login::scene()
 
 Login::Login()
 {
+    logDebug("check localizatin : {}", LocalizedString::create("INFO"));
     addAt(makePicture(kIntroFolder, kTitlePicture), kCanvasCentre, Z::Background, Tag::Background);
     CommData& data = CommData::sharedObject();
     data.setLoginTYPE(data.getStoredLoginTYPE());

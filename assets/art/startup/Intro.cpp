@@ -64,9 +64,9 @@ void title(Canvas& c)
     c.place({0, 24, 640, 1136}, track);
     c.place({0, -10, 640, 1136}, racers);
     c.place({0, 150, 640, 836}, Snowfall{46});
+    c.place({0, 400, 620, 260}, Sparkles{7, kWhite, 14, 2});
     c.place({0, 396, 600, 260}, wordmark);
     c.place({0, 266, 430, 66}, Ribbon{{"The great ice race!", "포모의 얼음 대경주!"}, kRed});
-    c.place({0, 400, 620, 260}, Sparkles{7, kWhite, 14, 2});
 }
 
 void logo(Canvas& c)

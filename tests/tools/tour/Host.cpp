@@ -1,0 +1,27 @@
+#include "Tour.h"
+
+#include "data/TrophyManager.h"
+#include "net/GameSharing.h"
+
+namespace pomo::tour {
+namespace {
+
+// These dialogs are the host's, and look the same over any screen of the game.
+const Area kHostDialogs("host", [](Tour& tour) {
+    tour.toSignIn();
+
+    tour.host().purchaseProduct("ruby_100");
+    tour.stop("store");
+    tour.tapButton("host_cancel.png");
+
+    tour.host().showAd();
+    tour.stop("ad");
+    tour.tapButton("host_cancel.png");
+
+    GameSharing::UnlockAchivement(static_cast<int>(Achievement::ChanceItems));
+    GameSharing::ShowAchievementsUI();
+    tour.stop("achievements");
+});
+
+} // namespace
+} // namespace pomo::tour
