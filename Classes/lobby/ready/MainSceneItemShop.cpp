@@ -3,6 +3,7 @@
 #include "data/CommData.h"
 #include "data/CommSnd.h"
 #include "lobby/LobbyRequest.h"
+#include "lobby/Purchase.h"
 #include "lobby/ready/ReadyLayout.h"
 
 namespace pomo {
@@ -181,31 +182,17 @@ void MainScene::chanceItemBuyButton()
 
 void MainScene::itemBuyProcess(ItemGroup group, int id)
 {
-    const auto& data = CommData::sharedObject();
-    const auto currency = static_cast<Currency>(data.serverGetPriceTypeWithItemId(group, id));
     // A reply does not say which purchase it answers.
-    if (m_ready.purchase || (currency != Currency::Ruby && currency != Currency::Gold))
+    if (m_ready.purchase || !checkAffordable(*this, group, id))
         return;
-    const int balance = currency == Currency::Ruby ? data.getUserRuby() : data.getUserGold();
-    if (balance < data.serverGetPriceWithItemId(group, id)) {
-        showShortage(*this, currency);
-        return;
-    }
 
-    const auto send = [&data, group, id](CommNet& net) {
-        const int row = data.serverGetPostIdxWithItemId(group, id);
-        if (data.serverGetItemCount(group, id) < 1)
-            net.requestItemBuy(group, group, row);
-        else
-            net.requestItemBuyExist(group, group, row, id);
-    };
     const auto bought = [this, id, popup = m_ready.popup] {
         updateGoldAndRuby();
         if (popup)
             changeItemCount(id, 1);
     };
     m_ready.purchase = request(
-        *this, {.send = send,
+        *this, {.send = [group, id](CommNet& net) { buyOrExtend(net, group, id); },
                 .commands = {Command::BuyItem},
                 .reply = group == ItemGroup::Attack ? note::kCompletedItemBuyIngame : note::kCompletedItemBuyChance,
                 .onReply = bought,

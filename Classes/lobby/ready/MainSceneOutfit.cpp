@@ -3,6 +3,7 @@
 #include "data/CommData.h"
 #include "data/CommSnd.h"
 #include "data/ui/CommLoading.h"
+#include "lobby/ready/ItemSlots.h"
 #include "lobby/ready/ReadyLayout.h"
 #include "lobby_shop/PQBlanketTableDataSource.h"
 #include "lobby_social/OpponentBoard.h"
@@ -10,22 +11,6 @@
 namespace pomo {
 
 using namespace ready;
-
-namespace {
-
-constexpr float kFlightSeconds = 0.4f;
-
-constexpr Vec2 blanketItemPlace(int index)
-{
-    return fromCentre(-228 + 80 * index, -26);
-}
-
-constexpr Vec2 slotPlace(int slot)
-{
-    return fromCentre(72 + 80 * slot, -26);
-}
-
-} // namespace
 
 void MainScene::showOutfit()
 {
@@ -35,11 +20,7 @@ void MainScene::showOutfit()
     popup.addAt(
         CommUtil::pomoMakeWithAnimation(data.getPlayerBlanket(), data.getPlayerPomo(), opponentBoard::kPomoScale),
         ownPomoPlace(m_ready.mode), Z::Content, Tag::OwnPomo);
-    for (int index = 0; index < kItemSlotCount; ++index) {
-        popup.removeChild(Tag::FirstBlanketItem + index);
-        popup.addAt(makeItem(data.getPlayerBlanket()), blanketItemPlace(index), Z::Content,
-                    Tag::FirstBlanketItem + index);
-    }
+    showBlanketItems(popup, data.getPlayerBlanket());
     blanketTypeSlotCheck();
 }
 
@@ -92,17 +73,7 @@ void MainScene::blanketTypeSlotCheck()
 
 void MainScene::rebuildSlots()
 {
-    Layer& popup = *m_ready.popup;
-    for (int slot = 0; slot < kItemSlotCount; ++slot) {
-        const bool filled = slot < std::ssize(m_ready.slotItems);
-        const char* vacancy = slot < m_ready.openSlots ? item::kEmpty : item::kLock;
-        // An item that is still flying in shares its slot's tag.
-        popup.removeChildren(Tag::FirstSlot + slot);
-        popup.addAt(makeItem(filled ? m_ready.slotItems[slot] : vacancy), slotPlace(slot), Z::Content,
-                    Tag::FirstSlot + slot);
-        if (!filled)
-            popup.removeChild(Tag::FirstRemove + slot);
-    }
+    showSlots(*m_ready.popup, m_ready.slotItems, m_ready.openSlots);
 }
 
 void MainScene::itemEuipButton()
@@ -120,17 +91,8 @@ void MainScene::itemEuipButton()
     m_ready.slotItems.push_back(name);
 
     Layer& popup = *m_ready.popup;
-    popup.child(Tag::FirstSlot + slot)->run(sequence(delay(kFlightSeconds), removeSelf()));
     const Vec2 shelf = findButton(popup, Tag::FirstAttackItem + *m_ready.attackChoice)->position();
-    popup.addAt(makeItem(name), shelf, Z::Content, Tag::FirstSlot + slot)
-        ->run(parallel(moveTo(kFlightSeconds, slotPlace(slot)),
-                       sequence(scaleTo(kFlightSeconds / 2, 2.4f), scaleTo(kFlightSeconds / 2, 1))));
-
-    const auto remove = addButton(
-        popup, path("grn_delete.png"), slotPlace(slot) + Vec2{24, 25}, [this, slot] { RemoveItemFromSlot(slot); },
-        Z::Remove, Tag::FirstRemove + slot);
-    remove->setOpacity(0);
-    remove->run(fadeIn(kFlightSeconds));
+    fillSlot(popup, slot, name, shelf, [this, slot] { RemoveItemFromSlot(slot); });
 }
 
 void MainScene::RemoveItemFromSlot(int slot)

@@ -1,4 +1,4 @@
-#include "kit/Kit.h"
+#include "Wardrobe.h"
 
 namespace art {
 
@@ -12,16 +12,6 @@ constexpr Size kBlock{88, 96};
 
 const Words kStartWords{"START", "게임 시작"};
 const Words kReadyWords{"READY", "준비 완료"};
-
-Drawing heading(const Words& words, double size = 19, Align align = Align::Centre)
-{
-    return Caption{words, size, kIce, kInk, align};
-}
-
-Drawing slotFrame(Color color)
-{
-    return layers({Card{color, 16}, at({0, 2, 60, 56}, Well{color.darker(0.3).alpha(0.35), 11})});
-}
 
 /// Where the two sides face each other.
 Drawing stage(Color top, Color bottom, double pomoX)
@@ -39,18 +29,6 @@ Drawing stage(Color top, Color bottom, double pomoX)
     };
 }
 
-void wardrobe(Canvas& c)
-{
-    c.place({0, 100, 576, 162}, Well{});
-    for (int slot = 0; slot < 3; ++slot) {
-        c.place({-228.0 + 80 * slot, -26, 76, 76}, slotFrame(kSky));
-        c.place({72.0 + 80 * slot, -26, 76, 76}, slotFrame(kCream));
-    }
-    c.place({2, -26, 40, 40}, Symbol{Symbol::Plus, kYellow});
-    c.place({-148, -81, 236, 28}, heading({"Blanket items", "담요 아이템"}));
-    c.place({152, -81, 236, 28}, heading({"Item slots", "아이템 슬롯"}));
-}
-
 void shelves(Canvas& c)
 {
     c.place({0, -192, 576, 148}, Well{});
@@ -61,7 +39,8 @@ void shelves(Canvas& c)
 
 Drawing background(const Words& title, Color ribbon, const Drawing& top)
 {
-    return layers({at({0, 27, 628, 980}, Panel{.title = title, .ribbon = ribbon}), top, wardrobe, shelves});
+    return layers({at({0, 27, 628, 980}, Panel{.title = title, .ribbon = ribbon}), top,
+                   wardrobe({"Item slots", "아이템 슬롯"}), shelves});
 }
 
 Drawing versus(double x)
@@ -76,7 +55,8 @@ Drawing singleStage()
 
 Drawing twoPlayerStage()
 {
-    return layers({stage(kPurple.lighter(0.2), kPink.lighter(0.5), -120), at({158, 312, 248, 228}, Well{}), versus(-8)});
+    return layers(
+        {stage(kPurple.lighter(0.2), kPink.lighter(0.5), -120), at({158, 312, 248, 228}, Well{}), versus(-8)});
 }
 
 Drawing bossStage()
@@ -148,13 +128,6 @@ Drawing block(Color color, Color priceWell, const Drawing& currency)
     return layers({Card{color, 14}, at({6, -34, 66, 20}, Fill{priceWell, 10}), at({-26, -34, 24, 24}, currency)});
 }
 
-void blockMark(Canvas& c)
-{
-    const Path edge = roundRect({0, 0, 90, 98}, 16);
-    c.stroke(edge, kOrange, 8);
-    c.stroke(edge, kYellow, 5);
-}
-
 void windowLight(Canvas& c)
 {
     for (const double side : {-1, 1})
@@ -218,7 +191,9 @@ void describe(const Package& package)
             {"grm_btn_choiceAoff.png", kKindButton, kindButton(friends, false)},
             {"grm_btn_choiceBon.png", kKindButton, kindButton(anyone, true)},
             {"grm_btn_choiceBoff.png", kKindButton, kindButton(anyone, false)},
-            {"grm_text_ready.png", {170, 120}, at({0, -30, 156, 48}, turned(-6, Headline{{"READY!", "준비 완료!"}, kGreen}))},
+            {"grm_text_ready.png",
+             {170, 120},
+             at({0, -30, 156, 48}, turned(-6, Headline{{"READY!", "준비 완료!"}, kGreen}))},
         });
 
     package.folder("main/").add({
