@@ -2,6 +2,7 @@
 
 #include "data/CommData.h"
 #include "data/CommSnd.h"
+#include "lobby_shop/pets/MainPetCheersLayer.h"
 #include "lobby_social/MainAttendanceCheckLayer.h"
 #include "lobby_social/MainDailyEventLayer.h"
 
@@ -50,6 +51,7 @@ void MainScene::btnCouponCallback()
 void MainScene::btnCheersCallback()
 {
     playOpenSound();
+    add(MainPetCheersLayer::create(), LobbyZ::Popup, LobbyTag::Pets);
 }
 
 void MainScene::btnDailyEventCallback()

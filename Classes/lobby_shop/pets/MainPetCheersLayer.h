@@ -6,6 +6,7 @@
 
 namespace pomo {
 
+class LobbyRequest;
 class MainPetCheerGachaLayer;
 
 /// The pet popup: the ten cheer slots, the owned pets, and the way to every other pet screen.
@@ -39,8 +40,7 @@ public:
     /// For when it is unknown what the server made of a request: takes the pets and the balances from there.
     void relistPets(std::function<void()> done = {});
     /// Sells a box, or offers the shop to a player who cannot pay. The request belongs to `buyer`.
-    Weak<LobbyRequest> buyBox(Node& buyer, PetBox box, int item, std::function<void()> bought,
-                              std::function<void()> failed = {});
+    Weak<LobbyRequest> buyBox(Node& buyer, int item, std::function<void()> bought, std::function<void()> failed = {});
 
 private:
     enum class Z { Background = -1, Board = 0, Sign = 1, Shell = 2, Detail = 4, Button = 5, Figure = 15, Popup = 20 };

@@ -38,12 +38,14 @@ class PetStrip final {
 public:
     /// A tapped row is selected and scrolled into place before `chosen` hears of it.
     PetStrip(Node& parent, Vec2 position, Number tag, std::function<void(int row)> chosen);
+    PetStrip(const PetStrip&) = delete;
+    PetStrip& operator=(const PetStrip&) = delete;
 
     int selectedRow() const { return m_source->selectedRow; }
     void select(int row);
     void scrollToSelection();
     /// Redraws the rows in view, with the selection no longer new.
-    void settle();
+    void settle() { select(selectedRow()); }
     /// After pets have come or gone.
     void reload() { m_table->reloadData(); }
     void setMixTarget(int index) { m_source->mixTarget = index; }
