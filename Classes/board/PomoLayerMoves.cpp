@@ -221,9 +221,13 @@ void PomoLayer::pushSamePlace()
 {
     constexpr float kWindUp = 0.3f;
     play([](const Part& part) { return part.push(kWindUp, false); });
-    run(sequence(reportAfter(kWindUp, &GameMain::pushEnemy), easeOut(moveBy(0.25f, {0, 90})),
-                 moveBy(0.0425f, {0, -106}), moveBy(0.085f, {0, 60}), moveBy(0.0425f, {0, -44}),
-                 reportAfter(0.6f, [](GameMain& match) { match.actionSamplaceEnd(false); })));
+    // The hop starts anew behind the victim's fall, so that even in one long frame the fall ends before the report.
+    run(reportAfter(kWindUp, [this](GameMain& match) {
+        match.pushEnemy();
+        run(sequence(easeOut(moveBy(0.25f, {0, 90})), moveBy(0.0425f, {0, -106}), moveBy(0.085f, {0, 60}),
+                     moveBy(0.0425f, {0, -44}),
+                     reportAfter(0.6f, [](GameMain& game) { game.actionSamplaceEnd(false); })));
+    }));
 }
 
 void PomoLayer::moveBack(int steps)

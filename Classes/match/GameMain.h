@@ -68,8 +68,6 @@ public:
     void multiMapDataExchangeEnd();
     void startGame();
     void move(Side side, int total);
-    void movePlayer(int total) { move(Side::Player, total); }
-    void moveEnemy(int total) { move(Side::Enemy, total); }
     void turnManager();
     void continueTileCheck(Side side);
     void nextTurn();

@@ -108,7 +108,8 @@ void GameMain::onClickBackKey()
 void GameMain::logoutOtherSync()
 {
     const auto box = showRetry(*this, Text::SignedInElsewhere, [] { btnLogout(); });
-    // An open pause popup would hide the box, and offer a way round it.
+    // A pause popup, open now or opened later, would hide the box and offer a way round it.
+    m_controls.pauseAllowed = false;
     if (box->z() < m_popups->z())
         box->setZ(m_popups->z());
 }

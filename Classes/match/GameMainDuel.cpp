@@ -105,6 +105,7 @@ void GameMain::onTouchBegan(const Touch& touch)
 // One tap, made here or replayed.
 void GameMain::actionHitTouch()
 {
+    constexpr int kTapsPerCheer = 17;
     const Side victim = other(m_state.turn);
     const int tap = ++m_duel.taps;
     logDebug("action hit {}", tap);
@@ -116,7 +117,7 @@ void GameMain::actionHitTouch()
         piece(victim).randomBigBeat();
     } else {
         piece(victim).randomBeat();
-        if (tap % 17 == 0)
+        if (tap % kTapsPerCheer == 0)
             sound().voicePlayOneOf({"vo_hit_02_01_a", "vo_hit_02_01_a", "vo_hit_02_03_b"});
         if (stateOf(victim).status == Status::Hammer)
             stateOf(victim).extraTurns = 0;

@@ -19,7 +19,7 @@ void GameMain::actionHellMode()
             else
                 hellShieldPass();
         },
-        [this](const PeerMessage& answer) { answer["usebool"] == 1 ? hellShieldUse() : hellShieldPass(); });
+        [this](const PeerMessage& answer) { answer.usesShield() ? hellShieldUse() : hellShieldPass(); });
 }
 
 void GameMain::multiShiledHellSendUseBool(bool use)

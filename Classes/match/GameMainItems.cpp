@@ -22,7 +22,7 @@ void GameMain::actionItemTile()
         m_pendingItem = item;
         settle(
             ItemMode::ItemShield, [this] { itemCheckShield(); },
-            [this](const PeerMessage& answer) { answer["usebool"] == 1 ? itemShieldUse() : itemShieldPass(); });
+            [this](const PeerMessage& answer) { answer.usesShield() ? itemShieldUse() : itemShieldPass(); });
     } else if (classOf(item) == ItemClass::OwnerOnly && !own) {
         itemRemove(lander);
     } else {
@@ -68,7 +68,8 @@ void GameMain::itemShieldPass()
 
 void GameMain::applyItem(Item item, Side lander)
 {
-    announce(nameOf(item));
+    if (item != Item::None)
+        announce(nameOf(item));
     switch (item) {
     case Item::Orange: actionItemOrange(lander); break;
     case Item::Slip: actionItemSlip(lander); break;

@@ -17,6 +17,7 @@ struct PeerMessage {
 
     int operator[](std::string_view key) const { return body->getInt(key); }
     bool isDiceChange() const;
+    bool usesShield() const { return (*this)["usebool"] == 1; }
 };
 
 /// The keys of the five entries that the friend and fireworks items report.

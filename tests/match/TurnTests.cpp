@@ -67,6 +67,27 @@ TEST(Turns, APushEvaluatesTheMoversTileButAPushInPlaceTheVictims)
     }
 }
 
+// Two devices stay in step only if the rules come out the same on one that stutters.
+TEST(Turns, LongFramesChangeNoOutcome)
+{
+    for (const double frame : {0.11, 0.23, 0.29, 0.37, 0.5}) {
+        SCOPED_TRACE(frame);
+        PlainMatch game;
+        game.board.putItem(5, item::kBalloon, kPlayer);
+        game.board.putItem(positionAbove(5), item::kBalloon, kPlayer);
+        game.board.putItem(positionAbove(positionAbove(5)), item::kBalloon, kPlayer);
+        game.place(kEnemy, 30);
+        const int rolls = game.match.state().rollCount;
+        game.roll(kPlayer, 5);
+        for (int left = 200; left > 0 && game.match.state().rollCount == rolls; --left)
+            game.stepBy(frame);
+        // Three balloons lift the player onto the enemy, which falls onto the last of them and bursts it.
+        EXPECT_EQ(game.tile(kPlayer), 30);
+        EXPECT_EQ(game.tile(kEnemy), positionBelow(30));
+        EXPECT_EQ(game.count(TileKind::Item), 2);
+    }
+}
+
 TEST(Turns, AfterASwapTheSideToMoveActsOnItsNewTileAndACasketGoesAlong)
 {
     PlainMatch game;
@@ -121,12 +142,17 @@ TEST(Buttons, TheBackKeyCannotDismissASignInElsewhere)
 
 TEST(Buttons, ThePausePopupCannotHideASignInElsewhere)
 {
-    PlainMatch game;
-    game.pressBack();
-    game.match.logoutOtherSync();
-    game.tapButton("comon_btn_ok.png");
-    game.advance(0.5);
-    EXPECT_TRUE(director().isQuitting());
+    for (const bool pausedFirst : {true, false}) {
+        PlainMatch game;
+        if (pausedFirst)
+            game.pressBack();
+        game.match.logoutOtherSync();
+        game.toBackground();
+        game.toForeground();
+        game.tapButton("comon_btn_ok.png");
+        game.advance(0.5);
+        EXPECT_TRUE(director().isQuitting()) << pausedFirst;
+    }
 }
 
 TEST(End, TheGoalIsFollowedByTheFriendBonusThePotAndTheResult)

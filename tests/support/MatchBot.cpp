@@ -24,7 +24,11 @@ void MatchBot::act()
         match && (tapOneOf({"comon_btn_ok.png"}) || tapOneOf({"rs_bakeware_left.png", "rs_bakeware_right.png"}) ||
                   placeItem(*match) || roll() || tapOneOf({"ingame_shield_bt01.png", "ingame_shield_bt02.png"}) ||
                   tapEnemy(*match) || tapStar(*match));
-    if (!acted)
+    if (acted)
+        return;
+    if (stutters)
+        m_driver.stepBy((1 + below(30)) * Driver::kFrame);
+    else
         m_driver.step(kFramesBetweenLooks);
 }
 

@@ -29,6 +29,8 @@ public:
     bool dragsItems;
     /// Leaves every roll to its timer, so that the game clock may run out.
     bool dawdles = false;
+    /// Waits in frames of up to half a second, like a machine under load.
+    bool stutters = false;
 
 private:
     int below(int range);

@@ -25,10 +25,22 @@ std::string_view iconOf(Status status)
     }
 }
 
+// So that a tally also names what has never acted.
+void addEveryName(Tally& tally)
+{
+    for (const char* name : {"friend", "hit", "fever", "hell", "itemCopy", "itemRemove", "shield"})
+        tally.try_emplace(name);
+    for (int item = static_cast<int>(Item::Orange); item <= static_cast<int>(Item::Blind); ++item)
+        tally.try_emplace(std::string(nameOf(static_cast<Item>(item))));
+    for (int card = 0; card < kGoldCardCount; ++card)
+        tally.try_emplace(fmt::format("goldCard{}", card));
+}
+
 } // namespace
 
 Referee::Referee(Driver& driver, Tally& tally) : m_driver(driver)
 {
+    addEveryName(tally);
     driver.beforeFrame(*this, [this] { look(); });
     notifications().observe(*this, GameMain::kTileActed, [this, &tally](const Value& name) {
         ++tally[name.asText()];

@@ -50,12 +50,13 @@ Action propFrames(std::string_view sheet, int first, int last, float seconds)
     return CommUtil::AnimationMakeFrameCache("", sheet, first, last, seconds);
 }
 
-void effectHole(Node& stage, Vec2 tile, std::string_view picture, std::string_view particles)
+void effectHole(Node& stage, Vec2 tile, std::string_view picture, std::string_view particles, float fadesAfter)
 {
+    constexpr float kFadeIn = 0.52f;
     const auto hole = stage.addAt(scaled(ingamePicture(picture), 0), tile, MatchZ::Hole);
     hole->run(parallel(rotateTo(1.68f, -540), sequence(delay(0.12f), scaleTo(0.24f, 1), scaleTo(0.36f, 1.2f),
                                                        scaleTo(0.84f, 1), scaleTo(0.24f, 0))));
-    transparent(hole)->run(sequence(fadeIn(0.52f), delay(0.92f), fadeOut(0.24f), delay(0.12f), removeSelf()));
+    transparent(hole)->run(sequence(fadeIn(kFadeIn), delay(fadesAfter - kFadeIn), fadeOut(0.24f), removeSelf()));
     burst(stage, particlePath(particles), {.at = tile, .seconds = 1.76f, .z = MatchZ::Hole, .scale = 1.8f});
 }
 
@@ -101,7 +102,7 @@ void effectItemCannon(Node& stage, Vec2 at, Vec2 target, float flight)
 void effectItemHellmove(Node& stage, Vec2 hell)
 {
     sound().effectPlay("se_item_09");
-    effectHole(stage, hell, "ingame_hellHole.png", "magnet_hell.plist");
+    effectHole(stage, hell, "ingame_hellHole.png", "magnet_hell.plist", 1.44f);
 }
 
 void effectItemHypnosis(Node& stage, Vec2 at)

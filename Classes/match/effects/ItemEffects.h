@@ -18,7 +18,7 @@ void effectCaption(Node& stage, Vec2 at, std::string_view picture);
 Ref<Sprite> makeProp(const std::string& sheet);
 Action propFrames(std::string_view sheet, int first, int last, float seconds);
 /// A hole that opens, whirls and closes while a piece is drawn into it.
-void effectHole(Node& stage, Vec2 tile, std::string_view picture, std::string_view particles);
+void effectHole(Node& stage, Vec2 tile, std::string_view picture, std::string_view particles, float fadesAfter);
 
 void effectItemBalloon(Node& stage, Vec2 at);
 void effectItemBomb(Node& stage, Vec2 at);

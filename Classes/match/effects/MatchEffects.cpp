@@ -17,9 +17,10 @@ float effectStake(Node& stage, Side side, int stake, float wait)
 void effectBanner(Node& stage, std::string_view picture)
 {
     constexpr Vec2 kOffScreen = fromCentre(0, 760);
+    // It rests above the centre, clear of the notice that the opponent has given up.
+    const auto hop = [](float seconds, float above) { return moveTo(seconds, fromCentre(0, 90 + above)); };
     stage.addAt(ingamePicture(picture), kOffScreen, MatchZ::Banner)
-        ->run(sequence(easeIn(moveTo(0.16f, fromCentre(0, -30))), moveTo(0.08f, fromCentre(0, 36)),
-                       moveTo(0.08f, fromCentre(0, -12)), moveTo(0.08f, fromCentre(0, 8)), moveTo(0.04f, kCanvasCentre),
+        ->run(sequence(easeIn(hop(0.16f, -30)), hop(0.08f, 36), hop(0.08f, -12), hop(0.08f, 8), hop(0.04f, 0),
                        delay(0.56f), easeIn(moveTo(0.16f, kOffScreen)), removeSelf()));
 }
 

@@ -31,7 +31,11 @@ void addFriendStars(Node& card)
 
 void effectFriendScore(Node& stage, int amount)
 {
-    const auto fish = scaled(makeScoreFish(makeScoreLabel(gain(amount), 70, {255, 126, 0}, kWhite), 1), 0);
+    // Any larger, the fish would cover the friend's name.
+    constexpr float kFishScale = 0.6f;
+    const auto label = makeScoreLabel(gain(amount), 70, {255, 126, 0});
+    label->setOutline(kWhite, 4);
+    const auto fish = scaled(makeScoreFish(label, kFishScale), 0);
     stage.addAt(fish, fromCentre(0, -295), MatchZ::Banner)
         ->run(sequence(delay(0.64f), scaleTo(0.12f, 1.2f), scaleTo(0.08f, 1), delay(0.44f),
                        call([] { sound().effectPlay("se_friend"); }),
@@ -80,7 +84,7 @@ void effectGoldCard(Node& stage, int tile, GoldCard card)
 
 void effectItemFeverMove(Node& stage, Vec2 fever)
 {
-    effectHole(stage, fever, "ingame_feverHole.png", "feverMoveMagnet.plist");
+    effectHole(stage, fever, "ingame_feverHole.png", "feverMoveMagnet.plist", 1.56f);
 }
 
 void effectItemHellAdd(Node& stage, Vec2 tile)

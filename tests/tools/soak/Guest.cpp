@@ -10,6 +10,10 @@
 namespace pomo::soak {
 namespace {
 
+constexpr double kGameClock = 300;
+/// With every tile a friend's, and the largest pot to count down.
+constexpr double kLongestEndSequence = 30;
+
 std::string drawSlot(Run& run)
 {
     switch (run.below(5)) {
@@ -54,16 +58,22 @@ const Mode kGuest("guest", [](Run& run) {
     if (run.below(10) > 0)
         drawOutfits(run);
     game.waitForScreen<GameMain>("the match");
+    const GameMain& match = *GameMain::current();
+    const double timeOver = game.now() + kGameClock;
 
     const test::Referee referee(game, run.tally);
     test::MatchBot bot(game, run.seed);
     bot.dawdles = run.below(6) == 0;
+    bot.stutters = run.below(3) == 0;
     bot.playToFirstRoll();
     if (run.below(8) == 0)
         game.tapButton("ingame_btn_auto_off.png");
-    bot.playToResult();
+    bot.playUntil(
+        "the end", [&] { return match.isGameOver(); }, timeOver - game.now() + 1);
+    bot.playUntil(
+        "the result", [&] { return bot.seesResult(); }, kLongestEndSequence);
     referee.checkResult();
-    ++run.tally[GameMain::current()->state().timeOver ? "timeOver" : "goal"];
+    ++run.tally[match.state().timeOver ? "timeOver" : "goal"];
 
     game.advance(run.below(4));
     game.tapButton("win_btn_exit.png");

@@ -3,7 +3,9 @@
 #include "data/Items.h"
 #include "ingame_ui/PopupLayer.h"
 #include "match/Stage.h"
+#include "net/Notifications.h"
 #include "tests/support/MatchBot.h"
+#include "tests/support/OfflineMatch.h"
 #include "tests/support/StagedMatch.h"
 
 namespace pomo::tour {
@@ -51,7 +53,11 @@ void visitItem(Tour& tour)
     play.place(Side::Player, 3);
     play.landOnItem(Side::Enemy, kMidBoard, nameOf(item),
                     classOf(item) == ItemClass::Harmful ? Side::Player : Side::Enemy);
-    stopAfter(tour, hundredths / 100.0, fmt::format("item-{}", nameOf(item)));
+    constexpr double kCaptionShown = 0.3;
+    tour.advance(kCaptionShown);
+    if (tour.sprite(fmt::format("ingame_popup_{}.png", nameOf(item))))
+        tour.stop(fmt::format("item-{}-caption", nameOf(item)));
+    stopAfter(tour, hundredths / 100.0 - kCaptionShown, fmt::format("item-{}", nameOf(item)));
 }
 
 const Area kItems[]{
@@ -89,8 +95,7 @@ const Area kWalking("match", [](Tour& tour) {
     stopAfter(tour, 0.35, "shield");
     play.untilNextRoll();
     play.landOnItem(Side::Enemy, 21, item::kCasket, Side::Player);
-    stopAfter(tour, 0.4, "item-caption");
-    stopAfter(tour, 1.1, "casket-reaper");
+    stopAfter(tour, 1.5, "casket-reaper");
     play.untilNextRoll();
     play.turnTo(Side::Enemy);
     play.match.popups().removeRollLayer();
@@ -160,6 +165,19 @@ const Area kSpecialTiles("match", [](Tour& tour) {
     stopAfter(tour, 1.2, "friend-bonus");
     tour.waitFor("the pot", [&] { return tour.sprite("ingame_fishMove_03.png") != nullptr; });
     stopAfter(tour, 0.3, "pot-won");
+});
+
+const Area kTwoPlayers("match", [](Tour& tour) {
+    test::OfflineMatch(tour, {.mode = test::Lineup::Mode::TwoPlayer}).toRoll();
+    StagedMatch play(tour);
+    play.setKind(30, TileKind::Fever);
+    play.land(Side::Player, 30);
+    MatchBot(tour, 1).playUntil("the fever's end", [&] { return play.match.waitingFor() == Wait::FeverTotal; });
+    notifications().post(note::kMultiFeverResponse, Dictionary::of({{"score", 128'400}}));
+    stopAfter(tour, 0.7, "fever-result-two-players");
+    play.untilNextRoll();
+    notifications().post(note::kMultiGiveUpResponse);
+    stopAfter(tour, 1.1, "opponent-gave-up");
 });
 
 const Area kTimeOver("match", [](Tour& tour) {
