@@ -5,18 +5,23 @@
 
 namespace pomo {
 
-void reportDailyGoal(DailyGoal goal, int progress)
+void reportDailyGoal(DailyGoal goal, int progress, const std::function<void()>& then)
 {
     const CommData& data = CommData::sharedObject();
     MainScene* lobby = runningLobby<MainScene>();
     if (!lobby || data.getDailyMissionCurrentType() != goal || data.getDailyMissionCompletedProgress())
-        return;
+        return then();
+    const auto counted = [lobby, then] {
+        lobby->updateMissionProgress();
+        then();
+    };
     request(*lobby, {.send = [progress](CommNet& net) { net.requestMissionUpdate(kDailyMission, progress); },
                      .commands = {Command::UpdateMission},
                      .reply = note::kMissionUpdateComplete,
-                     .onReply = [lobby] { lobby->updateMissionProgress(); },
+                     .onReply = counted,
                      .indicator = Indicator::None,
-                     .message = std::nullopt});
+                     .message = std::nullopt,
+.onFailure = then});
 }
 
 } // namespace pomo

@@ -3,6 +3,12 @@
 #include "data/CommData.h"
 #include "data/CommSnd.h"
 #include "lobby_shop/pets/MainPetCheersLayer.h"
+#include "lobby_shop/pomos/MainPomoUpgradeLayer.h"
+#include "lobby_shop/rewards/PopupAD.h"
+#include "lobby_shop/rewards/PopupCoupon.h"
+#include "lobby_shop/stores/MainBlanketShopLayer.h"
+#include "lobby_shop/stores/MainGoldshopLayer.h"
+#include "lobby_shop/stores/MainRubyshopLayer.h"
 #include "lobby_social/MainAttendanceCheckLayer.h"
 #include "lobby_social/MainDailyEventLayer.h"
 
@@ -13,6 +19,7 @@ void MainScene::btnRubyBuyCallback()
     if (isBusy())
         return;
     playClickSound();
+    add(MainRubyshopLayer::create(), LobbyZ::Store, LobbyTag::RubyShop);
     CommUtil::scaleAnimation(*child(LobbyTag::Rubies));
 }
 
@@ -21,6 +28,7 @@ void MainScene::btnGoldBuyCallback()
     if (isBusy())
         return;
     playClickSound();
+    add(MainGoldshopLayer::create(), LobbyZ::Store);
     CommUtil::scaleAnimation(*child(LobbyTag::Gold));
 }
 
@@ -29,23 +37,25 @@ void MainScene::btnShopCallback()
     if (isBusy())
         return;
     playOpenSound();
+    add(MainBlanketShopLayer::create(), LobbyZ::BlanketShop, LobbyTag::BlanketShop);
 }
 
 void MainScene::btnUpgradeCallback()
 {
     playOpenSound();
+    add(MainPomoUpgradeLayer::create(), LobbyZ::Popup, LobbyTag::PomoShop);
 }
 
 void MainScene::btnOpenADCallback()
 {
-    if (isBusy() || child(LobbyTag::Ad))
-        return;
+    if (!isBusy() && !child(LobbyTag::Ad))
+        add(PopupAD::create(), LobbyZ::Ad, LobbyTag::Ad);
 }
 
 void MainScene::btnCouponCallback()
 {
-    if (isBusy() || child(LobbyTag::Coupon))
-        return;
+    if (!isBusy() && !child(LobbyTag::Coupon))
+        add(PopupCoupon::create(), LobbyZ::Store, LobbyTag::Coupon);
 }
 
 void MainScene::btnCheersCallback()

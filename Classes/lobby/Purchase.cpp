@@ -6,17 +6,21 @@
 
 namespace pomo {
 
+bool checkAffordable(Node& screen, Currency currency, int price)
+{
+    const auto& data = CommData::sharedObject();
+    if ((currency == Currency::Ruby ? data.getUserRuby() : data.getUserGold()) >= price)
+        return true;
+    showShortage(screen, currency);
+    return false;
+}
+
 bool checkAffordable(Node& screen, ItemGroup group, int id)
 {
     const auto& data = CommData::sharedObject();
     const auto currency = static_cast<Currency>(data.serverGetPriceTypeWithItemId(group, id));
-    if (currency != Currency::Ruby && currency != Currency::Gold)
-        return false;
-    const int balance = currency == Currency::Ruby ? data.getUserRuby() : data.getUserGold();
-    if (balance >= data.serverGetPriceWithItemId(group, id))
-        return true;
-    showShortage(screen, currency);
-    return false;
+    return (currency == Currency::Ruby || currency == Currency::Gold) &&
+           checkAffordable(screen, currency, data.serverGetPriceWithItemId(group, id));
 }
 
 void buyOrExtend(CommNet& net, ItemGroup group, int id)

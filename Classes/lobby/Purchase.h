@@ -7,8 +7,9 @@ namespace pomo {
 
 class CommNet;
 
-/// Whether the player can pay the item's list price. One who cannot is offered the currency's shop on `screen`;
-/// an item without a price is refused silently.
+/// Whether the player can pay. One who cannot is offered the currency's shop on `screen`.
+bool checkAffordable(Node& screen, Currency currency, int price);
+/// By the item's list price; an item without one is refused silently.
 bool checkAffordable(Node& screen, ItemGroup group, int id);
 
 /// Buys a match item or a defense item: more of it, or a longer rental, when it is owned already.
