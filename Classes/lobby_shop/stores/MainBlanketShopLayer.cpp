@@ -3,7 +3,6 @@
 #include "lobby/DailyGoals.h"
 #include "lobby/MainScene.h"
 #include "lobby_shop/stores/BShopTableDataSource.h"
-#include "lobby_social/defense/MainDefSetLayer.h"
 
 namespace pomo {
 namespace {
@@ -34,16 +33,18 @@ void MainBlanketShopLayer::blanketShopTable()
 
 void MainBlanketShopLayer::buyItem(int blanket)
 {
-    purchase(ItemGroup::Blanket, blanket, {.reply = note::kCompletedItemBuyBlanket,
-                                             .onReply = [this] { checkDailyMission(); },
-                                             .indicator = Indicator::Kept});
+    purchase(ItemGroup::Blanket, blanket,
+             {.reply = note::kCompletedItemBuyBlanket,
+              .onReply = [this] { checkDailyMission(); },
+              .indicator = Indicator::Kept});
 }
 
 void MainBlanketShopLayer::openItem(int key)
 {
-    purchase(ItemGroup::BlanketKey, key, {.reply = note::kCompletedItemBuyBlanketKey,
-                                            .onReply = [this] { reloadBlanketShop(Indicator::None); },
-                                            .indicator = Indicator::None});
+    purchase(ItemGroup::BlanketKey, key,
+             {.reply = note::kCompletedItemBuyBlanketKey,
+              .onReply = [this] { reloadBlanketShop(Indicator::None); },
+              .indicator = Indicator::None});
 }
 
 // The touched button stays disabled until its row is drawn again.
@@ -84,8 +85,6 @@ void MainBlanketShopLayer::onClosing()
         return;
     if (lobby->child(LobbyTag::GameReady))
         lobby->pqBlanketTableReload();
-    if (MainDefSetLayer* editor = MainDefSetLayer::find())
-        editor->reloadBlanketTable();
 }
 
 } // namespace pomo

@@ -1,4 +1,4 @@
-#include "../lobby/Lobby.h"
+#include "art/lobby/Lobby.h"
 
 namespace art {
 namespace {
@@ -48,10 +48,15 @@ void selectionFrame(Canvas& c)
 Pictures shop()
 {
     const Drawing comingSoon = layers({Card{kDeep, 22, kInk}, at({0, 16, 130, 130}, tinted(kSea, Pomo{})),
-        at({0, 20, 50, 60}, Caption{"?", 0, kIce}), note({0, -54, 150, 28}, {"Coming soon", "준비 중"}, 21, Align::Centre, kIce)});
+                                       at({0, 20, 50, 60}, Caption{"?", 0, kIce}),
+                                       note({0, -54, 150, 28}, {"Coming soon", "준비 중"}, 21, Align::Centre, kIce)});
     return {
-        {"upg_backimage.png", {620, 820}, panel({.title = {"My Pomos", "내 포모"}},
-            {at({-158, 140, 244, 272}, pomoStage), at({125, 184, 306, 186}, Well{}), at({6, -221, 572, 376}, Well{})}, {0, -50})},
+        {"upg_backimage.png",
+         {620, 820},
+         panel(
+             {.title = {"My Pomos", "내 포모"}},
+             {at({-158, 140, 244, 272}, pomoStage), at({125, 184, 306, 186}, Well{}), at({6, -221, 572, 376}, Well{})},
+             {0, -50})},
         {"upg_pomoname_none.png", kName, namePlate({"Plain Pomo", "기본 포모"})},
         {"upg_pomoname_glass.png", kName, namePlate({"Glasses Pomo", "안경 포모"})},
         {"upg_pomoname_crown.png", kName, namePlate({"Crown Pomo", "왕관 포모"})},
@@ -59,9 +64,12 @@ Pictures shop()
         {"upg_pomoname_pirateHat.png", kName, namePlate({"Pirate Pomo", "해적 포모"})},
         {"upg_lvbar01.png", {244, 32}, Well{kInk, 16}},
         {"upg_lvbar02.png", {236, 24}, Bar{kGreen}},
-        {"upg_lvball.png", {60, 84}, layers({at({0, 0, 58, 58}, disc(kGold)), at({0, 29, 34, 22}, Caption{"Lv", 0, kYellow})})},
+        {"upg_lvball.png",
+         {60, 84},
+         layers({at({0, 0, 58, 58}, disc(kGold)), at({0, 29, 34, 22}, Caption{"Lv", 0, kYellow})})},
         {"upg_bt_power.png", kActionButton, Button{.caption = kUpgrade, .color = kOrange, .textSize = 28}},
-        {"upg_bt_buy01.png", kActionButton, Button{.caption = {"Buy", "구매"}, .color = kGold, .gap = {0, -14, 132, 28}, .textSize = 24}},
+        {"upg_bt_buy01.png", kActionButton,
+         Button{.caption = {"Buy", "구매"}, .color = kGold, .gap = {0, -14, 132, 28}, .textSize = 24}},
         {"upg_bt_noneselect.png", kUseButton, Button{.caption = {"Use", "사용"}, .textSize = 28}},
         {"upg_bt_select.png", kUseButton, Button{.caption = {"In use", "사용 중"}, .color = kSlate, .textSize = 28}},
         {"upg_chaPomo_shell.png", kTile, layers({Card{kIce, 22, kSea}, inset(8, Glow{})})},
@@ -89,8 +97,8 @@ void block(Canvas& c)
 /// What the protection or the reset is for, and the well of its price.
 Drawing rubyOption(const Words& purpose)
 {
-    return layers({note({70, -194, 140, 54}, purpose, 18, Align::Centre, kIce), at({204, -194, 108, 46}, Well{kDarkWell, 23}),
-                   at({226, -194, 38, 38}, Ruby{})});
+    return layers({note({70, -194, 140, 54}, purpose, 18, Align::Centre, kIce),
+                   at({204, -194, 108, 46}, Well{kDarkWell, 23}), at({226, -194, 38, 38}, Ruby{})});
 }
 
 /// The game writes the number of levels into the gap of the sentence.
@@ -124,28 +132,36 @@ Drawing protectionButton(bool on)
 
 Pictures enchanting()
 {
-    const auto board = [](const Panel& look, const std::vector<Drawing>& parts) { return panel(look, parts, kEnchantBoardPlace); };
+    const auto board = [](const Panel& look, const std::vector<Drawing>& parts) {
+        return panel(look, parts, kEnchantBoardPlace);
+    };
     return {
-        {"upgResult_backimage.png", kEnchantBoard, board({.title = {"Upgrade", "포모 강화"}},
-            {note({-147, 284, 200, 32}, {"Now", "현재"}, 26, Align::Centre, kIce),
-             note({147, 284, 200, 32}, {"Next", "강화 후"}, 26, Align::Centre, kYellow),
-             at({0, 90, 42, 50}, Symbol{Symbol::Right, kYellow}),
-             rubyOption({"Keeps the level\nif it fails", "실패해도\n레벨 유지"})})},
-        {"upgResult_backimage_success.png", kEnchantBoard, board({.frame = kGold},
-            {verdictLine({"Your pomo's level went up by", "레벨이"}, {"!", "올랐어요!"}), at({0, 0, 540, 540}, Sparkles{22, kYellow, 14})})},
-        {"upgResult_backimage_fail.png", kEnchantBoard, board({.color = kSlate.darker(0.45), .frame = kSilver},
-            {verdictLine({"Unless protected, it drops by", "보호 없이는"}, {".", "레벨이 내려가요"}),
-             rubyOption({"Takes the lost\nlevel back", "내려간 레벨\n되돌리기"})})},
+        {"upgResult_backimage.png", kEnchantBoard,
+         board({.title = {"Upgrade", "포모 강화"}},
+               {note({-147, 284, 200, 32}, {"Now", "현재"}, 26, Align::Centre, kIce),
+                note({147, 284, 200, 32}, {"Next", "강화 후"}, 26, Align::Centre, kYellow),
+                at({0, 90, 42, 50}, Symbol{Symbol::Right, kYellow}),
+                rubyOption({"Keeps the level\nif it fails", "실패해도\n레벨 유지"})})},
+        {"upgResult_backimage_success.png", kEnchantBoard,
+         board({.frame = kGold}, {verdictLine({"Your pomo's level went up by", "레벨이"}, {"!", "올랐어요!"}),
+                                  at({0, 0, 540, 540}, Sparkles{22, kYellow, 14})})},
+        {"upgResult_backimage_fail.png", kEnchantBoard,
+         board({.color = kSlate.darker(0.45), .frame = kSilver},
+               {verdictLine({"Unless protected, it drops by", "보호 없이는"}, {".", "레벨이 내려가요"}),
+                rubyOption({"Takes the lost\nlevel back", "내려간 레벨\n되돌리기"})})},
         {"upgResult_block.png", {246, 390}, block},
         {"upgResult_success.png", {560, 400}, layers({Rays{kYellow, 16}, Glow{kYellow.alpha(0.6)}})},
-        {"upgResult_fail.png", {560, 300}, layers({at({-196, 40, 130, 130}, Emoji{"🌧"}), at({196, 0, 110, 110}, Emoji{"🌧"})})},
+        {"upgResult_fail.png",
+         {560, 300},
+         layers({at({-196, 40, 130, 130}, Emoji{"🌧"}), at({196, 0, 110, 110}, Emoji{"🌧"})})},
         {"upgResult_textSuccess.png", kBanner, at({0, 10, 400, 80}, Headline{{"SUCCESS!", "강화 성공!"}})},
         {"upgResult_textFail.png", kBanner, at({0, 10, 400, 80}, Headline{{"FAILED...", "강화 실패..."}, kSky})},
         {"upgResult_btn_power.png", kEnchantButton, enchantButton(Coin{})},
         {"upgResult_btn_power02.png", kEnchantButton, enchantButton(Ruby{})},
         {"upgResult_btn_off.png", kOptionButton, protectionButton(false)},
         {"upgResult_btn_off02.png", kOptionButton, protectionButton(true)},
-        {"upgResult_btn_reset.png", kOptionButton, Button{.caption = {"Restore", "되돌리기"}, .color = kBlue, .icon = Symbol{Symbol::Again}, .textSize = 26}},
+        {"upgResult_btn_reset.png", kOptionButton,
+         Button{.caption = {"Restore", "되돌리기"}, .color = kBlue, .icon = Symbol{Symbol::Again}, .textSize = 26}},
         {"upgResult_btn_OK.png", {220, 78}, Button{.caption = {"OK", "확인"}, .textSize = 34}},
     };
 }

@@ -1,4 +1,4 @@
-#include "../lobby/Lobby.h"
+#include "art/lobby/Lobby.h"
 
 namespace art {
 namespace {
@@ -40,16 +40,23 @@ void describe(const Package& package)
         {"gift_quillnoteimg.png", {280, 140}, partnerCard},
     });
     package.folder("main/").add({{"main_ruby.png", {40, 40}, Ruby{}}});
-    package.folder("main/gift/").add(
-        Pictures{{"gift_font.png", {270, 56}, Headline{{"Free Rubies", "무료 루비"}, kPink}}} +
-        offerButton("gift_btn_Ad", Button{.caption = {"Watch an ad", "광고 보기"}, .icon = Symbol{Symbol::Play}, .textSize = 28}) +
-        offerButton("gift_btn_Quillnote", Button{.caption = {"Install the app", "앱 설치하기"}, .color = kBlue, .textSize = 28}));
+    package.folder("main/gift/")
+        .add(
+            Pictures{{"gift_font.png", {270, 56}, Headline{{"Free Rubies", "무료 루비"}, kPink}}} +
+            offerButton("gift_btn_Ad",
+                        Button{.caption = {"Watch an ad", "광고 보기"}, .icon = Symbol{Symbol::Play}, .textSize = 28}) +
+            offerButton("gift_btn_Quillnote",
+                        Button{.caption = {"Install the app", "앱 설치하기"}, .color = kBlue, .textSize = 28}));
 
-    package.folder("main/option/").add({
-        {"entercode_bg.png", {600, 290}, panel({.title = {"Coupon", "쿠폰 입력"}, .ribbon = kPink},
-            {at({1, 46, 450, 62}, Well{kDarkWell, 20}), at({-180, -42, 76, 76}, Emoji{.glyph = "🎟", .turn = -12}),
-             at({180, -42, 70, 70}, Emoji{"🎁"})}, {1, 26})},
-    });
+    package.folder("main/option/")
+        .add({
+            {"entercode_bg.png",
+             {600, 290},
+             panel({.title = {"Coupon", "쿠폰 입력"}, .ribbon = kPink},
+                   {at({1, 46, 450, 62}, Well{kDarkWell, 20}),
+                    at({-180, -42, 76, 76}, Emoji{.glyph = "🎟", .turn = -12}), at({180, -42, 70, 70}, Emoji{"🎁"})},
+                   {1, 26})},
+        });
 }
 
 } // namespace art

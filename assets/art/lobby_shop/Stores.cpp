@@ -1,4 +1,4 @@
-#include "../lobby/Lobby.h"
+#include "art/lobby/Lobby.h"
 
 namespace art {
 namespace {
@@ -10,8 +10,8 @@ constexpr Size kRowButton{150, 84};
 
 Drawing packBar(const Drawing& goods, double goodsX)
 {
-    return layers({Card{kDeep, 22, kInk}, at({goodsX, 2, 120, 104}, Glow{kSky.alpha(0.8)}),
-                   at({goodsX, 2, 92, 84}, goods)});
+    return layers(
+        {Card{kDeep, 22, kInk}, at({goodsX, 2, 120, 104}, Glow{kSky.alpha(0.8)}), at({goodsX, 2, 92, 84}, goods)});
 }
 
 /// The price stands in a well at the bottom, right of the sign of its currency.
@@ -55,18 +55,19 @@ Drawing rowButton(const Words& caption, Color color, Color well, const Drawing& 
 
 Drawing rentalPlate(const Words& unit)
 {
-    return layers({inset(2, Card{kMint.darker(0.25), 22}), note({0, 17, 130, 34}, {"Owned", "보유 중"}, 26, Align::Centre),
+    return layers({inset(2, Card{kMint.darker(0.25), 22}),
+                   note({0, 17, 130, 34}, {"Owned", "보유 중"}, 26, Align::Centre),
                    at({0, -22, 130, 28}, Well{kDarkWell, 14}), note({22, -22, 78, 24}, unit, 17)});
 }
 
 Pictures blanketNames()
 {
     const std::pair<const char*, Words> names[]{
-        {"balloon", {"Balloon", "풍선 담요"}},       {"return", {"Reverse", "거꾸로 담요"}},
-        {"slip", {"Slip", "미끄럼 담요"}},           {"speed", {"Speed", "스피드 담요"}},
-        {"hammer", {"Hammer", "망치 담요"}},         {"bomb", {"Bomb", "폭탄 담요"}},
-        {"fireworks", {"Fireworks", "불꽃놀이 담요"}}, {"facebook", {"Friend", "친구 담요"}},
-        {"popBread", {"Pop Bread", "팝브레드 담요"}},  {"giantBread", {"Giant Bread", "왕빵 담요"}},
+        {"balloon", {"Balloon", "풍선 담요"}},      {"return", {"Return", "리턴 담요"}},
+        {"slip", {"Slip", "미끄럼 담요"}},          {"speed", {"Speed", "스피드 담요"}},
+        {"hammer", {"Hammer", "망치 담요"}},        {"bomb", {"Bomb", "폭탄 담요"}},
+        {"fireworks", {"Fireworks", "폭죽 담요"}},  {"facebook", {"Friend", "친구 담요"}},
+        {"popBread", {"Pop Bread", "뻥튀기 담요"}}, {"giantBread", {"Giant Bread", "왕빵 담요"}},
     };
     Pictures pictures;
     for (const auto& [name, words] : names)
@@ -79,35 +80,45 @@ Pictures blanketNames()
 
 void describe(const Package& package)
 {
-    const Drawing goldNote = note({0, -298, 520, 26}, {"Bigger packs come with bonus gold!", "큰 꾸러미에는 보너스 골드가 들어 있어요!"}, 20, Align::Centre, kIce);
-    package.folder("main/goldshop/").add({
-        {"goldshop_bg.png", {620, 740}, panel({.title = {"Gold Shop", "골드 상점"}}, {goldNote}, kPackBoardPlace)},
-        {"goldshop_bar.png", {560, 136}, packBar(Pile{Coin{}, 6}, -220)},
-        {"goldshop_bt_buy.png", kPackButton, packButton(kGreen, Ruby{})},
-    });
+    const Drawing goldNote =
+        note({0, -298, 520, 26}, {"Bigger packs come with bonus gold!", "큰 꾸러미에는 보너스 골드가 들어 있어요!"}, 20,
+             Align::Centre, kIce);
+    package.folder("main/goldshop/")
+        .add({
+            {"goldshop_bg.png", {620, 740}, panel({.title = {"Gold Shop", "골드 상점"}}, {goldNote}, kPackBoardPlace)},
+            {"goldshop_bar.png", {560, 136}, packBar(Pile{Coin{}, 6}, -220)},
+            {"goldshop_bt_buy.png", kPackButton, packButton(kGreen, Ruby{})},
+        });
 
-    package.folder("main/rubyshop/").add({
-        {"rubyshop_bg.png", {620, 740}, Panel{.title = {"Ruby Shop", "루비 상점"}, .ribbon = kRed}},
-        {"rubyshop_bar.png", {560, 114}, packBar(Pile{Ruby{}, 3}, -210)},
-        {"rubyshop_bt_buy.png", kPackButton, packButton(kGreen, Caption{"₩", 22, kYellow})},
-        {"rubyshop_bt_buyDollar.png", kPackButton, packButton(kGreen, Caption{"$", 24, kYellow})},
-    });
+    package.folder("main/rubyshop/")
+        .add({
+            {"rubyshop_bg.png", {620, 740}, Panel{.title = {"Ruby Shop", "루비 상점"}, .ribbon = kRed}},
+            {"rubyshop_bar.png", {560, 114}, packBar(Pile{Ruby{}, 3}, -210)},
+            {"rubyshop_bt_buy.png", kPackButton, packButton(kGreen, Caption{"₩", 22, kYellow})},
+            {"rubyshop_bt_buyDollar.png", kPackButton, packButton(kGreen, Caption{"$", 24, kYellow})},
+        });
 
     const Words buy{"Buy", "구매"};
-    package.folder("main/blanketshop/").add(blanketNames() + Pictures{
-        {"bshop_bg.png", {628, 844}, panel({.title = {"Blanket Shop", "담요 상점"}, .ribbon = kPurple},
-            {at({0, -63, 580, 698}, Well{kInk.alpha(0.35), 10}),
-             note({-148, -432, 250, 26}, {"Items it brings", "들어 있는 아이템"}, 20, Align::Centre, kIce),
-             note({148, -432, 250, 26}, {"Item slots it unlocks", "열리는 아이템 슬롯"}, 20, Align::Centre, kIce)}, {2, -50})},
-        {"bshop_line.png", kRow, blanketRow()},
-        {"bshop_linedark.png", kRow, blanketLock},
-        {"bshop_btn_buy_gold.png", kRowButton, rowButton(buy, kGold, kBrown.darker(0.3), Coin{})},
-        {"bshop_btn_buy_ruby.png", kRowButton, rowButton(buy, kGold, kWhite, Ruby{})},
-        {"bshop_btn_open_ruby.png", kRowButton, rowButton({"Unlock", "잠금 해제"}, kPink, kWhite, Ruby{})},
-        {"bshop_btn_my01.png", kRowButton, rentalPlate({"d left", "일 남음"})},
-        {"bshop_btn_my02.png", kRowButton, rentalPlate({"h left", "시간 남음"})},
-        {"bshop_btn_my03.png", kRowButton, rentalPlate({"min left", "분 남음"})},
-    });
+    package.folder("main/blanketshop/")
+        .add(blanketNames() +
+             Pictures{
+                 {"bshop_bg.png",
+                  {628, 844},
+                  panel({.title = {"Blanket Shop", "담요 상점"}, .ribbon = kPurple},
+                        {at({0, -63, 580, 698}, Well{kInk.alpha(0.35), 10}),
+                         note({-148, -432, 250, 26}, {"Items it brings", "들어 있는 아이템"}, 20, Align::Centre, kIce),
+                         note({148, -432, 250, 26}, {"Item slots it unlocks", "열리는 아이템 슬롯"}, 20, Align::Centre,
+                              kIce)},
+                        {2, -50})},
+                 {"bshop_line.png", kRow, blanketRow()},
+                 {"bshop_linedark.png", kRow, blanketLock},
+                 {"bshop_btn_buy_gold.png", kRowButton, rowButton(buy, kGold, kBrown.darker(0.3), Coin{})},
+                 {"bshop_btn_buy_ruby.png", kRowButton, rowButton(buy, kGold, kWhite, Ruby{})},
+                 {"bshop_btn_open_ruby.png", kRowButton, rowButton({"Unlock", "잠금 해제"}, kPink, kWhite, Ruby{})},
+                 {"bshop_btn_my01.png", kRowButton, rentalPlate({"d left", "일 남음"})},
+                 {"bshop_btn_my02.png", kRowButton, rentalPlate({"h left", "시간 남음"})},
+                 {"bshop_btn_my03.png", kRowButton, rentalPlate({"min left", "분 남음"})},
+             });
 }
 
 } // namespace art
