@@ -280,6 +280,7 @@ private:
     // ready/MainSceneOpponents.cpp
     void pqFriendTable();
     void PQchoiceEnemy(int friendIndex);
+    void followFriendOrder();
     void addBossBoard();
     void viewBossInfo();
     void MultiBtnInfoViewCallBack();

@@ -79,7 +79,7 @@ void GameDriver::tapRow(const TableView& table, int row)
 GameMain& GameDriver::startMatch()
 {
     const GameReady& ready = screen<MainScene>()->gameReady();
-    if (ready.mode == ReadyMode::Single && !ready.opponentChosen)
+    if (ready.mode == ReadyMode::Single && !ready.opponent)
         chooseOpponent(0);
     tapButton(ready.mode == ReadyMode::TwoPlayer ? "grm_buttonGo.png" : "grn_buttonGo.png");
     return waitForScreen<GameMain>("the match");

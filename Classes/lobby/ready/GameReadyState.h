@@ -41,7 +41,8 @@ struct GameReady {
     ReadyPhase phase = ReadyPhase::Closed;
     /// Null until it is built; it stays while it slides away.
     Weak<Layer> popup{};
-    bool opponentChosen = false;
+    /// The friend entry chosen for a single match.
+    Ref<Dictionary> opponent{};
     /// Places on the two shelves.
     std::optional<int> attackChoice{};
     std::optional<int> chanceChoice{};

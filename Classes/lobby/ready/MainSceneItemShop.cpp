@@ -87,7 +87,7 @@ void makePricedItemSlot(Node& popup, const Shelf& shelf, int index, std::functio
     const auto normal = makeBlock(shelf, id, listPrice - discount);
     const Vec2 middle = normal->size().centre();
     if (discount > 0) {
-        popup.addAt(makePicture("main/", "icon_sale_item.png"), shelf.place(index) + Vec2{-26, 36}, Z::Sale);
+        popup.addAt(makePicture("main/", "icon_sale_item.png"), shelf.place(index) + Vec2{-16, 42}, Z::Sale);
         normal
             ->addAt(makeLabel(std::to_string(listPrice), Font::Display, 14, shelf.oldPriceColor),
                     middle + Vec2{22, -18})

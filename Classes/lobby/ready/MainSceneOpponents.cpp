@@ -6,6 +6,7 @@
 #include "lobby/ready/ReadyLayout.h"
 #include "lobby_social/OpponentBoard.h"
 #include "lobby_social/PQFriendTableDataSource.h"
+#include "net/Notifications.h"
 
 namespace pomo {
 
@@ -16,6 +17,18 @@ namespace {
 constexpr int kStakePerLevel = 100;
 
 enum class CardZ { Board = 1, Stake = 2, Items = 4 };
+
+/// The list may have been built afresh, and the stock characters share one server index.
+std::optional<int> placeAmongFriends(const Dictionary& entry)
+{
+    const Records& friends = CommData::sharedObject().getFriends();
+    for (int index = 0; index < std::ssize(friends); ++index) {
+        if (friends[index]->getInt(key::kServerIdx) == entry.getInt(key::kServerIdx) &&
+            friends[index]->getText(key::kName) == entry.getText(key::kName))
+            return index;
+    }
+    return std::nullopt;
+}
 
 void setFadeOut(const Node& node, float seconds)
 {
@@ -60,13 +73,31 @@ void MainScene::pqFriendTable()
             PQchoiceEnemy(friendIndex);
     });
     popup.addAt(table, fromCentre(-24, 200), Z::BehindWindow, Tag::Opponents);
+    for (const char* sorted : {note::kMainReloadRankCompleted, note::kMainReloadRankLastWeekCompleted})
+        popup.observe(sorted, [this] { followFriendOrder(); });
+}
+
+// A ranking that arrives late sorts the friends anew, and the chosen index could be anybody's, even the player's.
+void MainScene::followFriendOrder()
+{
+    auto& data = CommData::sharedObject();
+    auto& table = *m_ready.popup->child<TableView>(Tag::Opponents);
+    auto& selectedIndex = static_cast<PQFriendTableDataSource&>(table.source()).selectedIndex;
+    selectedIndex = m_ready.opponent ? placeAmongFriends(*m_ready.opponent) : std::nullopt;
+    if (selectedIndex) {
+        data.setEnemyIndex(*selectedIndex);
+    } else {
+        m_ready.opponent = nullptr;
+        changePicture(*findButton(*m_ready.popup, Tag::Start), "grn_buttonGoDis.png");
+    }
+    table.reloadData();
 }
 
 void MainScene::PQchoiceEnemy(int friendIndex)
 {
     CommSnd::sharedObject().effectPlay("se_setting_02");
     CommData::sharedObject().setEnemyIndex(friendIndex);
-    m_ready.opponentChosen = true;
+    m_ready.opponent = CommData::sharedObject().getFriendDicAtIndex(friendIndex);
     changePicture(*findButton(*m_ready.popup, Tag::Start), "grn_buttonGo.png");
 
     auto& table = *m_ready.popup->child<TableView>(Tag::Opponents);

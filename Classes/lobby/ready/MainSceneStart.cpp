@@ -33,14 +33,14 @@ void MainScene::btnStartGameCallback()
 {
     if (isBusy())
         return;
-    if (!m_ready.opponentChosen) {
+    if (!m_ready.opponent) {
         showHint(*m_ready.popup, "grn_buttonGoPopup.png", kStartPlace + Vec2{0, 76});
         showHint(*m_ready.popup, "grn_vs_alert.png", kOpponentWindow + Vec2{3, 9});
         return;
     }
 
     auto& data = CommData::sharedObject();
-    const auto opponent = data.getFriendDicAtIndex(data.getEnemyIndex());
+    const auto opponent = m_ready.opponent;
     logDebug("start: {} against {}", data.getPlayerDic()->getInt(key::kServerIdx), opponent->getInt(key::kServerIdx));
     CommSnd::sharedObject().effectPlay("se_setting_07");
     StartGame(isStockCharacter(*opponent) ? kNoTarget : opponent->getInt(key::kServerIdx));

@@ -55,8 +55,7 @@ Drawing singleStage()
 
 Drawing twoPlayerStage()
 {
-    return layers(
-        {stage(kPurple.lighter(0.2), kPink.lighter(0.5), -120), at({158, 312, 248, 228}, Well{}), versus(-8)});
+    return layers({stage(kPurple.darker(0.2), kPink, -120), versus(-12)});
 }
 
 Drawing bossStage()
@@ -77,8 +76,7 @@ void iceBoard(Canvas& c)
     c.place({0, 14, 150, 150}, Glow{});
     c.fill(ellipse({2, -44, 100, 20}), kSky.alpha(0.6));
     c.place({0, -76, 156, 38}, Card{kCream, 14});
-    c.place({0, 82, 48, 34}, Fill{kDeep, 12});
-    c.place({0, 101, 30, 15}, Caption{"Lv", 0, kYellow});
+    c.place({0, 80, 48, 34}, Fill{kDeep, 17});
     c.place({55, 72, 46, 46}, Window{10, kSea});
 }
 

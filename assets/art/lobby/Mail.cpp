@@ -10,7 +10,8 @@ void mailPanel(Canvas& c)
 {
     c.draw(Panel{.title = {"Mailbox", "우편함"}});
     c.place({0, 42, 586, 464}, Well{});
-    c.place({0, 20, 150, 150}, faded(0.3, Emoji{"📭", kNone}));
+    // Small enough for the first row to cover it.
+    c.place({0, 217, 96, 96}, faded(0.45, Emoji{"📭", kNone}));
 }
 
 void row(Canvas& c)

@@ -1,0 +1,119 @@
+#include "data/CommData.h"
+#include "data/ui/CommLoading.h"
+#include "lobby/MainScene.h"
+#include "tests/support/GameDriver.h"
+#include "tests/support/TestServer.h"
+
+#include <gmock/gmock.h>
+
+namespace pomo::test {
+namespace {
+
+using server::Account;
+using server::PostType;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using wire::Command;
+
+constexpr char kMailButton[] = "weekly_letterbox.png";
+constexpr char kReceive[] = "msg_btn_get.png";
+constexpr char kReceiveAll[] = "msg_btn_all.png";
+
+class MailTest : public testing::Test {
+protected:
+    void openWith(std::initializer_list<server::Reward> rewards)
+    {
+        server.account(game.userId(), [&](Account& account) {
+            for (const server::Reward& reward : rewards)
+                account.mail({PostType::Gift, reward});
+        });
+        game.toHome();
+        game.tapButton(kMailButton);
+        game.advance(0.6);
+        server.clearLog();
+    }
+
+    static CommData& data() { return CommData::sharedObject(); }
+    MainScene& lobby() { return *game.screen<MainScene>(); }
+
+    GameDriver game;
+    TestServer& server = game.server();
+};
+
+TEST_F(MailTest, TakingOnePostOfThreePaysItAndLeavesTwo)
+{
+    openWith({{server::rubies(1)}, {server::gold(500)}, {server::dice(1)}});
+    const int postKey = data().getPostDicAtIndex(1)->getInt(key::kLowIdx);
+    game.tap(*game.button(kReceive, game.find<TableView>()->cell(1)));
+    game.advance(0.3);
+
+    EXPECT_THAT(server.commands(), ElementsAre(62, 59, 59));
+    EXPECT_EQ(server.requests(Command::TakePost)[0]["Post"][0]["lIdx"], postKey);
+    EXPECT_EQ(game.buttons(kReceive).size(), 2u);
+    EXPECT_TRUE(game.button(kReceiveAll));
+    EXPECT_EQ(lobby().child<Label>(LobbyTag::Gold)->text(), "20500");
+    EXPECT_EQ(game.timesPlayed("se_message_002"), 1);
+
+    game.pressBack();
+    game.advance(0.5);
+    EXPECT_EQ(lobby().panel(Panel::Home)->child<Label>(HomeTag::MailBadge)->text(), "2");
+}
+
+TEST_F(MailTest, ReceivingAllReloadsOnceAfterEveryMergeAndPack)
+{
+    const int slip = blanketId(item::kSlip);
+    server.account(game.userId(), [&](Account& account) { account.give(slip, server::kDay); });
+    openWith({{{}, slip, server::kDay}, {{}, server::kLevelPack}, {{}, 9603}});
+    server.delay(Command::UnpackItem, 1);
+    game.tapButton(kReceiveAll);
+    server.account(game.userId(), [](Account& account) { account.mail({PostType::Gift, {server::gold(1)}}); });
+    game.advance(0.8);
+    EXPECT_TRUE(CommLoading::isShown());
+    EXPECT_EQ(server.count(Command::PostList), 0);
+
+    game.advance(0.5);
+    EXPECT_THAT(server.commands(), testing::UnorderedElementsAre(62, 94, 88, 88, 59, 59));
+    EXPECT_EQ(data().getUserGold(), 23300);
+    EXPECT_EQ(data().getPetCount(), 1);
+    EXPECT_EQ(game.buttons(kReceive).size(), 1u);
+    EXPECT_FALSE(game.button(kReceiveAll));
+}
+
+TEST_F(MailTest, AReceiveThatFailsLeavesTheListUsable)
+{
+    openWith({{server::gold(500)}, {{}, server::kLevelPack}});
+    server.refuse(Command::TakePost);
+    game.tapButton(kReceive);
+    EXPECT_EQ(game.waitForBox(), text(Text::ServerError));
+    game.answerBox();
+    EXPECT_EQ(game.buttons(kReceive).size(), 2u);
+
+    server.refuse(Command::UnpackItem);
+    game.tapButton(kReceiveAll);
+    EXPECT_EQ(game.waitForBox(), text(Text::ServerError));
+    game.answerBox();
+    EXPECT_THAT(game.buttons(kReceive), IsEmpty());
+    EXPECT_EQ(lobby().child<Label>(LobbyTag::Gold)->text(), "20500");
+    EXPECT_TRUE(game.button("popup_btn_close.png"));
+}
+
+TEST_F(MailTest, AMinuteOfSilenceLeadsBackToTheHomePanel)
+{
+    game.toHome();
+    server.ignore(Command::PostList);
+    game.tapButton(kMailButton);
+    game.advance(59);
+    game.pressBack();
+    EXPECT_FALSE(game.find<CommAlertMsg>());
+    EXPECT_EQ(game.waitForBox(), text(Text::ServerError));
+    game.answerBox();
+    EXPECT_EQ(lobby().currentPanel(), Panel::Home);
+
+    game.tapButton(kMailButton);
+    game.advance(0.6);
+    EXPECT_TRUE(game.sprite(kReceiveAll));
+    EXPECT_FALSE(game.button(kReceiveAll));
+}
+
+} // namespace
+} // namespace pomo::test
