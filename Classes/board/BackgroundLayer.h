@@ -27,11 +27,7 @@ public:
     int getMiniFishCount(int tile) const { return m_tiles[tile].mini; }
     bool checkNormalTileIndex(int tile) const { return m_tiles.is(tile, TileKind::Normal); }
     bool checkItemTileIndex(int tile) const { return m_tiles.is(tile, TileKind::Item); }
-    bool checkIsDownBalloonTileIndex(int tile) const { return m_tiles.itemOn(positionBelow(tile)) == Item::Balloon; }
-    bool checkIsUpSlipTileIndex(int tile) const { return m_tiles.itemOn(positionAbove(tile)) == Item::Slip; }
-    bool checkIsDownHellTileIndex(int tile) const { return m_tiles.is(positionBelow(tile), TileKind::Hell); }
-    bool checkLeftNormalCell() const { return checkLeftNormalCellWithOverPostion(kStartTile); }
-    bool checkLeftNormalCellWithOverPostion(int tile) const { return m_tiles.lastOf(TileKind::Normal) > tile; }
+    bool checkLeftNormalCell() const { return m_tiles.lastOf(TileKind::Normal) != 0; }
     bool checkLeftFeverTileNumber() const { return getFeverTileNumber() != 0; }
     // These four give 0 when there is no such tile.
     int getFeverTileNumber() const { return m_tiles.lastOf(TileKind::Fever); }
@@ -44,11 +40,6 @@ public:
     // Geometry
 
     static constexpr Vec2 pointOf(int position) { return {trackX(position), trackY(position)}; }
-    static constexpr int getXpositionAtTileNumber(int position) { return trackX(position); }
-    static constexpr int getYpositionAtTileNumber(int position) { return trackY(position); }
-    static constexpr bool checkLongTile(int position) { return isCorner(position); }
-    static constexpr bool checkReverseDirect(int position) { return stepsLeft(position); }
-    static constexpr bool checkFinishTile(int position) { return position >= kGoalTile; }
     /// The highest position whose picture holds the point; 0 when none does.
     int getTileIndexWithPosition(Vec2 point) const;
 
@@ -72,7 +63,7 @@ public:
     bool canPlaceItem(int tile, const std::string& name) const;
     void addEnemyItemRandomPlace(const std::string& name);
     void addPlayerItemRandomPlace(const std::string& name);
-    /// Lays the player's item on the tile under the point, if that one is normal.
+    /// Drops one of the player's items there; false unless a normal tile takes it.
     bool changeTileWithPosition(Vec2 point, const std::string& name);
     /// The player's next `count` random placements go to the other device in one message.
     void multiPlayerItemRandomPlaceSet(int count);

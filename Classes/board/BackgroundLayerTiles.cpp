@@ -133,6 +133,7 @@ void BackgroundLayer::putFeverTile(int tile)
 {
     logDebug("fever add!");
     m_tiles.set(tile, {.type = TileKind::Fever, .data = kAddedSerial});
+    sprite(tile).removeAllChildren();
     sprite(tile).drawToFever();
 }
 

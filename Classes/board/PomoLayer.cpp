@@ -9,7 +9,6 @@ namespace {
 
 constexpr size_t kBlanket = 0;
 constexpr size_t kBody = 1;
-constexpr size_t kDeco = 2;
 
 } // namespace
 
@@ -45,11 +44,6 @@ void PomoLayer::addPart(const char* basePicture, std::string prefix, Z z)
 Size PomoLayer::frameSize() const
 {
     return m_parts[kBlanket].sprite->size();
-}
-
-bool PomoLayer::checkDeco() const
-{
-    return m_parts.size() > kDeco;
 }
 
 void PomoLayer::setBossFace()

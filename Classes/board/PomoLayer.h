@@ -19,7 +19,6 @@ public:
     void setCurrentTile(int position) { m_currentTile = position; }
     /// The blanket's size, also while the piece has shrunk into a casket.
     Size frameSize() const;
-    bool checkDeco() const;
     void setBossFace();
 
     /// Ends the animations and shows the standing pose.

@@ -63,7 +63,7 @@ void TileSprite::drawToGold()
 void TileSprite::drawToFever()
 {
     logDebug("draw fever tile {}", m_position);
-    drawToUsedFever();
+    setFace("TileHeaven");
     lay("heaven_00", Z::Figure, kNoTag, {0, 10})
         ->run(forever(sequence(tileFrames("hea", "ven", 0, 5, 0.4f), tileFrames("hea", "ven", 6, 6, 1))));
     spark("TileHeaven.plist", CommUtil::kFileDuration);

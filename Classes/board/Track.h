@@ -41,7 +41,7 @@ constexpr bool rowRunsLeft(int position)
     return rowOf(position) % 2 == 1;
 }
 
-/// The long tile at the end of a row, from which the track climbs.
+/// The long tile where a row turns upwards.
 constexpr bool isCorner(int position)
 {
     return isTile(position) && position % kRowLength == kRowLength - 1;

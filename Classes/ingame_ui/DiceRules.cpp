@@ -12,7 +12,11 @@ namespace {
 constexpr float kGoldZoneReach = 9;
 constexpr float kDarkZoneReach = 4.5f;
 constexpr int kGoldMinimum = 9;
+constexpr int kPlainDoubleChance = 12;
+constexpr int kHelmetDoubleChance = 13;
 constexpr int kChancePerDouble = 2;
+constexpr int kCatchUpGap = 27;
+constexpr int kCatchUpChance = 30;
 
 int drawDie()
 {
@@ -44,12 +48,12 @@ GaugeResult readGauge(RollType type, std::optional<float> needle, float goldZone
 
 int catchUpBonus(int gap)
 {
-    return gap > 27 ? 30 : 0;
+    return gap > kCatchUpGap ? kCatchUpChance : 0;
 }
 
 int baseDoubleChance(std::string_view hatName, int pomoLevel)
 {
-    return hatName == hat::kHelmet ? 13 + pomoLevel : 12;
+    return hatName == hat::kHelmet ? kHelmetDoubleChance + pomoLevel : kPlainDoubleChance;
 }
 
 Dice throwDice(const ThrowOdds& odds, int& streak)

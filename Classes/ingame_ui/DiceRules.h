@@ -12,7 +12,7 @@ inline constexpr float kGaugeEnd = 90;
 inline constexpr float kDarkZoneOffset = 13.5f;
 
 float drawGoldZoneAngle();
-/// There is a needle only while the roll button is held.
+/// `needle` is empty after a mere tap or an automatic throw.
 GaugeResult readGauge(RollType type, std::optional<float> needle, float goldZone);
 
 /// What the roller gets for trailing `gap` positions behind the other piece.

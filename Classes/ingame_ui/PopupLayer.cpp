@@ -18,9 +18,10 @@ constexpr Color kBand{31, 44, 92, 225};
 Ref<Node> makeNotice(Text text, float top)
 {
     constexpr float kBottom = -86;
+    constexpr float kMargin = 16;
     auto notice = make<Node>();
     notice->addAt(make<ColorLayer>(kBand, Size{kCanvasSize.width, top - kBottom}), {0, kCanvasCentre.y + kBottom});
-    notice->addAt(makeLabel(text, Font::Bold, 30), fromCentre(0, -50), 7)->setMaxWidth(kCanvasSize.width - 32);
+    notice->addAt(makeLabel(text, Font::Bold, 30), fromCentre(0, -50))->setMaxWidth(kCanvasSize.width - 2 * kMargin);
     return notice;
 }
 
@@ -68,7 +69,7 @@ void PopupLayer::showNotice(Text text)
 Ref<Node> PopupLayer::showWaitNotice(Text text, Tag tag)
 {
     auto notice = add(makeNotice(text, 46), kNoticeZ, tag);
-    notice->addAt(makePicture("main/gamereadyWith/", "grm_icon_loading.png"), kCanvasCentre, 6)
+    notice->addAt(makePicture("main/gamereadyWith/", "grm_icon_loading.png"), kCanvasCentre)
         ->run(forever(rotateBy(2, 360)));
     return notice;
 }

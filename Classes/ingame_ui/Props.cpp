@@ -13,11 +13,6 @@ Ref<Label> makeNumber(int number, float size, Color color, Vec2 anchor)
     return makeLabel(std::to_string(number), Font::Display, size, color, anchor);
 }
 
-Ref<Sprite> makeItemPicture(const std::string& name)
-{
-    return makePicture("main/item/", "item_" + name + ".png");
-}
-
 Ref<Sprite> makeGlow(std::string_view folder, std::string_view name)
 {
     return additive(makePicture(folder, name));

@@ -24,7 +24,6 @@ constexpr Vec2 onSideOf(Side side, Vec2 offset)
 int levelOf(Side side);
 
 Ref<Label> makeNumber(int number, float size, Color color, Vec2 anchor = anchor::kCentre);
-Ref<Sprite> makeItemPicture(const std::string& name);
 /// A picture that brightens what lies under it.
 Ref<Sprite> makeGlow(std::string_view folder, std::string_view name);
 

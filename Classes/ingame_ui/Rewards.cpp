@@ -1,11 +1,11 @@
 #include "ingame_ui/Rewards.h"
 
 #include "data/CommData.h"
+#include "match/Rules.h"
 
 namespace pomo {
 namespace {
 
-constexpr int kStakePerLevel = 100;
 constexpr int kExpPerLevel = 100;
 
 // Single precision is part of the rules: 1700 x 1.05 gives 1784.
@@ -21,7 +21,7 @@ float goldRate(int level)
 
 int stakeOf(int level, std::string_view hatName, int pomoLevel)
 {
-    const int stake = level * kStakePerLevel;
+    const int stake = plainStake(level);
     return hatName == hat::kPirate ? withHatBonus(stake, pomoLevel) : stake;
 }
 
@@ -48,13 +48,13 @@ int enemyStake()
     const auto& data = CommData::sharedObject();
     const auto enemy = data.getMultiplayEnemeyDic();
     if (!data.isMultiplayMode() || !enemy)
-        return data.getEnemyLevel() * kStakePerLevel;
+        return plainStake(data.getEnemyLevel());
     return stakeOf(data.getEnemyLevel(), enemy->getText(key::kPomoType), enemy->getInt(key::kPomoLevel));
 }
 
 int computerHitScore()
 {
-    return scaled(CommData::sharedObject().getPlayerLevel() * kStakePerLevel, 0.15f);
+    return scaled(plainStake(CommData::sharedObject().getPlayerLevel()), 0.15f);
 }
 
 Rewards rewardsFor(bool win, int score, int level, std::string_view hatName, int pomoLevel)

@@ -165,5 +165,23 @@ TEST(GiveUp, KeepsTheMatchRunningAndGoesWithTheOpponent)
     EXPECT_NEAR(match.waitUntilClosed(Tag::Notice), 2, kSlack);
 }
 
+TEST(GiveUp, TheOpponentsIsAnnouncedOverTheEndAndClosesTheOwnOffer)
+{
+    GameDriver game;
+    OfflineMatch match(game, {.mode = Mode::TwoPlayer});
+    match.toRoll();
+    game.tapButton("msg_giveup_bt00.png");
+    notifications().post(note::kMultiGiveUpResponse);
+    EXPECT_EQ(match->state().winner, Side::Player);
+    EXPECT_FALSE(match.popup(Tag::Pause));
+
+    // Having lost, the opponent hangs up.
+    game.advance(1);
+    match->multiLogoutOtherPlayer();
+    EXPECT_TRUE(game.label(text(Text::OpponentGaveUp)));
+    EXPECT_FALSE(game.label(text(Text::OpponentLeft)));
+    EXPECT_NEAR(match.waitUntilClosed(Tag::Notice), 1, kSlack);
+}
+
 } // namespace
 } // namespace pomo::test

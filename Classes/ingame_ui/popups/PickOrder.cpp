@@ -59,7 +59,7 @@ void PopupLayer::multiplayChocieDefine(bool master)
     initChoiceOrderSecondStep();
 }
 
-// However a step of the handshake fails, the match goes on against the computer.
+// However a step of the handshake fails, the computer takes the opponent's place.
 void PopupLayer::awaitHandshake(Wait wait, const char* failure)
 {
     observe(failure, dropOpponent);

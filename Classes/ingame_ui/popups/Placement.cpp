@@ -1,6 +1,7 @@
 #include "ingame_ui/PopupLayer.h"
 
 #include "board/BackgroundLayer.h"
+#include "board/TileSprite.h"
 #include "data/TrophyManager.h"
 #include "ingame_ui/Props.h"
 #include "match/GameMain.h"
@@ -133,7 +134,7 @@ void PopupLayer::initItemSprite()
     constexpr std::array kColumns{0, -109, 109};
     for (int index = 0; const auto& name : m_placement.items) {
         const Vec2 place = fromCentre(kColumns[index % 3], -114 - 98 * (index / 3));
-        child(Tag::Placement)->addAt(makeItemPicture(name), place, Z::Item, kFirstItemTag + index++);
+        child(Tag::Placement)->addAt(makeItemIcon(name), place, Z::Item, kFirstItemTag + index++);
     }
 }
 

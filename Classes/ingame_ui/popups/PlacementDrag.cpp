@@ -1,6 +1,7 @@
 #include "ingame_ui/PopupLayer.h"
 
 #include "board/BackgroundLayer.h"
+#include "board/TileSprite.h"
 #include "ingame_ui/CMagnifier.h"
 #include "ingame_ui/Props.h"
 
@@ -43,7 +44,6 @@ void PopupLayer::onTouchMoved(const Touch& touch)
     if (std::abs(step.x) < 1 && std::abs(step.y) < 1)
         return;
     followFinger(touch.location);
-    child<CMagnifier>(DragTag::Lens)->touchMoved(touch);
     onBoardDraw(touch.location);
 }
 
@@ -68,16 +68,13 @@ void PopupLayer::showItemDrop(Vec2 finger)
     // The lens keeps showing every marker, while the board shows only the one under the finger.
     for (int tile = 1; tile <= kTileCount; ++tile)
         onBoardDrawWithIndex(tile);
-    const auto lens = add(make<CMagnifier>(), Z::Lens, DragTag::Lens);
-    lens->setLensSize(kLensSize);
-    lens->setScaleFactor(kLensZoom);
-    lens->initWithCurrentScreen(finger);
+    add(make<CMagnifier>(kLensSize, kLensZoom), Z::Lens, DragTag::Lens);
     onBoardRemove();
 
     const auto& name = m_placement.items[*m_placement.dragged];
     add(makePicture(kFolder, "place_magnifier.png"), Z::Pin, DragTag::Pin)->setAnchor(anchor::kBottom);
-    add(makeItemPicture(name), Z::SmallCopy, DragTag::SmallCopy)->setScale(0.7f);
-    const auto picture = add(makeItemPicture(name), Z::Picture, DragTag::Picture);
+    add(makeItemIcon(name), Z::SmallCopy, DragTag::SmallCopy)->setScale(0.7f);
+    const auto picture = add(makeItemIcon(name), Z::Picture, DragTag::Picture);
     picture->setAnchor(anchor::kBottom);
     picture->setScale(1.2f);
     followFinger(finger);
@@ -87,6 +84,7 @@ void PopupLayer::followFinger(Vec2 finger)
 {
     for (const auto& [tag, lift] : kCarried)
         child(tag)->setPosition(finger + Vec2{0, lift});
+    child<CMagnifier>(DragTag::Lens)->lookAt(finger);
 }
 
 void PopupLayer::endDrag()
@@ -118,7 +116,7 @@ void PopupLayer::onBoardDrawWithIndex(int tile)
     if (!isTile(tile))
         return;
     const bool allowed = m_board->canPlaceItem(tile, m_placement.items[*m_placement.dragged]);
-    const std::string ending = BackgroundLayer::checkLongTile(tile) ? "_long.png" : ".png";
+    const std::string ending = isCorner(tile) ? "_long.png" : ".png";
     const auto marker =
         allowed ? makeGlow(kFolder, "place_onboard" + ending) : makePicture(kFolder, "place_noboard" + ending);
     addAt(marker, BackgroundLayer::pointOf(tile), Z::Marker, DragTag::Marker);

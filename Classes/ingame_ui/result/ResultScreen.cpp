@@ -20,6 +20,8 @@ constexpr float kGoldSeconds = 2.68f;
 constexpr Vec2 kExpTarget = fromCentre(-184, 429);
 constexpr Vec2 kGoldTarget = fromCentre(208, 429);
 constexpr Color kLossGrey{136, 114, 106};
+constexpr Color kMissionBlue{204, 255, 255};
+constexpr Color kPercentYellow{225, 223, 145};
 
 enum class Z { Board, Exit = 4, Backdrop = 49, Screen = 50, Bar = 60, Track, Progress, Words, Number, Flying };
 
@@ -48,7 +50,9 @@ void showDailyMission(Node& panel)
     const auto bar = make<Progress>(picturePath(kWeekly, "weekly_bar.png"), Progress::Fill::LeftToRight);
     panel.addAt(bar, kBar, Z::Progress)->run(progressTo(0.6f, percentOf(progress, count)));
     const auto words = formatText("%s (%d/%d)", {data.getDailyMissionCurrentString(), progress, count});
-    panel.addAt(makeLabel(words, Font::Bold, 18, {204, 255, 255}), kBar, Z::Words)->setMaxWidth(bar->size().width - 20);
+    const auto label = panel.addAt(makeLabel(words, Font::Bold, 18, kMissionBlue), kBar, Z::Words);
+    label->setOutline(kOutlineInk, 2);
+    label->setMaxWidth(bar->size().width - 20);
 }
 
 /// A copy of the number that arrives in the top bar after `seconds`.
@@ -124,7 +128,7 @@ void PopupLayer::displayTopInfo(Node& panel)
     auto& bar = *panel.addAt(
         make<Progress>(picturePath("main/", "main_level_bar_full.png"), Progress::Fill::LeftToRight), at(-160), Z::Bar);
     bar.setPercent(oldPercent);
-    auto& percent = *panel.addAt(makeLabel(percentText(oldPercent), Font::Display, 22, {225, 223, 145}, anchor::kRight),
+    auto& percent = *panel.addAt(makeLabel(percentText(oldPercent), Font::Display, 22, kPercentYellow, anchor::kRight),
                                  at(-104), Z::Number);
     percent.setOutline(kOutlineInk, 2);
 

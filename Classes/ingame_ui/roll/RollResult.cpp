@@ -12,7 +12,6 @@ constexpr char kDoubleFolder[] = "roll/double/";
 constexpr float kResultSeconds = 1.18f;
 constexpr float kDoubleBonusSeconds = 1.52f;
 constexpr float kDoubleSeconds = 1.88f;
-constexpr int kDoubleBonusPerLevel = 200;
 constexpr Vec2 kBanner = fromCentre(0, -91);
 constexpr Vec2 kCounter = fromCentre(0, 436);
 
@@ -30,7 +29,7 @@ void showDoubleBonus(Node& panel, Side roller)
 {
     const auto badge = panel.addAt(make<Node>(), fromCentre(-14, 130), Z::Result);
     badge->addAt(makePicture("hud/", "hud_fish.png"), {-84, 0})->setScale(0.5f);
-    const auto amount = formatText("+ %d", {levelOf(roller) * kDoubleBonusPerLevel});
+    const auto amount = formatText("+ %d", {2 * plainStake(levelOf(roller))});
     badge->addAt(makeLabel(amount, Font::Display, 54, {246, 78, 22}, anchor::kLeft), {-14, 0})->setOutline(kWhite, 4);
     badge->setScale(0);
     badge->run(sequence(delay(0.96f), scaleTo(0.08f, 1.2f), scaleTo(0.08f, 1), delay(0.2f),

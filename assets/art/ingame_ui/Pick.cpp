@@ -39,7 +39,8 @@ void steam(Canvas& c)
 void spark(Canvas& c)
 {
     c.place({-20, 10, 300, 300}, Rays{kSky.alpha(0.8), 12});
-    c.stroke(polyline({{70, 30}, {100, -14}, {108, 22}, {148, 0}}), kYellow, 6);
+    c.fill(twinkle({112, 72}, 18), kYellow);
+    c.fill(twinkle({124, -62}, 12), kYellow);
 }
 
 // The ring is the socket of the countdown clock.
@@ -62,9 +63,9 @@ void describe(const Package& package)
             {"rs_playerPannel.png", {250, 60}, Card{kCream, 28, kOrange}},
             {"rs_enemyPannel.png", {250, 60}, Card{kPurple.lighter(0.75), 28, kPurple.darker(0.3)}},
             {"rs_lightBulb.png",
-             {80, 80},
-             layers({Badge{.color = kGold}, inset(9, Fill{vertical({kWhite, kCream}), 31}),
-                     at({0, 29, 40, 22}, Caption{"Lv", 17, kWhite, kBrown})})},
+             {80, 100},
+             layers({at({0, 0, 80, 80}, layers({Badge{.color = kGold}, inset(9, Fill{vertical({kWhite, kCream}), 31})})),
+                     at({0, 35, 44, 26}, Card{kOrange, 12, kBrown}), at({0, 36, 36, 22}, Caption{"Lv", 17, kWhite, kNone})})},
             {"rs_bulbGlow.png", {140, 140}, Glow{kGold}},
             {"rs_sparkEff.png", {340, 320}, spark},
             {"rs_vs.png", {140, 110}, Headline{"VS", kRed}},

@@ -83,10 +83,12 @@ Drawing rollFace(const Words& big, const Words& small, Color color)
                    at({0, -20, 92, 24}, Caption{small, 15, kCream, color.darker(0.8)})});
 }
 
-Drawing itemFace(const Drawing& icon, const Words& name, Color color)
+// The name stays readable on an item that cannot be used.
+Drawing itemFace(const Drawing& icon, const Words& name, Color color, bool usable = true)
 {
-    return layers({inset(5, Button{.color = color, .radius = 999}), at({0, 8, 52, 52}, icon),
-                   at({0, -28, 88, 28}, Caption{name, 20, kWhite, color.darker(0.8)})});
+    const Drawing disc = layers({inset(5, Button{.color = color, .radius = 999}), at({0, 8, 52, 52}, icon)});
+    const Caption caption{name, 20, usable ? kWhite : kIce, usable ? color.darker(0.8) : kInk};
+    return layers({usable ? disc : disabled(disc), at({0, -28, 88, 28}, caption)});
 }
 
 Pictures diceItems()
@@ -113,7 +115,7 @@ Pictures diceItems()
                            {"roll_btn_" + word + ".png", kItemButton, face},
                            {"roll_btn_" + word + "-selected.png", kItemButton,
                             layers({halo, face, at({-28, 28, 32, 32}, Badge{.color = kGreen, .icon = Symbol{}})})},
-                           {"roll_btn_" + word + "-noneuse.png", kItemButton, disabled(face)},
+                           {"roll_btn_" + word + "-noneuse.png", kItemButton, itemFace(icon, name, color, false)},
                            {"roll_button_" + word + ".png", kRollButton, roll},
                            {"roll_button_" + word + "_noneuse.png", kRollButton, disabled(roll)},
                        };
@@ -174,14 +176,14 @@ void describe(const Package& package)
         {"roll_back_vs.png", kTable, table(kPurple.darker(0.2))},
         {"roll_name.png",
          {334, 136},
-         layers({at({0, 0, 330, 76}, Card{kDeep, 36, kIce}),
-                 at({0, 48, 220, 34}, Caption{{"Opponent's roll", "상대 차례"}, 24})})},
+         layers({at({0, 0, 330, 76}, Card{kDeep, 36, kIce}), at({0, 46, 190, 38}, Card{kPurple.darker(0.4), 18, kIce}),
+                 at({0, 47, 170, 30}, Caption{{"Rival's roll", "상대 차례"}, 22})})},
         {"roll_button.png", kRollButton, rollButton},
         {"roll_button_noneuse.png", kRollButton, disabled(rollButton)},
         {"roll_bt_hide.png",
          {72, 72},
-         layers({inset(4, Button{.color = kSky, .radius = 999}), at({0, 7, 38, 38}, Emoji{"👀", kNone}),
-                 at({0, -22, 70, 24}, Caption{{"Peek", "판 보기"}, 17})})},
+         layers({Card{kInk, 20, kWhite}, at({0, 12, 36, 36}, Emoji{"👀", kNone}),
+                 at({0, -16, 60, 22}, Caption{{"Peek", "판 보기"}, 17})})},
         {"roll_btn_shield.png", kItemButton, itemFace(ItemIcon{"shield"}, {"Shield", "방패"}, kPurple)},
 
         {"roll_gageback.png", kGauge, gauge(kSea)},

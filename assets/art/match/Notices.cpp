@@ -4,6 +4,7 @@ namespace art {
 namespace {
 
 constexpr Size kScreen{640, 1136};
+constexpr Size kShout{600, 440};
 
 // It keeps to the left of its picture, so that it stays on screen over the last tile of a row.
 Drawing marker(const Words& words, Color color)
@@ -22,9 +23,10 @@ void dropPin(Canvas& c)
     c.fill(circle({0, 10}, 7), kWhite);
 }
 
+// It stands above the middle of the screen, clear of the notice that the rival has left or given up.
 Drawing shout(const Words& words, Color color)
 {
-    return layers({Rays{color.lighter(0.4)}, inset(8, at({0, 0, 560, 150}, Headline{words, color}))});
+    return layers({at({0, 80, 600, 280}, Rays{color.lighter(0.4)}), at({0, 80, 560, 150}, Headline{words, color})});
 }
 
 // The game counts the total into the well, ending at (115, -138).
@@ -192,9 +194,9 @@ void describe(const Package& package)
         {"ingame_btn_auto_off.png", {124, 56}, Button{autoPlay, kSlate, Symbol{Symbol::Play}}},
         {"ingame_btn_auto_on.png", {124, 56}, Button{autoPlay, kGreen, Symbol{Symbol::Again}}},
         {"droppin.png", {44, 66}, dropPin},
-        {"ingame_textStart.png", {600, 280}, shout({"START!", "출발!"}, kOrange)},
-        {"ingame_textGoal.png", {600, 280}, shout({"GOAL!", "골인!"}, kGold)},
-        {"ingame_textTimeOver.png", {600, 280}, shout({"TIME OVER", "시간 종료"}, kRed)},
+        {"ingame_textStart.png", kShout, shout({"START!", "출발!"}, kOrange)},
+        {"ingame_textGoal.png", kShout, shout({"GOAL!", "골인!"}, kGold)},
+        {"ingame_textTimeOver.png", kShout, shout({"TIME OVER", "시간 종료"}, kRed)},
         {"ingame_friendsBonus.png", {470, 440}, friendBonus},
     };
     const std::vector<std::tuple<std::string, Words, Color>> captions{

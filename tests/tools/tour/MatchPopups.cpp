@@ -120,6 +120,25 @@ const Area kBlind("roll", [](Tour& tour) { visitCursedRoll(tour, item::kBlind); 
 const Area kCasket("roll", [](Tour& tour) { visitCursedRoll(tour, item::kCasket); });
 const Area kDeadZone("roll", [](Tour& tour) { visitCursedRoll(tour, item::kDeadZone); });
 
+const Area kOpponentCursed("roll", [](Tour& tour) {
+    OfflineMatch match(tour);
+    match.toRoll();
+    match->popups().rollStaticWithType(Side::Enemy, RollType::Blind);
+    stopAfter(tour, 0.9, "opponent-blind");
+    match->popups().rollStaticWithType(Side::Enemy, RollType::DeadZone2);
+    stopAfter(tour, 0.7, "opponent-deadZone");
+});
+
+const Area kUsedItem("roll", [](Tour& tour) {
+    OfflineMatch match(tour, {.chanceItems = 2});
+    match.toRoll();
+    tour.tapButton("roll_btn_double.png");
+    tour.tapButton("roll_button_double.png");
+    match.loadDice(1, 2);
+    tour.tapButton("roll_btn_double-noneuse.png");
+    stopAfter(tour, 0.8, "item-used");
+});
+
 const Area kHypnosis("roll", [](Tour& tour) {
     OfflineMatch match(tour);
     match.toRoll();
@@ -202,6 +221,13 @@ const Area kTwoPlayer("two-player", [](Tour& tour) {
     tour.stop("give-up");
     match->multiLogoutOtherPlayer();
     stopAfter(tour, 0.1, "opponent-left");
+});
+
+const Area kOpponentGivesUp("two-player", [](Tour& tour) {
+    OfflineMatch match(tour, {.mode = Mode::TwoPlayer});
+    match.toRoll();
+    notifications().post(note::kMultiGiveUpResponse);
+    stopAfter(tour, 1.1, "opponent-gave-up");
 });
 
 const Area kWin("result", [](Tour& tour) {
