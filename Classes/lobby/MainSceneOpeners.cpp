@@ -11,6 +11,8 @@
 #include "lobby_shop/stores/MainRubyshopLayer.h"
 #include "lobby_social/MainAttendanceCheckLayer.h"
 #include "lobby_social/MainDailyEventLayer.h"
+#include "lobby_social/defense/MainDefSetLayer.h"
+#include "lobby_social/defense/MainDefenseLayer.h"
 
 namespace pomo {
 
@@ -77,12 +79,13 @@ void MainScene::btnHistoryCallback()
         return onClickBackKey();
     CommData& data = CommData::sharedObject();
     data.setRememberedRankIndex(data.getPlayerIndex());
+    add(MainDefenseLayer::create(), LobbyZ::Popup, LobbyTag::DefenseRecord);
 }
 
 void MainScene::btnSetDefChangeCallback()
 {
-    if (isBusy())
-        return;
+    if (!isBusy())
+        add(MainDefSetLayer::create(), LobbyZ::Modal, LobbyTag::DefenseEditor);
 }
 
 void MainScene::initAttenDance(int missionId)

@@ -3,6 +3,7 @@
 #include "lobby/DailyGoals.h"
 #include "lobby/MainScene.h"
 #include "lobby_shop/stores/BShopTableDataSource.h"
+#include "lobby_social/defense/MainDefSetLayer.h"
 
 namespace pomo {
 namespace {
@@ -85,6 +86,8 @@ void MainBlanketShopLayer::onClosing()
         return;
     if (lobby->child(LobbyTag::GameReady))
         lobby->pqBlanketTableReload();
+    if (MainDefSetLayer* editor = MainDefSetLayer::find())
+        editor->reloadBlanketTable();
 }
 
 } // namespace pomo

@@ -12,15 +12,14 @@ class LobbyRequest;
 /// The editor of the defense set. The blanket and the items reach the server on OK; the pomo has a popup of its own.
 class MainDefSetLayer final : public CommPopup {
 public:
+    /// The content's children, but for the chooser. The six slots are tagged as in the game-ready popup.
     enum class Tag {
         SelectionFrame = 22,
         PomoChooser = 812,
         Pomo = 2000,
-        FirstBlanketSlot = 2001,
-        FirstItemSlot = 2004,
         Description = 2007,
+        PomoName = 2008,
         FirstItem = 2051,
-        FirstDelete = 2104,
         FirstDays = 2200,
         Buy = 7008,
         Equip = 7009,
@@ -28,40 +27,42 @@ public:
 
     MainDefSetLayer();
     static Ref<MainDefSetLayer> create() { return make<MainDefSetLayer>(); }
+    /// The editor that is open, on the lobby or in the defense record; null when there is none.
+    static MainDefSetLayer* find();
 
     /// After the blanket shop has been open.
     void reloadBlanketTable();
+    /// After the chooser has placed a pomo.
     void reloadPomo();
 
-    /// Waits for a purchase under way.
-    void removePopupLayer() override;
     void applyLocks() override;
 
 private:
+    static constexpr char kFolder[] = "main/historySet/";
+
     enum class Z {
         Photo = 1,
         Background = 2,
         Content = 4,
         Selection = 5,
-        Delete = 8,
         Sale = 10,
         Badge = 98,
-        Days = 99
+        Days = 99,
+        PomoChooser = 600,
     };
 
     struct Rental {
         std::string name;
-        int id = 0;
-        int daysShown = 0;
+        int days = 0;
     };
 
     // MainDefSetLayer.cpp
+    void onClosing() override;
     void completedDefPriceFetch();
     void drawData();
     void addCard(const Dictionary& player);
     void addButtons();
     Node& showPomo(std::string_view blanket);
-    void showBlanketSlots(std::string_view blanket);
     void pqBlanketTable();
     void PQchoiceBlaneket(int row);
     void btnPomoBuyCallback();
@@ -69,17 +70,21 @@ private:
     // MainDefSetItems.cpp
     void makeItemButton();
     void addOffer(int index);
+    void showDays(int index);
     void PQchoiceItem(int index);
     void PQitemDrawNoSelect();
     void btnItemEquipCallback();
     void RemoveSpecialItemFromSlot(int slot);
-    void showChosenItems();
     void btnItemBuyCallback();
     void ingameItemBuyProcess(int index);
     void completedItemBuyDef(int index);
 
     // MainDefSetSaving.cpp
     void btnOkayCallback();
+    void requestClearSlotItemPos(int placedLeftToClear);
+    void requestPrevBlaneketPos();
+    void requestChoicePomo();
+    void requestSlotItemPos(std::size_t nextChosenToPlace);
     void requestUserFetch();
     void userInfoFetchCompleted();
 
@@ -91,7 +96,8 @@ private:
     std::vector<std::string> m_chosenItems;
     /// An item number: a purchase reorders the rows.
     int m_chosenBlanket = 0;
-    bool m_achievementReported = false;
+    /// What lies behind the editor shows an older set.
+    bool m_setChanged = false;
     Weak<LobbyRequest> m_purchase;
 };
 

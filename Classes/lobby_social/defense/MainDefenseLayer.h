@@ -13,13 +13,14 @@ public:
         History = 4006,
         Pomo = 5001,
         PomoName = 5002,
-        FirstBlanketSlot = 5011,
-        FirstItemSlot = 5014,
+        /// Three for the blanket's item, then three for the defense items.
+        FirstSlot = 5011,
     };
 
     MainDefenseLayer();
     static Ref<MainDefenseLayer> create() { return make<MainDefenseLayer>(); }
 
+    /// Draws the pomo and the items of the set afresh.
     void reloadPlayerInfo();
 
 private:

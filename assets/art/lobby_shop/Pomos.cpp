@@ -3,6 +3,7 @@
 namespace art {
 namespace {
 
+constexpr Size kShowcase{620, 820};
 constexpr Size kTile{176, 172};
 constexpr Size kName{190, 44};
 constexpr Size kUseButton{136, 76};
@@ -45,18 +46,30 @@ void selectionFrame(Canvas& c)
     c.stroke(edge, kYellow, 6);
 }
 
+Drawing showcase(const Words& title, Color ribbon, const Drawing& beside = layers({}))
+{
+    return panel({.title = title, .ribbon = ribbon},
+                 {at({-158, 140, 244, 272}, pomoStage), at({125, 184, 306, 186}, Well{}),
+                  at({6, -221, 572, 376}, Well{}), beside},
+                 {0, -50});
+}
+
+Drawing shell()
+{
+    return layers({Card{kIce, 22, kSea}, inset(8, Glow{})});
+}
+
+Drawing comingSoon()
+{
+    return layers({Card{kDeep, 22, kInk}, at({0, 16, 130, 130}, tinted(kSea, Pomo{})),
+                   at({0, 20, 50, 60}, Caption{"?", 0, kIce}),
+                   note({0, -54, 150, 28}, {"Coming soon", "준비 중"}, 21, Align::Centre, kIce)});
+}
+
 Pictures shop()
 {
-    const Drawing comingSoon = layers({Card{kDeep, 22, kInk}, at({0, 16, 130, 130}, tinted(kSea, Pomo{})),
-                                       at({0, 20, 50, 60}, Caption{"?", 0, kIce}),
-                                       note({0, -54, 150, 28}, {"Coming soon", "준비 중"}, 21, Align::Centre, kIce)});
     return {
-        {"upg_backimage.png",
-         {620, 820},
-         panel(
-             {.title = {"My Pomos", "내 포모"}},
-             {at({-158, 140, 244, 272}, pomoStage), at({125, 184, 306, 186}, Well{}), at({6, -221, 572, 376}, Well{})},
-             {0, -50})},
+        {"upg_backimage.png", kShowcase, showcase({"My Pomos", "내 포모"}, kOrange)},
         {"upg_pomoname_none.png", kName, namePlate({"Plain Pomo", "기본 포모"})},
         {"upg_pomoname_glass.png", kName, namePlate({"Glasses Pomo", "안경 포모"})},
         {"upg_pomoname_crown.png", kName, namePlate({"Crown Pomo", "왕관 포모"})},
@@ -72,11 +85,26 @@ Pictures shop()
          Button{.caption = {"Buy", "구매"}, .color = kGold, .gap = {0, -14, 132, 28}, .textSize = 24}},
         {"upg_bt_noneselect.png", kUseButton, Button{.caption = {"Use", "사용"}, .textSize = 28}},
         {"upg_bt_select.png", kUseButton, Button{.caption = {"In use", "사용 중"}, .color = kSlate, .textSize = 28}},
-        {"upg_chaPomo_shell.png", kTile, layers({Card{kIce, 22, kSea}, inset(8, Glow{})})},
-        {"upg_chaPomo_cs.png", kTile, comingSoon},
+        {"upg_chaPomo_shell.png", kTile, shell()},
+        {"upg_chaPomo_cs.png", kTile, comingSoon()},
         {"upg_chaPomoX.png", kTile, tileLock},
         {"upg_chaPomo_select.png", {186, 182}, selectionFrame},
         {"upg_chaPomo_my.png", kTile, at({-60, 58, 50, 50}, Badge{.color = kGreen, .icon = Symbol{}})},
+    };
+}
+
+/// The defense set's chooser, whose tiles carry their prices.
+Pictures chooser()
+{
+    const Words hint{"Tap a pomo that you own\nto put it on guard.",
+                     "가지고 있는 포모를 누르면\n바로 방어 세트에 들어가요."};
+    return {
+        {"upg_backimage02.png", kShowcase,
+         showcase({"Defense Pomo", "방어 포모"}, kBlue, note({125, 44, 300, 60}, hint, 21, Align::Centre, kIce))},
+        {"upg_chaPomo_shell02.png", kTile, shell()},
+        {"upg_chaPomo_Comingsoon02.png", kTile, comingSoon()},
+        {"upg_chaPomoX02.png", kTile, tileLock},
+        {"upg_btn_buyB.png", {152, 46}, Button{.color = kGold, .gap = {0, -1, 132, 30}}},
     };
 }
 
@@ -170,7 +198,7 @@ Pictures enchanting()
 
 void describe(const Package& package)
 {
-    package.folder("main/upgrade/").add(shop());
+    package.folder("main/upgrade/").add(shop() + chooser());
     package.folder("main/upgradeResult/").add(enchanting());
 }
 

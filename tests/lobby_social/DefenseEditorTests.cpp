@@ -1,0 +1,215 @@
+#include "DefenseTest.h"
+
+#include "data/ui/CommLoading.h"
+#include "lobby_social/defense/DefenseSet.h"
+
+namespace pomo::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+using testing::UnorderedElementsAre;
+
+constexpr int kBlanketSlots = 2001;
+constexpr int kItemSlots = 2004;
+constexpr int kRemoveButtons = 2104;
+constexpr int kDaysOfBlind = 2200;
+constexpr int kDaysOfFreeze = 2201;
+constexpr int kDaysOfCannon = 2202;
+
+class DefenseEditor : public DefenseTest {
+protected:
+    void removeFromSlot(int slot)
+    {
+        game.tap(*findButton(game.find<MainDefSetLayer>()->content(), kRemoveButtons + slot));
+    }
+
+    void setGold(int gold)
+    {
+        player([=](Account& account) { account.setBalance(server::gold(gold)); });
+    }
+};
+
+TEST(RentalDays, CountABegunDayButNotTheLastMinute)
+{
+    for (const auto& [seconds, days] :
+         {std::pair{0, 0}, {59, 0}, {60, 1}, {3601, 1}, {86400, 1}, {86401, 2}, {604799, 7}})
+        EXPECT_EQ(defense::rentalDays(seconds), days) << seconds;
+}
+
+TEST_F(DefenseEditor, SavingClearsAndPlacesEverythingInTurnAndTheRecordFollows)
+{
+    own(kCasket, kDay, true);
+    own(kCannon, 3 * kDay, true);
+    own(kBlind, kDay);
+    own(kFreeze, kDay);
+    own(kSlipBlanket, kDay);
+    const MainDefSetLayer& editor = openEditor();
+    EXPECT_THAT(itemsIn(editor, kItemSlots), ElementsAre("cannon", "casket"));
+    EXPECT_EQ(textOf(editor, kDaysOfCannon), "3");
+
+    removeFromSlot(0);
+    removeFromSlot(0);
+    equip("freeze");
+    equip("blind");
+    chooseBlanket(kSlipBlanket);
+    EXPECT_THAT(itemsIn(editor, kBlanketSlots), ElementsAre("slip", "slip", "slip"));
+    EXPECT_THAT(positionUpdates(), IsEmpty());
+
+    server.clearLog();
+    save();
+    EXPECT_THAT(positionUpdates(), ElementsAre(Pair(kCasket, 0), Pair(kCannon, 0), Pair(kOrange, 0),
+                                               Pair(kSlipBlanket, 1), Pair(kFreeze, 1), Pair(kBlind, 1)));
+    EXPECT_EQ(server.commands().back(), 38);
+    EXPECT_FALSE(CommLoading::isShown());
+    EXPECT_EQ(game.host().timesCalled("openAchievement 4"), 1);
+
+    const auto& record = *game.find<MainDefenseLayer>();
+    EXPECT_THAT(itemsIn(record, 5011), ElementsAre("slip", "slip", "slip"));
+    EXPECT_THAT(itemsIn(record, 5014), UnorderedElementsAre("freeze", "blind"));
+    EXPECT_EQ(game.sprites("upg_pomoname_none.png", &record).size(), 1u);
+}
+
+TEST_F(DefenseEditor, SlotsTakeThreeDifferentItemsAndCloseUp)
+{
+    for (const int id : {kBlind, kFreeze, kCannon, kCasket})
+        own(id, kDay);
+    own(kHellMove, 59);
+    const MainDefSetLayer& editor = openEditor();
+    EXPECT_FALSE(game.button("grn_equip.png") || game.button("grn_buy.png"));
+
+    equip("hellmove");
+    equip("blind");
+    EXPECT_EQ(textOf(editor, Tag::Description), text(Text::DescBlind));
+    equip("blind");
+    EXPECT_EQ(game.waitForBox(), text(Text::ItemAlreadyEquipped));
+    game.answerBox();
+    equip("freeze");
+    equip("cannon");
+    equip("casket");
+    settle();
+    EXPECT_THAT(itemsIn(editor, kItemSlots), ElementsAre("blind", "freeze", "cannon"));
+
+    removeFromSlot(0);
+    EXPECT_THAT(itemsIn(editor, kItemSlots), ElementsAre("freeze", "cannon"));
+    EXPECT_EQ(game.buttons("grn_delete.png").size(), 2u);
+
+    equip("casket");
+    removeFromSlot(2);
+    settle();
+    EXPECT_THAT(itemsIn(editor, kItemSlots), ElementsAre("freeze", "cannon")) << "removed while still in flight";
+
+    game.pressBack();
+    settle();
+    EXPECT_TRUE(!game.find<MainDefSetLayer>() && game.find<MainDefenseLayer>());
+    EXPECT_THAT(positionUpdates(), IsEmpty());
+}
+
+TEST_F(DefenseEditor, APurchaseIsMadeOnceAndGoesToTheItemBought)
+{
+    setGold(2000);
+    const MainDefSetLayer& editor = openEditor();
+    server.delay(Command::BuyItem, 0.4);
+    select("blind");
+    EXPECT_FALSE(game.button("grn_equip.png"));
+    game.tapButton("grn_buy.png");
+    game.tapButton("grn_buy.png");
+    select("freeze");
+    settle();
+    EXPECT_EQ(server.count(Command::BuyItem), 1);
+    EXPECT_EQ(textOf(editor, kDaysOfBlind), "7");
+    EXPECT_EQ(textOf(editor, kDaysOfFreeze), "0");
+    EXPECT_TRUE(game.button("grn_buy.png") && !game.button("grn_equip.png"));
+    EXPECT_EQ(headerGold(), "1400");
+
+    equip("blind");
+    EXPECT_FALSE(game.button("grn_buy.png"));
+
+    select("cannon");
+    EXPECT_TRUE(game.sprite("icon_sale_item.png"));
+    EXPECT_EQ(game.findAll<Label>(findButton(editor.content(), 2053)).front()->text(), "1200");
+    game.tapButton("grn_buy.png");
+    EXPECT_EQ(game.waitForBox(), text(Text::NotEnoughGold)) << "the list price is 1500";
+    game.pressBack();
+    settle();
+
+    server.delay(Command::BuyItem, 1);
+    select("freeze");
+    game.tapButton("grn_buy.png");
+    game.pressBack();
+    game.advance(1.5);
+    EXPECT_EQ(headerGold(), "600") << "the editor has gone";
+}
+
+TEST_F(DefenseEditor, ARefusedSaveLeavesTheEditorUsableAndTheNextOneMakesItGood)
+{
+    own(kCannon, kDay, true);
+    own(kBombBlanket, kDay);
+    openEditor();
+    chooseBlanket(kBombBlanket);
+    server.delay(Command::UpdateItemPos, 0, 2);
+    server.refuse(Command::UpdateItemPos);
+    game.tapButton("historyset_buttonOK.png");
+    game.pressBack();
+    EXPECT_EQ(game.waitForBox(), text(Text::ServerError));
+    game.answerBox();
+    EXPECT_THAT(savedSet(), ElementsAre(kPlain));
+    EXPECT_FALSE(game.button("grn_buy.png")) << "the lock outlasts the indicator";
+
+    save();
+    EXPECT_THAT(savedSet(), UnorderedElementsAre(kPlain, kBombBlanket, kCannon));
+}
+
+TEST_F(DefenseEditor, TheChosenBlanketOutlastsAPurchaseThatMovesItsRow)
+{
+    constexpr int kBalloonBlanket = 4000;
+    player([](Account& account) { account.setLevel(30); });
+    own(kBalloonBlanket, kDay);
+    const MainDefSetLayer& editor = openEditor();
+    chooseBlanket(kBalloonBlanket);
+
+    game.tapRow(*game.find<TableView>(&editor), 2);
+    settle();
+    game.tap(*game.buttons("bshop_btn_buy_gold.png").front());
+    settle();
+    game.pressBack();
+    settle();
+    ASSERT_EQ(CommData::sharedObject().getServerBlanketIndexAtItemID(kBalloonBlanket), 2);
+    EXPECT_EQ(game.find<TableView>(&editor)->rowCount(), 4);
+
+    save();
+    EXPECT_THAT(savedSet(), UnorderedElementsAre(kPlain, kBalloonBlanket));
+}
+
+TEST_F(DefenseEditor, ClosesWhenItsListsDoNotCome)
+{
+    openRecord();
+    for (const Command command : {Command::PriceList, Command::ItemList}) {
+        server.refuse(command);
+        game.tapButton("history_buttonSetchange.png");
+        EXPECT_EQ(game.waitForBox(), text(Text::ServerError));
+        game.answerBox();
+        EXPECT_FALSE(game.find<MainDefSetLayer>());
+    }
+    game.pressBack();
+    settle();
+    EXPECT_FALSE(game.find<MainDefenseLayer>());
+}
+
+TEST_F(DefenseEditor, OpensFromTheOwnProfileWhichThenShowsTheNewSet)
+{
+    own(kFreeze, kDay);
+    const MainScene& lobby = game.toHome();
+    game.tapRow(*game.find<TableView>(), CommData::sharedObject().getPlayerIndex() + 1);
+    settle();
+    game.tapButton("profile_btn_close_set.png");
+    settle();
+    equip("freeze");
+    save();
+    settle();
+    EXPECT_TRUE(game.sprite("item_freeze.png", lobby.panel(Panel::OwnProfile)));
+}
+
+} // namespace
+} // namespace pomo::test

@@ -1,0 +1,65 @@
+#include "Tour.h"
+
+#include "lobby/LobbyLayout.h"
+#include "lobby_shop/pomos/PomoShowcase.h"
+#include "tests/support/TestServer.h"
+
+namespace pomo::tour {
+namespace {
+
+using server::Account;
+
+constexpr int kDay = 86400;
+
+void look(Tour& tour, std::string_view name)
+{
+    tour.advance(1.2);
+    tour.stop(name);
+}
+
+const Area kNewcomer("defense", [](Tour& tour) {
+    tour.toHome();
+    tour.tap(mainButton::kDefenseRecord);
+    look(tour, "record-empty");
+    tour.tapButton("history_buttonSetchange.png");
+    look(tour, "editor-empty");
+});
+
+const Area kVeteran("defense", [](Tour& tour) {
+    const std::pair<const char*, int> attacks[]{
+        {"sample-ann", 2700}, {"sample-ben", 0}, {"stranger", 1600}, {"sample-coco", 0}};
+    for (const auto& [attacker, points] : attacks) {
+        const server::Post result{.type = server::PostType::Defense,
+                                  .contents = fmt::format(R"({{"RankPoint":{}}})", points),
+                                  .sender = tour.server().idxOf(attacker)};
+        tour.server().account(tour.userId(), [&](Account& account) { account.mail(result); });
+    }
+    tour.server().account(tour.userId(), [](Account& account) {
+        account.setLevel(15);
+        account.give(4005, kDay);
+        account.give(3005, 12 * kDay);
+        for (const int id : {3002, 3003}) {
+            server::Item rental = account.give(id, 3 * kDay);
+            rental.inDefenseSet = true;
+            account.save(rental);
+        }
+        server::Item crown = account.give(5001);
+        crown.enhance = 3;
+        account.save(crown);
+    });
+
+    tour.toHome();
+    tour.tap(mainButton::kDefenseRecord);
+    look(tour, "record");
+    tour.tapButton("history_buttonSetchange.png");
+    look(tour, "editor");
+    tour.tapButton("historyset_buttonPomobuy.png");
+    tour.advance(0.5);
+    tour.tap(showcase::shelfPlace(3));
+    look(tour, "pomos");
+    tour.tapButton("upg_btn_buyB.png");
+    look(tour, "pomo-purchase");
+});
+
+} // namespace
+} // namespace pomo::tour
