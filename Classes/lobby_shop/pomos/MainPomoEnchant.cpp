@@ -37,6 +37,7 @@ BlockTexts blockTextsOf(const PomoModel& model)
 void MainPomoUpgradeLayer::initUpgradeResult()
 {
     m_protection = false;
+    m_levelBeforeEnchant = shownLevel();
     removeChild(EnchantTag::Dimmer);
     removeChild(EnchantTag::Node);
     add(makeBackdrop(), kDimmerZ, EnchantTag::Dimmer);
@@ -122,7 +123,8 @@ void MainPomoUpgradeLayer::executeUpgradeCallBack()
 
 void MainPomoUpgradeLayer::resetPomoEnhance()
 {
-    if (m_protection) {
+    // Level 1 cannot drop, protected or not.
+    if (m_protection || shownLevel() >= m_levelBeforeEnchant) {
         showMessage(*this, Text::UpgradeProtected);
         return;
     }

@@ -97,6 +97,7 @@ private:
     std::vector<Ref<Button>> m_lockedTiles;
     /// Null unless the enchant popup is open.
     Ref<Layer> m_enchant;
+    int m_levelBeforeEnchant = 0;
     bool m_protection = false;
     /// A success has not been counted for the daily mission yet.
     bool m_missionDue = false;

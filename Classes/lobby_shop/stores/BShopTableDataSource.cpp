@@ -63,7 +63,7 @@ void btnOpenCallback(Button& button)
 } // namespace
 
 BShopTableCell::BShopTableCell()
-    : m_pomoPhoto(addAt(make<Sprite>(), inRow(-218, 44), Z::Wares)),
+    : m_pomoPhoto(addAt(make<Sprite>(), inRow(-218, 40), Z::Wares)),
       m_namePhoto(addAt(make<Sprite>(), inRow(-72, 64), Z::Wares)),
       m_description(addAt(makeLabel("", Font::ExtraBold, 17, ink::kCream, anchor::kLeft), inRow(-150, 15), Z::Wares)),
       m_price(addAt(makeLabel("", Font::Bold, 23, ink::kCream), inRow(82, 54), Z::Price)),

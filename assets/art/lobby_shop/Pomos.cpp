@@ -171,7 +171,7 @@ Pictures enchanting()
                 at({0, 90, 42, 50}, Symbol{Symbol::Right, kYellow}),
                 rubyOption({"Keeps the level\nif it fails", "실패해도\n레벨 유지"})})},
         {"upgResult_backimage_success.png", kEnchantBoard,
-         board({.frame = kGold}, {verdictLine({"Your pomo's level went up by", "레벨이"}, {"!", "올랐어요!"}),
+         board({.frame = kGold}, {verdictLine({"Your pomo's level went up by", "레벨이"}, {"!", "올랐어요! 축하합니다!"}),
                                   at({0, 0, 540, 540}, Sparkles{22, kYellow, 14})})},
         {"upgResult_backimage_fail.png", kEnchantBoard,
          board({.color = kSlate.darker(0.45), .frame = kSilver},

@@ -12,11 +12,11 @@ void giftScene(Canvas& c)
     const auto inside = c.clipped(edge);
     c.draw(Fill{vertical({kInk, kDeep, kSea})});
     c.draw(Snowfall{24});
-    c.place({0, -108, c.box().w, 90}, Sea{});
-    c.place({0, -62, 250, 76}, Floe{2});
-    c.place({0, 16, 150, 150}, Pomo{.pose = kCheering});
-    c.place({-84, -24, 64, 64}, Emoji{"🎁"});
-    c.place({86, -26, 76, 64}, Pile{Ruby{}, 3});
+    c.place({0, -90, c.box().w, 126}, Sea{});
+    c.place({0, -38, 250, 76}, Floe{2});
+    c.place({0, 38, 150, 150}, Pomo{.pose = kCheering});
+    c.place({-84, 0, 64, 64}, Emoji{"🎁"});
+    c.place({86, -2, 76, 64}, Pile{Ruby{}, 3});
 }
 
 void partnerCard(Canvas& c)

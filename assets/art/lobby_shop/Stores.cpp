@@ -41,9 +41,9 @@ Drawing blanketRow()
 void blanketLock(Canvas& c)
 {
     c.fill(roundRect(c.box().inset(4), 22), kInk.darker(0.4).alpha(0.58));
-    c.place({-22, -45, 214, 76}, Card{kSnow, 24, kSea});
+    c.place({-12, -45, 228, 76}, Card{kSnow, 24, kSea});
     c.place({-88, -48, 54, 44}, Caption{"Lv", 36, kSky, kDeep});
-    c.place({56, -43, 44, 48}, Symbol{Symbol::Lock, kGold});
+    c.place({64, -43, 44, 48}, Symbol{Symbol::Lock, kGold});
 }
 
 Drawing rowButton(const Words& caption, Color color, Color well, const Drawing& currency)
