@@ -177,7 +177,15 @@ TEST_F(GameReadyTest, TheBlanketStripEndsInTheWayToTheShop)
 
     game.chooseBlanket(2);
     EXPECT_TRUE(game.label(text(Text::BuyBlanket), strip.cell(2)));
+    game.advance(0.6);
+    EXPECT_TRUE(lobby().child(LobbyTag::BlanketShop));
+
+    game.pressBack();
+    game.advance(0.6);
+    EXPECT_FALSE(lobby().child(LobbyTag::BlanketShop));
     EXPECT_EQ(data().getPlayerBlanket(), item::kOrange);
+    EXPECT_TRUE(game.button("grn_buttonGo.png"));
+    EXPECT_FALSE(game.button("weekly_option.png"));
 }
 
 TEST_F(GameReadyTest, TheOpponentStripLeavesThePlayerOutAndMarksOnlyTheChosenOne)
@@ -229,6 +237,40 @@ TEST_F(GameReadyTest, AnOpponentsCardShowsTheStakeAndItemsChoosesThemAndFades)
     game.advance(0.75);
     EXPECT_EQ(board.opacity(), 0);
     EXPECT_EQ(casket.opacity(), 0);
+}
+
+TEST_F(GameReadyTest, OnlyARealOpponentIsPreselectedAndOnlyForASingleMatch)
+{
+    game.toHome();
+    const auto openFromProfileOf = [&](int friendIndex) {
+        game.tapRow(*game.find<TableView>(), friendIndex + 1);
+        game.advance(0.6);
+        game.toGameReady(ReadyMode::Single);
+    };
+    const auto leave = [&] {
+        game.pressBack();
+        game.advance(0.5);
+    };
+
+    openFromProfileOf(data().getPlayerIndex());
+    EXPECT_TRUE(game.button("grn_buttonGoDis.png"));
+    leave();
+    leave();
+    game.waitForHome();
+
+    openFromProfileOf(1);
+    EXPECT_TRUE(game.button("grn_buttonGo.png"));
+    EXPECT_EQ(data().getEnemyIndex(), 1);
+    leave();
+    leave();
+    game.waitForHome();
+
+    lobby().actionRevenge(data().getFriendDicAtIndex(0)->getInt(key::kServerIdx));
+    game.waitForGameReady();
+    EXPECT_TRUE(game.sprite("grn_iceBoard_select.png", opponents().cell(0)));
+    leave();
+    game.toGameReady(ReadyMode::Boss);
+    EXPECT_FALSE(lobby().gameReady().opponent);
 }
 
 } // namespace

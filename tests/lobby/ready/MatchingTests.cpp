@@ -173,13 +173,14 @@ TEST_F(MatchingTest, AnOpponentWhoLeavesDuringThePlayersOwnCancelIsIgnored)
     expectClosed();
 }
 
-TEST_F(MatchingTest, TheIndicatorDoesNotUnlockTheGoButton)
+TEST_F(MatchingTest, AVisitToTheBlanketShopDoesNotUnlockTheGoButton)
 {
     search();
-    CommLoading::showLoading();
-    CommLoading::closeLoading();
-    EXPECT_FALSE(game.button("grm_buttonGoDis.png"));
-    lobby().pqBlanketTableReload();
+    game.chooseBlanket(data().getServerBlanketCount());
+    game.advance(0.6);
+    ASSERT_TRUE(lobby().child(LobbyTag::BlanketShop));
+    game.pressBack();
+    game.advance(0.6);
     EXPECT_FALSE(game.button("grm_buttonGoDis.png"));
     EXPECT_TRUE(game.button("grm_buttonBack.png"));
 }
