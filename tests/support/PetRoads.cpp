@@ -23,15 +23,7 @@ void openPets(GameDriver& game)
 
 void tapPetRow(GameDriver& game, int row)
 {
-    const TableView& strip = *game.find<TableView>();
-    const Vec2 middle = strip.toWorld(strip.size().centre());
-    const auto distance = [&] { return strip.rowStart(row) + 60 + strip.contentOffset().x - strip.size().width / 2; };
-    while (std::abs(distance()) > 260) {
-        game.drag(middle, middle + Vec2{distance() > 0 ? -120 : 120, 0}, 1);
-        game.advance(1);
-    }
-    game.tap(middle + Vec2{distance(), 0});
-    game.advance(0.2);
+    game.tapRow(*game.find<TableView>(), row);
 }
 
 void tapCheerSlot(GameDriver& game, int slot)

@@ -19,7 +19,7 @@ struct PetState {
 void givePets(GameDriver& game, const std::vector<PetState>& pets);
 /// From the home panel, until the popup has come to rest.
 void openPets(GameDriver& game);
-/// Drags the front strip until that row is in view, and taps it.
+/// In the strip that is in front.
 void tapPetRow(GameDriver& game, int row);
 void tapCheerSlot(GameDriver& game, int slot);
 /// Taps a button, and waits for the popup that it opens or closes to come to rest.
