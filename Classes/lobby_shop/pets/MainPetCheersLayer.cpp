@@ -2,7 +2,7 @@
 
 #include "data/CommData.h"
 #include "lobby/LobbyRequest.h"
-#include "lobby/MainScene.h"
+#include "lobby_shop/Shop.h"
 #include "lobby_shop/pets/MainPetCheersListLayer.h"
 #include "lobby_shop/pets/MainPetCheersMixLayer.h"
 #include "lobby_shop/pets/MainPetCheersSetEffectLayer.h"
@@ -142,7 +142,7 @@ void MainPetCheersLayer::relistPets(std::function<void()> done)
         request(*this, {.send = [](CommNet& net) { net.requestPointInfo(); },
                         .commands = {Command::PointList},
                         .reply = note::kCheckPointInfoCompleted,
-                        .onReply = [] { runningLobby<MainScene>()->updateGoldAndRuby(); },
+                        .onReply = [] { refreshHeader(); },
                         .message = std::nullopt});
     };
     request(*this, {.send = [](CommNet& net) { net.requestItemList(ItemGroup::Pet); },

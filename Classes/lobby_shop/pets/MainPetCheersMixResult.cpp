@@ -3,7 +3,7 @@
 #include "data/CommSnd.h"
 #include "data/TrophyManager.h"
 #include "lobby/DailyGoals.h"
-#include "lobby/MainScene.h"
+#include "lobby_shop/Shop.h"
 #include "lobby_shop/pets/MainPetCheersLayer.h"
 #include "lobby_shop/pets/PetParts.h"
 
@@ -35,7 +35,7 @@ Action shake()
 void MainPetCheersMixLayer::reloadPetData()
 {
     const CommData& store = CommData::sharedObject();
-    runningLobby<MainScene>()->updateGoldAndRuby();
+    refreshHeader();
     resultPetMix(store.getPetResultData(), store.getServerPetIndex());
 }
 

@@ -1,18 +1,11 @@
 #include "lobby_shop/pets/PetParts.h"
 
-#include "data/CommData.h"
+#include "lobby_shop/Shop.h"
 
 namespace pomo {
 namespace {
 
 constexpr Color kBoxPriceInk{255, 223, 145};
-
-void writeOnButton(Button& button, int price, float size, Color color, Vec2 offset)
-{
-    for (Node* picture : {button.normalPicture(), button.pressedPicture()})
-        picture->addAt(makeLabel(std::to_string(price), Font::ExtraBold, size, color),
-                       picture->size().centre() + offset);
-}
 
 } // namespace
 
@@ -33,13 +26,13 @@ void repaintButton(Button& button, std::string_view name)
 
 void showMixPrice(Button& button, int price)
 {
-    writeOnButton(button, price, 23, ink::kCream, {15, 10});
+    writeOn(button, {std::to_string(price), 23, ink::kCream, {15, 10}});
 }
 
 void showBoxPrice(Button& button, int item, Vec2 offset)
 {
     const int price = CommData::sharedObject().serverGetPriceWithItemId(ItemGroup::PetBox, item);
-    writeOnButton(button, price, 25, kBoxPriceInk, offset);
+    writeOn(button, {std::to_string(price), 25, kBoxPriceInk, offset});
 }
 
 } // namespace pomo
