@@ -107,7 +107,7 @@ Node* MainScene::modalPopup() const
 void MainScene::applyLocks()
 {
     if (!m_queue.step)
-        enableStartButtons(false);
+        startButtonDisable();
     applyGameReadyLocks();
     applyMailLocks();
 

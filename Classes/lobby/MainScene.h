@@ -18,6 +18,7 @@ class CommNet;
 class LobbyRequest;
 class QuestRunner;
 struct Exchange;
+enum class eLoginTYPE;
 enum class Tutorial;
 
 /// The lobby: a header, the main buttons, one panel at a time, and the popups as its children.
@@ -156,6 +157,8 @@ private:
     void initGold();
     /// A button of the lobby's own menu, which does nothing while the lobby is busy.
     Ref<Button> addMainButton(std::string_view picture, Vec2 position, std::function<void()> handler);
+    void startButtonEnable() { enableStartButtons(true); }
+    void startButtonDisable() { enableStartButtons(false); }
     void enableStartButtons(bool enabled);
 
     // MainSceneOpeners.cpp
@@ -227,6 +230,7 @@ private:
     void checkScoreRecover();
     void checkScoreRecoverNewWeek();
     void progressScoreRecover(Text message);
+    void rankingPointUpdateCompleted(const std::string& message);
 
     // MainSceneProfile.cpp
     void initProfileWithType(Panel which);
@@ -243,11 +247,15 @@ private:
     void btnOpenArchievementCallback();
 
     // MainSceneAccount.cpp
-    void btnLogout(bool google);
+    void btnLogout(eLoginTYPE kind);
+    void onLogoutComplete_Google();
     /// The store is about to be reset under the lobby, which must then be still.
     void beginLeaving();
     void btnDropOut();
+    void dropOutProcess();
     void executeDropOutGameServer();
+    void dropOutGameServerSuccess();
+    void dropOutGameServerFailedProcess();
 
     // MainSceneMissions.cpp
     void missionListComplete();

@@ -1,5 +1,6 @@
 #include "lobby/MainScene.h"
 
+#include "data/CommData.h"
 #include "data/CommSnd.h"
 #include "lobby/LobbyRequest.h"
 #include "net/WrapperClass.h"
@@ -9,6 +10,7 @@ namespace pomo {
 namespace {
 
 constexpr float kGoogleLogoutSeconds = 1;
+constexpr Size kWarningArea{300, 180};
 
 } // namespace
 
@@ -20,23 +22,27 @@ void MainScene::beginLeaving()
         if (auto* waiting = dynamic_cast<LobbyRequest*>(node.get()))
             waiting->cancel();
     }
+    MenuStatusOff();
     audio().stopMusic();
 }
 
-void MainScene::btnLogout(bool google)
+void MainScene::btnLogout(eLoginTYPE kind)
 {
     if (isBusy())
         return;
     beginLeaving();
-    if (!google)
+    if (kind == eLoginTYPE::Facebook)
         return WrapperClass::Instance().FacebookLogout();
 
     WrapperClass::Instance().GooglePlayServicesLogout();
-    after("logout", kGoogleLogoutSeconds, [this] {
-        // The host may have reported the logout already, and the gate may be signing in again.
-        if (runningLobby() == this)
-            WrapperClass::Instance().onGooglePlayServicesLogoutComplete();
-    });
+    after("logout", kGoogleLogoutSeconds, [this] { onLogoutComplete_Google(); });
+}
+
+void MainScene::onLogoutComplete_Google()
+{
+    // The host may have reported the logout already, and the gate may be signing in again.
+    if (runningLobby() == this)
+        WrapperClass::Instance().onGooglePlayServicesLogoutComplete();
 }
 
 void MainScene::btnDropOut()
@@ -44,10 +50,12 @@ void MainScene::btnDropOut()
     if (isBusy())
         return;
     playClickSound();
-    const auto askAgain = [this] {
-        showConfirm(*this, Text::RemoveAccountConfirm, [this] { executeDropOutGameServer(); });
-    };
-    showConfirm(*this, Text::RemoveAccountWarning, askAgain, {}, {300, 180});
+    showConfirm(*this, Text::RemoveAccountWarning, [this] { dropOutProcess(); }, {}, kWarningArea);
+}
+
+void MainScene::dropOutProcess()
+{
+    showConfirm(*this, Text::RemoveAccountConfirm, [this] { executeDropOutGameServer(); });
 }
 
 void MainScene::executeDropOutGameServer()
@@ -55,19 +63,23 @@ void MainScene::executeDropOutGameServer()
     request(*this, {.send = [](CommNet& net) { net.executeDropOut(); },
                     .commands = {Command::DropOut},
                     .reply = note::kDropOutGameServerSuccess,
-                    .onReply =
-                        [this] {
-                            beginLeaving();
-                            WrapperClass::Instance().FacebookLogout();
-                        },
+                    .onReply = [this] { dropOutGameServerSuccess(); },
                     .error = note::kDropOutGameServerFailed,
                     .indicator = Indicator::Kept,
                     .onFailure = [] { CommNet::sharedObject().closeServerConnect(); },
-                    .onDismiss =
-                        [this] {
-                            beginLeaving();
-                            director().replaceScene(scenes().login());
-                        }});
+                    .onDismiss = [this] { dropOutGameServerFailedProcess(); }});
+}
+
+void MainScene::dropOutGameServerSuccess()
+{
+    beginLeaving();
+    WrapperClass::Instance().FacebookLogout();
+}
+
+void MainScene::dropOutGameServerFailedProcess()
+{
+    beginLeaving();
+    director().replaceScene(scenes().login());
 }
 
 void MainScene::logoutOtherSync()

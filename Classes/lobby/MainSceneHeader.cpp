@@ -98,7 +98,7 @@ void MainScene::initButtons()
     m_singleStart = addMainButton("main_btn_start01.png", mainButton::kSingleStart, [this] { btnGameReadyCallback(); });
     m_twoPlayerStart =
         addMainButton("main_btn_start02.png", mainButton::kTwoPlayerStart, [this] { btnMultiGameReadyCallback(); });
-    enableStartButtons(false);
+    startButtonDisable();
 
     const auto live = addAt(makePicture(kMainFolder, "main_live_deco.png"), mainButton::kTwoPlayerStart + Vec2{44, 28},
                             LobbyZ::Header);

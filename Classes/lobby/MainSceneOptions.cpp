@@ -91,9 +91,9 @@ void MainScene::initOption()
 
 void MainScene::addAccountButtons(Layer& options)
 {
-    addOption(options, "option_btn_logout_google.png", {-194, -106}, [this] { btnLogout(true); })->setScale(0.9f);
+    addOption(options, "option_btn_logout_google.png", {-194, -106}, [this] { btnLogout(eLoginTYPE::Google); })->setScale(0.9f);
     if (CommData::sharedObject().getLoginTYPE() != eLoginTYPE::Google)
-        addOption(options, "option_btn_logout_fb.png", {0, -106}, [this] { btnLogout(false); })->setScale(0.9f);
+        addOption(options, "option_btn_logout_fb.png", {0, -106}, [this] { btnLogout(eLoginTYPE::Facebook); })->setScale(0.9f);
     addOption(options, "option_btn_dropout.png", {194, -106}, [this] { btnDropOut(); });
 }
 

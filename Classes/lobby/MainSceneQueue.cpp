@@ -35,7 +35,7 @@ bool MainScene::runQueueStep(int step)
     CommData& data = CommData::sharedObject();
     switch (step) {
     case kTutorial:
-        enableStartButtons(true);
+        startButtonEnable();
         if (settings().getBool(setting::kMultiTutorial))
             return false;
         tutorialCheck();

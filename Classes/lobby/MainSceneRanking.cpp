@@ -122,7 +122,7 @@ void MainScene::lastWeekScheduleChecker()
 
 void MainScene::mainReloadRankLastWeekCompleted(int currentWeek)
 {
-    // The answer has stored last week's number, which the next lobby would take for another new week.
+    // The answer may have stored last week's number, which the next lobby would take for another new week.
     CommData::sharedObject().serverAddRankingIdx(currentWeek);
     initLastWeeklyRank();
     CommNet::sharedObject().requestRankingReward();
@@ -161,15 +161,17 @@ void MainScene::checkScoreRecoverNewWeek()
 void MainScene::progressScoreRecover(Text message)
 {
     const int amount = getRecoverValue(CommData::sharedObject().getPlayerDic()->getInt(key::kLevel));
-    const auto announce = [this, message, amount] {
-        showRetry(*this, text(message, amount), [this] { reloadRankNotification(); }, kRefillTextArea);
-    };
     request(*this, {.send = [amount](CommNet& net) { net.requestUpdateRank(amount); },
                     .commands = {Command::UpdateRanking},
                     .reply = note::kRankingPointUpdateCompleted,
-                    .onReply = announce,
+                    .onReply = [this, message, amount] { rankingPointUpdateCompleted(text(message, amount)); },
                     .indicator = Indicator::None,
                     .message = std::nullopt});
+}
+
+void MainScene::rankingPointUpdateCompleted(const std::string& message)
+{
+    showRetry(*this, message, [this] { reloadRankNotification(); }, kRefillTextArea);
 }
 
 } // namespace pomo

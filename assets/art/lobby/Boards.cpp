@@ -32,10 +32,10 @@ void attendanceBoard(Canvas& c)
 void stamp(Canvas& c)
 {
     const auto tilt = c.transformed({.turn = -12});
-    c.fill(circle({}, 52), kWhite.alpha(0.62));
-    c.stroke(circle({}, 52), kRed, 7);
-    c.stroke(circle({}, 43), kRed, 2.5);
-    c.place(square({}, 70), Symbol{Symbol::Check, kRed, kWhite});
+    c.fill(circle({}, 38), kWhite.alpha(0.7));
+    c.stroke(circle({}, 38), kRed, 6);
+    c.stroke(circle({}, 31), kRed, 2);
+    c.place(square({}, 52), Symbol{Symbol::Check, kRed, kWhite});
 }
 
 } // namespace
@@ -45,7 +45,7 @@ void describe(const Package& package)
     package.folder("main/checkevent/").add({
         {"checkevent_bg.png", {640, 1000}, attendanceBoard},
         {"checkevent_btn01.png", {230, 84}, Button{.caption = {"OK", "확인"}, .textSize = 36}},
-        {"checkevent_icon01.png", {120, 120}, stamp},
+        {"checkevent_icon01.png", {120, 120}, at({4, 16, 84, 84}, stamp)},
         {"icon_gold.png", {60, 60}, Coin{}},
         {"icon_ruby.png", {60, 60}, Ruby{}},
     });
@@ -61,7 +61,8 @@ void describe(const Package& package)
     package.folder("main/notice/").add({
         {"notice_back.png", {540, 720}, layers({Panel{.title = {"Notice", "공지"}}, at({0, 0, 492, 532}, Well{})})},
         {"notice_btn_x.png", {62, 62}, Button{.color = kRed, .icon = Symbol{Symbol::Cross, kWhite, kRed.darker(0.7)}, .radius = 999}},
-        {"notice_btn_nosee.png", {180, 66}, Button{.caption = {"Don't show again", "다시 보지 않기"}, .color = kOrange, .textSize = 20}},
+        {"notice_btn_nosee.png", {180, 72},
+         at({-8, 10, 164, 50}, Button{.caption = {"Don't show again", "다시 보지 않기"}, .color = kOrange, .textSize = 17})},
     });
 }
 

@@ -5,7 +5,7 @@ namespace art {
 namespace {
 
 constexpr double kHeaderY = 512;
-constexpr Size kPomoButton{116, 124};
+constexpr Size kPomoButton{130, 124};
 
 void pinwheel(Canvas& c)
 {
@@ -61,7 +61,7 @@ Drawing mainButton(const Words& caption, Color color, const Drawing& icon, doubl
 void pomoButtonLight(Canvas& c)
 {
     c.stroke(roundRect(c.box().inset(8), 22), kYellow.lighter(0.5), 4);
-    c.place({38, 42, 30, 30}, Badge{.color = kGreen, .icon = Symbol{Symbol::Up}});
+    c.place({45, 42, 30, 30}, Badge{.color = kGreen, .icon = Symbol{Symbol::Up}});
 }
 
 void twoDice(Canvas& c)
