@@ -92,9 +92,8 @@ void CommNet::requestRanklist()
 
 void CommNet::responseRanklist(Reply reply)
 {
-    m_lastWeekRanking = false;
-    // A Google player's scores come with the ranking's user list.
-    const bool takesScores = !signedInWithGoogle();
+    // A Google player's scores come with the ranking's user list, but only this week's.
+    const bool takesScores = std::exchange(m_lastWeekRanking, false) || !signedInWithGoogle();
     if (takesScores)
         store().serverInitScoreBatchList();
     if (strictResult(reply) < rtn::kOk)

@@ -1,0 +1,201 @@
+#include "tests/lobby/HomeTest.h"
+
+#include "lobby_social/MainAttendanceCheckLayer.h"
+#include "lobby_social/MainDailyEventLayer.h"
+
+namespace pomo::test {
+namespace {
+
+class FrameTest : public HomeTest {
+protected:
+    void setDailyMission(int id, int progress)
+    {
+        account([=](Account& player) { player.save(server::Mission{server::MissionType::Daily, id, progress}); });
+    }
+    bool isDrawn() { return lobby().panel(Panel::Home) != nullptr; }
+    float missionPercent() { return home().child<Progress>(HomeTag::MissionBar)->percent(); }
+    std::string missionText() { return home().child<Label>(HomeTag::MissionText)->text(); }
+    int voicesHeard()
+    {
+        return static_cast<int>(
+            std::ranges::count_if(game.sounds(), [](const auto& sound) { return sound.name.starts_with("vo_main_"); }));
+    }
+};
+
+TEST_F(FrameTest, AsksForBalancesFriendsAndMissionsInTurnAndThenDraws)
+{
+    account([](Account& player) { player.setLevel(12, server::expMax(12) / 4); });
+    game.toHome();
+    reenter();
+    game.waitFor("the drawing", [&] { return isDrawn(); });
+    game.clearSounds();
+
+    EXPECT_THAT(server.commands(), ElementsAre(21, 38, 38, 38, 38, 74, 31));
+    EXPECT_THAT(game.labels(), IsSupersetOf({"12", "25%", "50", "20000"}));
+    EXPECT_NEAR(lobby().child<Progress>(LobbyTag::ExperienceBar)->percent(), 25, 0.1);
+    EXPECT_FALSE(lobby().child(LobbyTag::LoadingAnimation));
+    EXPECT_THAT(game.music(), testing::HasSubstr("bgm_menu"));
+    EXPECT_FLOAT_EQ(game.musicVolume(), 0.1f);
+    EXPECT_NEAR(game.waitFor("a voice", [&] { return voicesHeard() == 1; }), 1, 0.05);
+    EXPECT_NEAR(game.waitFor("the next", [&] { return voicesHeard() == 2; }), 20, 0.05);
+}
+
+TEST_F(FrameTest, AStepOfTheStartThatFailsIsSentAgainFromItsBox)
+{
+    game.toHome();
+    server.refuse(Command::PointList);
+    server.ignore(Command::UserInfo);
+    server.cutOffAt(Command::MissionList);
+    reenter();
+
+    EXPECT_EQ(game.waitForBox(), text(Text::ServerError));
+    game.answerBox();
+    EXPECT_EQ(game.waitForBox(16), text(Text::ServerError));
+    game.pressBack();
+    game.advance(0.5);
+    EXPECT_EQ(game.waitForBox(16), text(Text::ServerError));
+    EXPECT_FALSE(isDrawn());
+    game.answerBox();
+
+    game.waitForHome();
+    EXPECT_EQ(server.count(Command::PointList), 2);
+    EXPECT_EQ(server.count(Command::UserInfo), 5);
+    EXPECT_EQ(server.count(Command::MissionList), 2);
+}
+
+TEST_F(FrameTest, NothingAnswersBeforeTheLobbyIsDrawn)
+{
+    game.toHome();
+    server.delay(Command::PointList, 5);
+    reenter();
+    const std::size_t children = lobby().children().size();
+
+    for (const Vec2 place : {mainButton::kPomo, mainButton::kBlanketShop, mainButton::kPets, mainButton::kSingleStart,
+                             mainButton::kTwoPlayerStart, mainButton::kDefenseRecord})
+        game.tap(place);
+    game.pressBack();
+    EXPECT_EQ(lobby().children().size(), children);
+
+    game.waitForHome();
+    game.pressBack();
+    EXPECT_EQ(game.waitForBox(), text(Text::QuitGame));
+}
+
+TEST_F(FrameTest, AFlipSwapsThePanelsHalfWayAndHearsNoOtherButtonUntilThen)
+{
+    game.toHome();
+    const Vec2 mail = game.button("weekly_letterbox.png")->worldBox().centre();
+    game.tapButton("weekly_option.png");
+    const double begun = game.now();
+    game.tap(mail);
+    game.pressBack();
+
+    game.waitFor("the options", [&] { return lobby().panel(Panel::Options) != nullptr; });
+    EXPECT_NEAR(game.now() - begun, 0.2, 0.04);
+    EXPECT_FALSE(isDrawn());
+    game.waitFor("the flip's end", [&] { return !lobby().child(LobbyTag::Panels)->hasActions(); });
+    EXPECT_NEAR(game.now() - begun, 0.4, 0.04);
+    EXPECT_FALSE(boxIsUp());
+
+    // Away from home, the defense button stands for the back key.
+    flipBy(*game.button("main_btn_awayGame.png"));
+    EXPECT_TRUE(isDrawn());
+    EXPECT_FALSE(lobby().child(LobbyTag::DefenseRecord));
+}
+
+TEST_F(FrameTest, TheQuitPromptComesBackHoweverItWasClosed)
+{
+    game.toHome();
+    game.pressBack();
+    game.answerBox("comon_btn_cancle.png");
+    game.pressBack();
+    EXPECT_EQ(game.waitForBox(), text(Text::QuitGame));
+    game.pressBack();
+    game.advance(0.5);
+    EXPECT_FALSE(boxIsUp());
+    EXPECT_FALSE(director().isQuitting());
+
+    game.pressBack();
+    game.answerBox();
+    EXPECT_TRUE(director().isQuitting());
+}
+
+TEST_F(FrameTest, TheDaysFirstVisitIsReportedBeforeDrawingAndOnlyOnce)
+{
+    game.toHome();
+    setTimeOfDay(kDay + 10 * kHour);
+    server.delay(Command::UpdateMission, 2);
+    reenter();
+    game.advance(1);
+
+    const auto reports = server.requests(Command::UpdateMission);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0]["MissionType"], 2);
+    EXPECT_EQ(reports[0]["Progress"], 1);
+    EXPECT_FALSE(isDrawn());
+    waitForPopup<MainAttendanceCheckLayer>();
+    EXPECT_EQ(mailBadge(), "1");
+    EXPECT_THAT(game.labels(), Contains("5" + text(Text::WeekDaysSuffix)));
+
+    reenter();
+    game.waitForHome();
+    EXPECT_EQ(server.count(Command::UpdateMission), 1);
+    EXPECT_FALSE(game.find<MainAttendanceCheckLayer>());
+}
+
+TEST_F(FrameTest, ADayThatIsNotSettledIsReportedAfterThreeSeconds)
+{
+    game.toHome();
+    server.answerWith(Command::MissionList, R"({"Cmd":75,"Rtn":0,"Mission":[{"MissionType":2,"bComplete":1,"LeftTime":-1}]})");
+    reenter();
+    game.waitFor("the list", [&] { return server.count(Command::MissionList) == 1; });
+    EXPECT_NEAR(game.waitFor("the report", [&] { return server.count(Command::UpdateMission) == 1; }), 3, 0.1);
+    game.waitForHome();
+}
+
+TEST_F(FrameTest, WithoutMissionsTheLobbyIsDrawnWithAnEmptyBar)
+{
+    server.answerWith(Command::MissionList, R"({"Cmd":75,"Rtn":0,"Mission":[]})");
+    game.toHome();
+    EXPECT_FALSE(game.find<MainAttendanceCheckLayer>());
+    EXPECT_EQ(missionText(), "");
+    EXPECT_EQ(missionPercent(), 0);
+
+    game.tapButton("weekly_dailyquestion.png");
+    EXPECT_THAT(game.labels(&waitForPopup<MainDailyEventLayer>()), testing::Each(""));
+}
+
+TEST_F(FrameTest, TheMissionBarFillsToTodaysProgress)
+{
+    setDailyMission(2000, 2);
+    game.toHome();
+    reenter();
+    game.waitFor("the drawing", [&] { return isDrawn(); });
+    EXPECT_NEAR(game.waitFor("the bar", [&] { return missionPercent() >= 40; }), 0.6, 0.05);
+    EXPECT_EQ(missionText(), data().getDailyMissionCurrentString() + " (2/5)");
+}
+
+TEST_F(FrameTest, TheMissionPopupTellsTheTaskAndOpensByItselfOnceWhenItIsDone)
+{
+    setDailyMission(8000, 0);
+    game.toHome();
+    game.tapButton("weekly_dailyquestion.png");
+    EXPECT_THAT(game.labels(&waitForPopup<MainDailyEventLayer>()), ElementsAre(data().getDailyMissionCurrentString()));
+    EXPECT_EQ(game.timesPlayed("vo_gameover_08_a"), 1);
+    EXPECT_EQ(game.timesPlayed("se_gameover_08"), 1);
+    game.answerBox("DailyEvent_bt01.png");
+
+    game.tapButton("weekly_list_btn_send.png");
+    game.answerBox();
+    EXPECT_THAT(game.labels(&waitForPopup<MainDailyEventLayer>()), ElementsAre(text(Text::MissionDone)));
+    EXPECT_THAT(missionText(), testing::EndsWith("(1/1)"));
+    EXPECT_EQ(mailBadge(), "1");
+
+    reenter();
+    game.waitForHome();
+    EXPECT_FALSE(game.find<MainDailyEventLayer>());
+    EXPECT_EQ(mailBadge(), "1");
+}
+
+} // namespace
+} // namespace pomo::test

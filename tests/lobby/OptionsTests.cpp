@@ -1,0 +1,122 @@
+#include "tests/lobby/HomeTest.h"
+
+#include "net/startup/GoogleScene.h"
+#include "net/startup/Login.h"
+
+namespace pomo::test {
+namespace {
+
+class OptionsTest : public HomeTest {
+protected:
+    enum Switch { kEffectOff = 2, kMusicOn = 3, kMusicOff = 4, kVoiceOff = 8 };
+
+    void toOptions(SignIn kind = SignIn::Facebook)
+    {
+        game.toHome(kind);
+        flipBy(*game.button("weekly_option.png"));
+    }
+    Button& switchButton(Switch which) { return *findButton(*lobby().panel(Panel::Options), which); }
+    void confirmRemoval()
+    {
+        game.tapButton("option_btn_dropout.png");
+        game.answerBox();
+        game.answerBox();
+    }
+};
+
+TEST_F(OptionsTest, TheSwitchesActAtOnceAndSurviveARestart)
+{
+    toOptions();
+    EXPECT_THAT(game.labels(), IsSupersetOf({text(Text::VersionLine, 7, "2017032001"), text(Text::UserIdLine, game.userId())}));
+    for (const Switch which : {kEffectOff, kMusicOff, kVoiceOff})
+        game.tap(switchButton(which));
+    EXPECT_EQ(game.music(), "");
+
+    game.restart();
+    game.clearSounds();
+    toOptions();
+    game.advance(2);
+    EXPECT_THAT(game.sounds(), IsEmpty());
+    EXPECT_EQ(game.music(), "");
+    EXPECT_EQ(game.buttons("option_off_click.png").size(), 3u);
+
+    game.tap(switchButton(kMusicOn));
+    EXPECT_THAT(game.music(), testing::HasSubstr("bgm_menu"));
+}
+
+TEST_F(OptionsTest, AGoogleLogoutRunsOnceAndLeavesTheLobbyStill)
+{
+    toOptions(SignIn::Google);
+    EXPECT_FALSE(game.sprite("option_btn_logout_fb.png"));
+    game.host().holdResults();
+    tapTwice("option_btn_logout_google.png");
+    game.tap(switchButton(kMusicOn));
+    game.pressBack();
+    game.advance(0.5);
+
+    EXPECT_EQ(game.host().timesCalled("googleLogout"), 1);
+    EXPECT_EQ(game.music(), "");
+    EXPECT_TRUE(lobby().panel(Panel::Options));
+    game.waitForScreen<GoogleScene>("the gate");
+}
+
+TEST_F(OptionsTest, AFacebookLogoutForgetsTheSignInButNotTheAccount)
+{
+    toOptions();
+    game.tapButton("option_btn_logout_fb.png");
+    game.waitForScreen<Login>("the sign-in");
+    EXPECT_TRUE(game.button("intro_guestlogin.png"));
+    EXPECT_TRUE(server.hasAccount(game.userId()));
+    game.toHome();
+}
+
+TEST_F(OptionsTest, OnlyTheSecondOkRemovesTheAccount)
+{
+    toOptions();
+    game.tapButton("option_btn_dropout.png");
+    EXPECT_EQ(game.waitForBox(), text(Text::RemoveAccountWarning));
+    game.answerBox();
+    EXPECT_EQ(game.waitForBox(), text(Text::RemoveAccountConfirm));
+    game.answerBox("comon_btn_cancle.png");
+    EXPECT_THAT(server.commands(), IsEmpty());
+
+    confirmRemoval();
+    game.waitForScreen<Login>("the sign-in");
+    EXPECT_EQ(server.count(Command::DropOut), 1);
+    EXPECT_FALSE(server.hasAccount(game.userId()));
+    EXPECT_EQ(settings().getInt(setting::kLoginType), 0);
+}
+
+TEST_F(OptionsTest, AFailedRemovalWipesNothingAndSignsInAgain)
+{
+    toOptions();
+    game.tap(switchButton(kVoiceOff));
+    server.refuse(Command::DropOut);
+    confirmRemoval();
+    EXPECT_EQ(game.waitForBox(), text(Text::ServerError));
+    game.answerBox();
+
+    game.waitForHome();
+    EXPECT_FALSE(data().getOptionVoice());
+    EXPECT_EQ(server.count(Command::DropOut), 1);
+}
+
+TEST_F(OptionsTest, TheMedalOpensTheAchievements)
+{
+    game.toHome();
+    game.tapButton("achieve_btn.png");
+    game.step(2);
+    EXPECT_EQ(game.host().timesCalled("showAchievements"), 1);
+}
+
+TEST_F(OptionsTest, ASignInElsewhereEndsTheGame)
+{
+    game.toHome();
+    server.push(R"({"Cmd":4})");
+    EXPECT_EQ(game.waitForBox(), text(Text::SignedInElsewhere));
+    game.answerBox();
+    EXPECT_TRUE(director().isQuitting());
+}
+
+} // namespace
+} // namespace pomo::test

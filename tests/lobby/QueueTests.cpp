@@ -1,0 +1,152 @@
+#include "tests/lobby/HomeTest.h"
+
+#include "lobby_social/MainAttendanceCheckLayer.h"
+#include "tests/support/MatchBot.h"
+
+namespace pomo::test {
+namespace {
+
+constexpr char kClose[] = "rc_btn_close.png";
+
+class QueueTest : public HomeTest {
+protected:
+    Node& waitForCelebration(LobbyTag tag)
+    {
+        game.waitFor("the celebration", [&] { return game.screen<MainScene>() && lobby().child(tag); });
+        return *lobby().child(tag);
+    }
+    /// Comes back from a match that took the player from the last place to the third.
+    void returnRisen()
+    {
+        data().setRememberedRankIndex(data().getPlayerIndex());
+        account([](Account& player) { player.addWeekScore(80000 - player.weekScore()); });
+        reenter();
+    }
+    void toHomeAtLevel(int level)
+    {
+        account([level](Account& player) { player.setLevel(level); });
+        game.toHome();
+    }
+    int timesAccepted(int quest)
+    {
+        return static_cast<int>(std::ranges::count_if(server.requests(Command::AcceptQuest),
+                                                      [&](const auto& body) { return body["QuestId"] == quest; }));
+    }
+};
+
+TEST_F(QueueTest, AMatchThatBringsARiseAndALevelIsCelebratedInThatOrder)
+{
+    account([](Account& player) { player.setLevel(11, server::expMax(11) - 1); });
+    game.toSingleMatch();
+    // Enough to rise however the match ends.
+    account([](Account& player) { player.addWeekScore(50000); });
+    MatchBot(game, 1).playToResult();
+    game.leaveResult();
+
+    waitForCelebration(LobbyTag::RankChange);
+    EXPECT_FALSE(lobby().child(LobbyTag::LevelUp));
+    game.advance(0.5);
+    game.tapButton(kClose);
+    waitForCelebration(LobbyTag::LevelUp);
+    game.advance(1);
+    server.clearLog();
+    game.tapButton(kClose);
+    game.waitForHome();
+    EXPECT_THAT(server.commands(), Contains(66));
+
+    game.closeAnnouncements();
+    reenter();
+    game.waitForHome();
+    EXPECT_FALSE(game.button(kClose));
+}
+
+TEST_F(QueueTest, ThePlayersBarOvertakesTheFriendsAndClosingMovesOnOnce)
+{
+    game.toHome();
+    server.delay(Command::BuddyRankingList, 3);
+    returnRisen();
+    const Node& popup = waitForCelebration(LobbyTag::RankChange);
+    game.waitFor("the bars", [&] { return game.sprite("rc_upbar.png") != nullptr; });
+    const Sprite& up = *game.sprite("rc_upbar.png");
+    const Sprite& down = *game.sprite("rc_downbar.png");
+    EXPECT_THAT(game.labels(&up), IsSupersetOf({"3", "player", "80,000"}));
+    EXPECT_THAT(game.labels(&down), IsSupersetOf({"4", "72,000"}));
+    EXPECT_EQ(up.position().y, fromCentre(0, -131).y);
+    game.advance(0.8);
+    EXPECT_EQ(up.position().y, fromCentre(0, 166).y);
+    EXPECT_LT(down.position().y, kCanvasCentre.y);
+    EXPECT_EQ(game.buttons(""), game.buttons("", &popup));
+    EXPECT_EQ(mailBadge(), "1");
+
+    // A second step would push the queue past the level's popup.
+    data().setLevelPopupCheck(true);
+    server.clearLog();
+    tapTwice(kClose);
+    game.advance(1);
+    EXPECT_TRUE(lobby().child(LobbyTag::LevelUp));
+    EXPECT_EQ(game.sprites("place_back.png").size(), 1u);
+    EXPECT_EQ(game.buttons("").size(), 1u) << game.describeScreen();
+}
+
+TEST_F(QueueTest, ANewLevelIsShownAndClaimedEvenWhenTheRankingFails)
+{
+    toHomeAtLevel(12);
+    server.refuse(Command::BuddyRankingList);
+    data().setLevelPopupCheck(true);
+    reenter();
+    const Node& popup = waitForCelebration(LobbyTag::LevelUp);
+    EXPECT_EQ(server.count(Command::QuestInit), 1);
+    EXPECT_NEAR(game.waitFor("the claim", [&] { return timesAccepted(2011) == 1; }), 0.2, 0.05);
+    game.advance(1);
+    EXPECT_THAT(game.labels(&popup), testing::UnorderedElementsAre("12", "300", "1"));
+
+    tapTwice(kClose);
+    game.waitForHome();
+    game.advance(0.5);
+    EXPECT_EQ(timesAccepted(2011), 2);
+    EXPECT_EQ(account([](Account& player) { return player.posts().size(); }), 1u);
+    EXPECT_FALSE(game.sprite("place_back.png"));
+    EXPECT_TRUE(game.button("main_btn_start01.png"));
+}
+
+TEST_F(QueueTest, AnEmptyWeekIsRefilledByLevelButNotForANewcomer)
+{
+    game.toHome();
+    EXPECT_EQ(account([](Account& player) { return player.weekScore(); }), 0);
+
+    account([](Account& player) { player.setLevel(12); });
+    game.restart();
+    game.toLobby();
+    game.answerBox("notice_btn_x.png");
+    EXPECT_EQ(game.waitForBox(), text(Text::WeekEmptyScore, 1000));
+    game.answerBox();
+    EXPECT_THAT(game.labels(&ranking()), Contains("1,000"));
+
+    reenter();
+    game.waitForHome();
+    EXPECT_EQ(server.count(Command::UpdateRanking), 1);
+}
+
+TEST_F(QueueTest, TheAttendanceBoardStampsTheDaysAndHoldsTheQueueUntilOk)
+{
+    game.toHome();
+    account([](Account& player) { player.save(server::Mission{server::MissionType::Attendance, 1004}); });
+    reenter();
+    const Layer& board = waitForPopup<MainAttendanceCheckLayer>().content();
+    EXPECT_EQ(board.child(1003)->opacity(), 255);
+    EXPECT_FALSE(board.child(1005));
+    game.step();
+    EXPECT_NEAR(game.waitFor("the fifth stamp", [&] { return board.child(1004)->opacity() == 255; }), 0.5, 0.05);
+
+    game.pressBack();
+    game.advance(0.5);
+    EXPECT_FALSE(boxIsUp());
+    EXPECT_EQ(server.count(Command::QuestList), 0);
+
+    tapTwice("checkevent_btn01.png");
+    game.waitForHome();
+    EXPECT_EQ(server.count(Command::QuestList), 1);
+}
+
+} // namespace
+} // namespace pomo::test

@@ -1,0 +1,157 @@
+#include "tests/lobby/HomeTest.h"
+
+#include "lobby_social/MainWeeklyRankingLayer.h"
+
+namespace pomo::test {
+namespace {
+
+class RankingListTest : public HomeTest {
+protected:
+    const Node* row(int index)
+    {
+        game.scrollTo(ranking(), index);
+        return ranking().cell(index);
+    }
+    Dictionary& entryOf(int index) { return *data().getFriendDicAtIndex(index - 1); }
+    void waitWithGift(int index, double seconds)
+    {
+        entryOf(index).set(key::kTargetGiftTime, static_cast<double>(game.steppedCalendar().seconds()) + seconds);
+    }
+};
+
+TEST_F(RankingListTest, AppearsAfterItsReloadWithTheBossAndThenTheFriendsByScore)
+{
+    game.toHome();
+    setTimeOfDay(12.5 * kHour - 50);
+    account([](Account& player) { player.addWeekScore(120400); });
+    server.delay(Command::BuddyRankingList, 2);
+    reenter();
+    game.advance(1);
+    EXPECT_FALSE(ranking().isVisible());
+    game.waitForHome();
+    EXPECT_EQ(ranking().contentOffset().y, -148);
+
+    EXPECT_THAT(game.labels(row(0)), testing::UnorderedElementsAre("50", data().bossPomoGetName(), "01h 30m"));
+    EXPECT_THAT(game.labels(row(1)), testing::UnorderedElementsAre("1", "12", "Sample Ann", "184,000"));
+    EXPECT_THAT(game.labels(row(2)), Contains("120,400"));
+    EXPECT_TRUE(game.sprite("weekly_list_bg_player.png", row(2)));
+    for (int rank = 1; rank <= 5; ++rank) {
+        for (int medal = 1; medal <= 3; ++medal)
+            EXPECT_EQ(game.sprite(fmt::format("weekly_medal_{}.png", medal), row(rank)) != nullptr, medal == rank);
+    }
+}
+
+TEST_F(RankingListTest, EachRowHasItsOwnButtonWhateverItsCellShowedBefore)
+{
+    game.toHome();
+    data().setBossPomoCompleted(true);
+    for (const Row waiting : {kAnn, kBen, kPlayer})
+        waitWithGift(waiting, kHour);
+    entryOf(kAnn).set(key::kMessageBlocked, 1);
+    ranking().reloadData();
+
+    const std::pair<Row, const char*> cases[]{{kBoss, nullptr},
+                                              {kCoco, "weekly_list_btn_send.png"},
+                                              {kPlayer, "weekly_list_btn_on.png"},
+                                              {kStock, nullptr},
+                                              {kBen, "weekly_list_btn_check.png"},
+                                              {kAnn, "weekly_list_btn_block.png"}};
+    for (const auto& [index, picture] : cases) {
+        const Node* cell = row(index);
+        EXPECT_EQ(game.sprite("weekly_list_btn_bossClear.png", cell) != nullptr, index == kBoss);
+        EXPECT_EQ(game.findAll<Button>(cell).size(), picture ? 1u : 0u) << "row " << index;
+        if (picture) {
+            ASSERT_TRUE(game.button(picture, cell)) << picture;
+            EXPECT_EQ(game.button(picture, cell)->scaleX(), 1);
+        }
+    }
+    game.tapButton("weekly_list_btn_block.png");
+    EXPECT_EQ(game.waitForBox(), text(Text::GiftBlocked));
+}
+
+TEST_F(RankingListTest, AmongStrangersOnlyARunningWaitHasAButtonAndItTurnsIntoAGift)
+{
+    game.toHome(SignIn::Google);
+    EXPECT_THAT(game.findAll<Button>(row(kAnn)), IsEmpty());
+    EXPECT_THAT(game.findAll<Button>(row(data().getPlayerIndex() + 1)), IsEmpty());
+
+    waitWithGift(kAnn, 5);
+    ranking().reloadData();
+    const Node* ann = row(kAnn);
+    game.advance(5);
+    std::cout << game.describeScreen() << entryOf(kAnn).getInt(key::kMessageBlocked);
+    game.tapButton("weekly_list_btn_check.png");
+    EXPECT_EQ(game.waitForBox(), text(Text::GiftAgainNow));
+    EXPECT_TRUE(game.sprite("weekly_list_btn_send.png", ann));
+}
+
+class NewWeekTest : public HomeTest {
+protected:
+    /// Until the box that opens the new week is up.
+    void returnNextWeek(int score, SignIn kind = SignIn::Facebook)
+    {
+        server.account(game.userId(kind), [score](Account& player) { player.addWeekScore(score); });
+        game.toHome(kind);
+        setTimeOfDay(7 * kDay + 10 * kHour);
+        game.skipStartupPopups(kind);
+        game.restart();
+        game.toLobby(kind);
+        EXPECT_EQ(game.waitForBox(10), text(Text::WeekBegun, 100));
+    }
+};
+
+struct Result {
+    int score;
+    const char* medal;
+    const char* rubies;
+    const char* gold;
+    SignIn kind = SignIn::Facebook;
+};
+
+class WeeklyResultTest : public NewWeekTest, public testing::WithParamInterface<Result> {};
+
+TEST_P(WeeklyResultTest, ShowsLastWeeksPlaceAndClaimsItsRewardOnce)
+{
+    const auto& [score, medal, rubies, gold, kind] = GetParam();
+    returnNextWeek(score, kind);
+    game.answerBox();
+    const auto& result = waitForPopup<MainWeeklyRankingLayer>();
+    game.advance(1.5);
+    EXPECT_TRUE(game.sprite(medal));
+    EXPECT_THAT(game.labels(&result), IsSupersetOf({rubies, gold}));
+    EXPECT_EQ(data().getPlayerDic()->getInt(key::kWeekScore), score);
+    EXPECT_EQ(mailBadge(), "1");
+
+    const int questChecks = server.count(Command::QuestList);
+    tapTwice("weekryranking/comon_btn_ok.png");
+    game.waitForHome();
+    EXPECT_EQ(server.count(Command::QuestList), questChecks + 1);
+    EXPECT_EQ(data().getPlayerDic()->getInt(key::kWeekScore), 100);
+
+    reenter();
+    game.waitForHome();
+    game.advance(3);
+    EXPECT_EQ(server.count(Command::RankingReward), 1);
+    EXPECT_EQ(server.count(Command::UpdateRanking), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranks, WeeklyResultTest,
+                         testing::Values(Result{900000, "rankweek_medal01.png", "7", "7000"},
+                                         Result{100000, "rankweek_medal02.png", "5", "5000", SignIn::Google},
+                                         Result{30000, "rankweek_medal03.png", "3", "3000"},
+                                         Result{10, "rankweek_medal04.png", "0", "1000"}));
+
+TEST_F(NewWeekTest, TheRewardIsClaimedEvenWhenLastWeeksRankingFails)
+{
+    returnNextWeek(900000);
+    server.refuse(Command::BuddyRankingList);
+    game.advance(3);
+    game.answerBox();
+
+    EXPECT_FALSE(game.find<MainWeeklyRankingLayer>());
+    EXPECT_EQ(server.count(Command::RankingReward), 1);
+    EXPECT_EQ(data().getPlayerDic()->getInt(key::kWeekScore), 100);
+}
+
+} // namespace
+} // namespace pomo::test
