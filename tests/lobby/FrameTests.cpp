@@ -153,10 +153,14 @@ TEST_F(FrameTest, ADayThatIsNotSettledIsReportedAfterThreeSeconds)
     game.waitForHome();
 }
 
-TEST_F(FrameTest, WithoutMissionsTheLobbyIsDrawnWithAnEmptyBar)
+TEST_F(FrameTest, WithoutMissionsOrAnExperienceGoalTheLobbyIsDrawnWithEmptyBars)
 {
-    server.answerWith(Command::MissionList, R"({"Cmd":75,"Rtn":0,"Mission":[]})");
     game.toHome();
+    data().serverFetchUserLevelInfoUpdate(1, 10, 0);
+    server.answerWith(Command::MissionList, R"({"Cmd":75,"Rtn":0,"Mission":[]})");
+    reenter();
+    game.waitForHome();
+    EXPECT_THAT(game.labels(), Not(Contains(testing::EndsWith("%"))));
     EXPECT_FALSE(game.find<MainAttendanceCheckLayer>());
     EXPECT_EQ(missionText(), "");
     EXPECT_EQ(missionPercent(), 0);

@@ -38,7 +38,7 @@ TEST_F(QueueTest, AMatchThatBringsARiseAndALevelIsCelebratedInThatOrder)
 {
     account([](Account& player) { player.setLevel(11, server::expMax(11) - 1); });
     game.toSingleMatch();
-    // Enough to rise however the match ends.
+    // Enough to rise however the match ends; a loss brings the level as well.
     account([](Account& player) { player.addWeekScore(50000); });
     MatchBot(game, 1).playToResult();
     game.leaveResult();
@@ -62,7 +62,7 @@ TEST_F(QueueTest, AMatchThatBringsARiseAndALevelIsCelebratedInThatOrder)
 
 TEST_F(QueueTest, ThePlayersBarOvertakesTheFriendsAndClosingMovesOnOnce)
 {
-    game.toHome();
+    toHomeAtLevel(2);
     server.delay(Command::BuddyRankingList, 3);
     returnRisen();
     const Node& popup = waitForCelebration(LobbyTag::RankChange);
@@ -85,7 +85,7 @@ TEST_F(QueueTest, ThePlayersBarOvertakesTheFriendsAndClosingMovesOnOnce)
     game.advance(1);
     EXPECT_TRUE(lobby().child(LobbyTag::LevelUp));
     EXPECT_EQ(game.sprites("place_back.png").size(), 1u);
-    EXPECT_EQ(game.buttons("").size(), 1u) << game.describeScreen();
+    EXPECT_EQ(game.buttons("").size(), 1u);
 }
 
 TEST_F(QueueTest, ANewLevelIsShownAndClaimedEvenWhenTheRankingFails)

@@ -75,11 +75,11 @@ TEST_F(RankingListTest, AmongStrangersOnlyARunningWaitHasAButtonAndItTurnsIntoAG
     EXPECT_THAT(game.findAll<Button>(row(kAnn)), IsEmpty());
     EXPECT_THAT(game.findAll<Button>(row(data().getPlayerIndex() + 1)), IsEmpty());
 
+    entryOf(kAnn).set(key::kMessageBlocked, 0);
     waitWithGift(kAnn, 5);
     ranking().reloadData();
     const Node* ann = row(kAnn);
     game.advance(5);
-    std::cout << game.describeScreen() << entryOf(kAnn).getInt(key::kMessageBlocked);
     game.tapButton("weekly_list_btn_check.png");
     EXPECT_EQ(game.waitForBox(), text(Text::GiftAgainNow));
     EXPECT_TRUE(game.sprite("weekly_list_btn_send.png", ann));

@@ -28,7 +28,7 @@ void PopupLayer::checkGameEnd(bool win, int score, int playerStake, int enemySta
                 .oldLevel = data.getUserLevel(),
                 .oldExp = data.getUserLeftExp(),
                 .oldMaxExp = data.getUserCurrentLevelMaxExp(),
-                .expDue = win,
+                .expDue = true,
                 .goldDue = win};
     if (data.isGuestMode())
         return initResult();
@@ -94,7 +94,9 @@ void PopupLayer::bookExp()
     if (!std::exchange(m_result.expDue, false))
         return;
     auto& data = CommData::sharedObject();
-    data.addUserExp(m_result.rewards.exp);
+    if (m_result.win)
+        data.addUserExp(m_result.rewards.exp);
+    // The server gives experience for a loss too, and only the lobby's popup claims a new level's reward.
     data.setLevelPopupCheck(m_result.oldLevel < data.getUserLevel());
 }
 

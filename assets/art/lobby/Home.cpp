@@ -59,7 +59,7 @@ Drawing diceShop()
                   at({-90, 86, 270, 230}, Pile{Die{}, 5}), at({-70, 100, 380, 300}, Sparkles{9}),
                   at({104, 76, 46, 46}, Symbol{Symbol::Cross, kYellow}),
                   note({0, -142, 540, 56},
-                       {"A match costs one die. A new one comes every 8 minutes.",
+                       {"A match costs one die.\nA new one comes every 8 minutes.",
                         "한 판에 주사위 하나! 8분마다 하나씩 채워져요."},
                        21, Align::Centre)});
 }
