@@ -6,6 +6,18 @@
 
 namespace pomo {
 
+namespace {
+
+std::string missionMessage()
+{
+    const CommData& data = CommData::sharedObject();
+    if (data.getDailyMissionCompletedProgress())
+        return text(Text::MissionDone);
+    return data.getDailyMissionCurrentCount() > 0 ? data.getDailyMissionCurrentString() : "";
+}
+
+} // namespace
+
 MainDailyEventLayer::MainDailyEventLayer()
 {
     constexpr char kFolder[] = "main/dailyEvent/";
@@ -14,12 +26,12 @@ MainDailyEventLayer::MainDailyEventLayer()
     CommSnd::sharedObject().voicePlay("vo_gameover_08_a");
     CommSnd::sharedObject().effectPlay("se_gameover_08");
 
-    const CommData& data = CommData::sharedObject();
-    const std::string message =
-        data.getDailyMissionCompletedProgress() ? text(Text::MissionDone) : data.getDailyMissionCurrentString();
     content().addAt(makePicture(kFolder, "DailyEvent_bg.png"), kCanvasCentre);
-    content().addAt(makeLabel(message, Font::Bold, 24, ink::kMint), kCanvasCentre, 2)->setBox({220, 150}, Align::Centre, VAlign::Centre);
-    addButton(content(), picturePath(kFolder, "DailyEvent_bt01.png"), fromCentre(0, -124), [this] { removePopupLayer(); }, 4);
+    content()
+        .addAt(makeLabel(missionMessage(), Font::Bold, 24, ink::kMint), kCanvasCentre, 2)
+        ->setBox({220, 150}, Align::Centre, VAlign::Centre);
+    addButton(
+        content(), picturePath(kFolder, "DailyEvent_bt01.png"), fromCentre(0, -124), [this] { removePopupLayer(); }, 4);
 }
 
 } // namespace pomo

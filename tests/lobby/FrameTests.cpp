@@ -146,7 +146,8 @@ TEST_F(FrameTest, TheDaysFirstVisitIsReportedBeforeDrawingAndOnlyOnce)
 TEST_F(FrameTest, ADayThatIsNotSettledIsReportedAfterThreeSeconds)
 {
     game.toHome();
-    server.answerWith(Command::MissionList, R"({"Cmd":75,"Rtn":0,"Mission":[{"MissionType":2,"bComplete":1,"LeftTime":-1}]})");
+    server.answerWith(Command::MissionList,
+                      R"({"Cmd":75,"Rtn":0,"Mission":[{"MissionType":2,"bComplete":1,"LeftTime":-1}]})");
     reenter();
     game.waitFor("the list", [&] { return server.count(Command::MissionList) == 1; });
     EXPECT_NEAR(game.waitFor("the report", [&] { return server.count(Command::UpdateMission) == 1; }), 3, 0.1);
@@ -156,7 +157,7 @@ TEST_F(FrameTest, ADayThatIsNotSettledIsReportedAfterThreeSeconds)
 TEST_F(FrameTest, WithoutMissionsOrAnExperienceGoalTheLobbyIsDrawnWithEmptyBars)
 {
     game.toHome();
-    data().serverFetchUserLevelInfoUpdate(1, 10, 0);
+    data().serverFetchUserLevelInfoUpdate(1, 0, 0);
     server.answerWith(Command::MissionList, R"({"Cmd":75,"Rtn":0,"Mission":[]})");
     reenter();
     game.waitForHome();
