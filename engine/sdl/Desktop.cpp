@@ -1,5 +1,6 @@
 #include "engine/sdl/Desktop.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlRenderer.h"
@@ -57,11 +58,14 @@ Window openWindow(const std::string& title, Size canvas, Desktop::Mode mode)
 {
     float scale = 1;
     if (SDL_Rect screen; mode == Desktop::Mode::Window && SDL_GetDisplayUsableBounds(0, &screen) == 0) {
-        scale = kScreenShare * std::min(static_cast<float>(screen.w) / canvas.width, static_cast<float>(screen.h) / canvas.height);
+        scale = kScreenShare *
+                std::min(static_cast<float>(screen.w) / canvas.width, static_cast<float>(screen.h) / canvas.height);
         if (scale > 1 && scale < 1.25f)
             scale = 1; // pixel for pixel looks better than a little larger
     }
-    Window window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(canvas.width * scale), static_cast<int>(canvas.height * scale), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    Window window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   static_cast<int>(canvas.width * scale), static_cast<int>(canvas.height * scale),
+                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window)
         throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     return window;
@@ -72,7 +76,10 @@ Window openWindow(const std::string& title, Size canvas, Desktop::Mode mode)
 class Desktop::Impl final {
 public:
     Impl(const std::string& title, Size canvas, Mode mode)
-        : m_video(mode), m_window(openWindow(title, canvas, mode)), m_renderer(*m_window, mode == Mode::Window), m_audio(mode == Mode::Window ? openAudio() : std::make_unique<Audio>()) {}
+        : m_video(mode), m_window(openWindow(title, canvas, mode)), m_renderer(*m_window, mode == Mode::Window),
+          m_audio(mode == Mode::Window ? openAudio() : std::make_unique<Audio>())
+    {
+    }
 
     Renderer& renderer() { return m_renderer; }
     Audio& audio() { return *m_audio; }
@@ -99,6 +106,8 @@ public:
             director().update(std::min(Seconds(now - std::exchange(lastFrame, now)).count(), kLongestFrame));
             followKeyboardFocus();
             m_renderer.drawFrame(director().canvasSize(), [this] { director().draw(m_renderer); });
+            if (!std::exchange(m_hasDrawn, true))
+                logDebug("the first frame is drawn");
             // A millisecond early, so that a display of the same rate sets the pace.
             std::this_thread::sleep_until(now + Seconds(director().frameInterval() - 0.001));
         }
@@ -112,7 +121,8 @@ private:
         int height = 1;
         SDL_GetWindowSize(m_window.get(), &width, &height);
         const Size canvas = director().canvasSize();
-        return {canvas.width * static_cast<float>(x) / static_cast<float>(width), canvas.height * (1 - static_cast<float>(y) / static_cast<float>(height))};
+        return {canvas.width * static_cast<float>(x) / static_cast<float>(width),
+                canvas.height * (1 - static_cast<float>(y) / static_cast<float>(height))};
     }
 
     void handle(const SDL_Event& event, Application& application)
@@ -131,7 +141,8 @@ private:
         case SDL_MOUSEMOTION:
             m_pointer = toCanvas(event.motion.x, event.motion.y);
             return input().touchMoved(m_pointer);
-        case SDL_MOUSEWHEEL: return input().wheelTurned(m_pointer, (event.wheel.preciseY - event.wheel.preciseX) * kPointsPerWheelNotch);
+        case SDL_MOUSEWHEEL:
+            return input().wheelTurned(m_pointer, (event.wheel.preciseY - event.wheel.preciseX) * kPointsPerWheelNotch);
         case SDL_TEXTINPUT: return input().textTyped(event.text.text);
         case SDL_KEYDOWN:
             if (event.key.keysym.sym == SDLK_BACKSPACE)
@@ -150,11 +161,14 @@ private:
     void handleWindow(const SDL_WindowEvent& event, Application& application)
     {
         const bool leaves = event.event == SDL_WINDOWEVENT_MINIMIZED || event.event == SDL_WINDOWEVENT_HIDDEN;
-        const bool returns = event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED || event.event == SDL_WINDOWEVENT_SHOWN;
+        const bool returns = event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED ||
+                             event.event == SDL_WINDOWEVENT_SHOWN;
         if (leaves && !std::exchange(m_inBackground, true)) {
+            logDebug("the window is minimised");
             input().touchCancelled();
             application.applicationDidEnterBackground();
         } else if (returns && std::exchange(m_inBackground, false)) {
+            logDebug("the window is back");
             application.applicationWillEnterForeground();
         }
     }
@@ -175,28 +189,45 @@ private:
     SdlRenderer m_renderer;
     std::unique_ptr<Audio> m_audio;
     Vec2 m_pointer;
+    bool m_hasDrawn = false;
     bool m_inBackground = false;
 };
 
-Desktop::Desktop(const std::string& title, Size canvas, Mode mode) : m_impl(std::make_unique<Impl>(title, canvas, mode)) {}
+Desktop::Desktop(const std::string& title, Size canvas, Mode mode) : m_impl(std::make_unique<Impl>(title, canvas, mode))
+{
+}
 Desktop::~Desktop() = default;
 
-Renderer& Desktop::renderer() const { return m_impl->renderer(); }
+Renderer& Desktop::renderer() const
+{
+    return m_impl->renderer();
+}
 
-Audio& Desktop::audio() const { return m_impl->audio(); }
+Audio& Desktop::audio() const
+{
+    return m_impl->audio();
+}
 
-bool Desktop::run(Application& application) { return m_impl->run(application); }
+bool Desktop::run(Application& application)
+{
+    return m_impl->run(application);
+}
 
 Language Desktop::systemLanguage()
 {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(variable);
         if (const std::string_view locale = value ? value : ""; !locale.empty())
-            return locale.starts_with("ko") ? Language::Korean : locale.starts_with("de") ? Language::German : Language::English;
+            return locale.starts_with("ko")   ? Language::Korean
+                   : locale.starts_with("de") ? Language::German
+                                              : Language::English;
     }
     return Language::English;
 }
 
-std::string packageBesideProgram() { return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "package"; }
+std::string packageBesideProgram()
+{
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "package";
+}
 
 } // namespace engine

@@ -126,6 +126,7 @@ void PopupLayer::coEffectDeco()
 
 void PopupLayer::initChoiceTimer()
 {
+    logDebug("waiting for a dish to be picked");
     const auto clock = make<Progress>(picturePath(kFolder, "rs_clockCircle.png"), Progress::Fill::Clockwise);
     child(Tag::Pick)->addAt(clock, fromCentre(121, -20), Z::Clock, PickTag::Clock);
     clock->setPercent(100);

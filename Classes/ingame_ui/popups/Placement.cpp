@@ -92,6 +92,7 @@ void PopupLayer::placeItemWaitStart(std::function<void()> takeOver)
 
 void PopupLayer::placeItemDrawStart()
 {
+    logDebug("waiting for the items to be placed");
     const auto& data = CommData::sharedObject();
     sound().voicePlayOneOf({"vo_itemset_01_b", "vo_itemset_02_c"});
     m_placement.phase = Placement::Phase::Placing;

@@ -78,6 +78,7 @@ void PopupLayer::initRollBackground()
 
 void PopupLayer::initOwnRoll()
 {
+    logDebug("waiting for the player's roll");
     auto& panel = rollPanel();
     if (m_roll.type == RollType::Normal)
         sound().voicePlayOneOf({"vo_myturn_01_01_a", "vo_myturn_01_02_a"});

@@ -63,6 +63,7 @@ void Login::platformCheck()
 
 void Login::showLoginMenu()
 {
+    logDebug("waiting for a choice of sign-in");
     removeChild(Tag::Menu);
     const auto menu = add(make<Menu>(), Z::Menu, Tag::Menu);
     menu->addAt(makeSignInButton(kGoogleButtonPicture, [this] { callback_login_google(); }), fromCentre(0, -325), 0,

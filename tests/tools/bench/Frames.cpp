@@ -1,0 +1,96 @@
+#include "Bench.h"
+
+#include "engine/sdl/SdlRenderer.h"
+
+#include <algorithm>
+
+namespace pomo::bench {
+namespace {
+
+/// The calls that SDL gets for the screen as it stands.
+class RawFrame final {
+public:
+    RawFrame()
+    {
+        m_renderer.onBatch = [this](SDL_Texture* texture, const auto& vertices, const auto& indices) {
+            Batch& batch = m_batches.emplace_back(Batch{texture, vertices, indices});
+            if (texture)
+                SDL_GetTextureBlendMode(texture, &batch.blend);
+            else
+                SDL_GetRenderDrawBlendMode(m_renderer.handle(), &batch.blend);
+            if (SDL_RenderIsClipEnabled(m_renderer.handle()))
+                SDL_RenderGetClipRect(m_renderer.handle(), &batch.clip.emplace());
+        };
+        drawFrame();
+        m_renderer.onBatch = nullptr;
+    }
+
+    void replay() const
+    {
+        SDL_Renderer* sdl = m_renderer.handle();
+        SDL_RenderClear(sdl);
+        for (const Batch& batch : m_batches) {
+            SDL_RenderSetClipRect(sdl, batch.clip ? &*batch.clip : nullptr);
+            if (batch.texture)
+                SDL_SetTextureBlendMode(batch.texture, batch.blend);
+            else
+                SDL_SetRenderDrawBlendMode(sdl, batch.blend);
+            SDL_RenderGeometry(sdl, batch.texture, batch.vertices.data(), static_cast<int>(batch.vertices.size()),
+                               batch.indices.data(), static_cast<int>(batch.indices.size()));
+        }
+        SDL_RenderSetClipRect(sdl, nullptr);
+        SDL_RenderPresent(sdl);
+        finishDrawing();
+    }
+
+private:
+    struct Batch {
+        SDL_Texture* texture;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+        SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+        std::optional<SDL_Rect> clip;
+    };
+
+    SdlRenderer& m_renderer = dynamic_cast<SdlRenderer&>(renderer());
+    std::vector<Batch> m_batches;
+};
+
+using Stretch = void (TimedGame::*)(TimedGame::OnFrame);
+
+/// The median, over a stretch's frames, of what `rate` makes of each frame's seconds.
+double medianOver(Stretch stretch, TimedGame::Backend backend, double (*rate)(double seconds))
+{
+    TimedGame game(backend);
+    std::vector<double> samples;
+    (game.*stretch)([&](double seconds) { samples.push_back(rate(seconds)); });
+    return median(samples);
+}
+
+} // namespace
+
+void measureFrameCost()
+{
+    // Each frame is replayed right after it was drawn, so that both meet the same load on the machine.
+    const auto againstReplay = [](double seconds) {
+        const RawFrame raw;
+        const Stopwatch replay;
+        raw.replay();
+        return seconds / replay.seconds();
+    };
+    double worst = 0;
+    for (const Stretch stretch : {&TimedGame::timeLobby, &TimedGame::timeFever})
+        worst = std::max(worst, medianOver(stretch, TimedGame::Backend::Sdl, againstReplay));
+    report("frame_vs_raw", worst, "x");
+}
+
+void measureLogic()
+{
+    const auto inMicroseconds = [](double seconds) { return seconds * 1e6; };
+    double worst = 0;
+    for (const Stretch stretch : {&TimedGame::timeLobby, &TimedGame::timeFever, &TimedGame::timeMatch})
+        worst = std::max(worst, medianOver(stretch, TimedGame::Backend::Null, inMicroseconds));
+    report("logic_frame_us", worst, "us");
+}
+
+} // namespace pomo::bench
