@@ -59,6 +59,11 @@ void showAdDialog(Answer answer)
     showQuestion("host_ad.png", "host_watched.png", std::move(answer));
 }
 
+void showNoPageDialog()
+{
+    director().overlay().add(make<Dialog>("host_nopage.png", Answer()))->addChoice("host_close.png", {0, -190}, false);
+}
+
 void showAchievementsDialog(const AchievementSet& unlocked)
 {
     const auto dialog = director().overlay().add(make<Dialog>("host_achievements.png", Answer()));

@@ -65,6 +65,8 @@ void StandInHost::showVideo()
 
 void StandInHost::openURL(const std::string& url)
 {
+    if (url.empty())
+        return showNoPageDialog();
     if (!url.starts_with("http://") && !url.starts_with("https://"))
         return;
 

@@ -28,8 +28,10 @@ Ref<Button> addOption(Layer& options, std::string_view picture, Vec2 offset, Cal
 
 void addSwitch(Layer& options, Switch which, Vec2 offset, const std::function<void(bool)>& set)
 {
-    addOption(options, "option_on_normal.png", offset, [set] { set(true); }, which);
-    addOption(options, "option_off_normal.png", offset + Vec2{76, 0}, [set] { set(false); }, which + 1);
+    addOption(
+        options, "option_on_normal.png", offset, [set] { set(true); }, which);
+    addOption(
+        options, "option_off_normal.png", offset + Vec2{76, 0}, [set] { set(false); }, which + 1);
 }
 
 void showSwitch(Layer& options, Switch which, bool on)
@@ -40,13 +42,19 @@ void showSwitch(Layer& options, Switch which, bool on)
                      picturePath(kFolder, on ? "option_off_normal.png" : "option_off_click.png"), kSoftPress);
 }
 
+void btnCustomerCallback()
+{
+    WrapperClass::Instance().openURL(build::kCustomerPageUrl);
+}
+
 void addSmallPrint(Layer& options)
 {
     float y = -190;
-    for (const std::string& line : {text(Text::VersionLine, kVersion, kBuild),
-                                    text(Text::UserIdLine, CommData::sharedObject().GetFBUserId()),
-                                    text(Text::SupportLine)}) {
-        const auto label = options.addAt(makeLabel(line, Font::Bold, 24, ink::kAmber, anchor::kLeft), fromCentre(-264, y), 59);
+    for (const std::string& line :
+         {text(Text::VersionLine, kVersion, kBuild), text(Text::UserIdLine, CommData::sharedObject().GetFBUserId()),
+          text(Text::SupportLine)}) {
+        const auto label =
+            options.addAt(makeLabel(line, Font::Bold, 24, ink::kAmber, anchor::kLeft), fromCentre(-264, y), 59);
         label->setShadow();
         label->setMaxWidth(528);
         y -= 35;
@@ -83,17 +91,20 @@ void MainScene::initOption()
     }
 
     addOption(options, "option_btn_coupon.png", {-144, -18}, [this] { btnCouponCallback(); });
-    addOption(options, "option_btn_customer.png", {144, -18},
-              [] { WrapperClass::Instance().openURL(build::kCustomerPageUrl); });
+    addOption(options, "option_btn_customer.png", {144, -18}, btnCustomerCallback);
     addAccountButtons(options);
     addSmallPrint(options);
 }
 
 void MainScene::addAccountButtons(Layer& options)
 {
-    addOption(options, "option_btn_logout_google.png", {-194, -106}, [this] { btnLogout(eLoginTYPE::Google); })->setScale(0.9f);
+    addOption(options, "option_btn_logout_google.png", {-194, -106}, [this] {
+        btnLogout(eLoginTYPE::Google);
+    })->setScale(0.9f);
     if (CommData::sharedObject().getLoginTYPE() != eLoginTYPE::Google)
-        addOption(options, "option_btn_logout_fb.png", {0, -106}, [this] { btnLogout(eLoginTYPE::Facebook); })->setScale(0.9f);
+        addOption(options, "option_btn_logout_fb.png", {0, -106}, [this] {
+            btnLogout(eLoginTYPE::Facebook);
+        })->setScale(0.9f);
     addOption(options, "option_btn_dropout.png", {194, -106}, [this] { btnDropOut(); });
 }
 

@@ -18,20 +18,16 @@ float startOf(const TableView& table, int row)
 
 void scrollStrip(TableView& table, int row, float inset)
 {
-    table.setContentOffset(table.clampedOffset({inset - startOf(table, row), 0}), true);
+    table.setContentOffset({inset - startOf(table, row), 0}, true);
 }
 
 } // namespace
 
-float rankingOffset(const TableView& table, int row)
-{
-    const float start = startOf(table, row);
-    return start <= 0 ? start + kFirstRowOffset : start - table.rowStart(table.rowCount() - 1) + kLastRowOffset;
-}
-
 void cellPositionAtIndex(TableView& table, int row, bool animated)
 {
-    table.setContentOffset(table.clampedOffset({0, rankingOffset(table, row)}), animated);
+    const float start = startOf(table, row);
+    const float lastStart = table.rowStart(table.rowCount() - 1);
+    table.setContentOffset({0, start <= 0 ? start + kFirstRowOffset : start - lastStart + kLastRowOffset}, animated);
 }
 
 void PQFriendPosition(TableView& table, int row)

@@ -2,13 +2,10 @@
 
 #include "Prelude.h"
 
-// The lobby's ways to open a list at one of its rows. Each aims where its formula says, and then settles within the
-// rows, so that no list is left standing empty.
+// The lobby's ways to bring a row to a fixed place in its list. For a row near either end that leaves a gap, which
+// closes when the list is next moved.
 
 namespace pomo {
-
-/// Where `cellPositionAtIndex` aims.
-float rankingOffset(const TableView& table, int row);
 
 /// For the ranking lists.
 void cellPositionAtIndex(TableView& table, int row, bool animated);

@@ -25,14 +25,17 @@ MainAttendanceCheckLayer::MainAttendanceCheckLayer(int attendance)
     setKeyboardEvent(*this);
     removeCloseBtn();
     content().addAt(makePicture(kFolder, "checkevent_bg.png"), kCanvasCentre, 1);
-    addButton(content(), picturePath(kFolder, "checkevent_btn01.png"), fromCentre(0, -448), [this] { removePopupLayer(); }, 2);
+    addButton(
+        content(), picturePath(kFolder, "checkevent_btn01.png"), fromCentre(0, -448), [this] { removeAttendance(); },
+        2);
     viewRewardSpr();
     if (attendance >= kFirstDay && attendance < kFirstDay + kDays)
         checkAttendance(attendance - kFirstDay + 1);
 }
 
-void MainAttendanceCheckLayer::onClosing()
+void MainAttendanceCheckLayer::removeAttendance()
 {
+    removePopupLayer();
     if (auto* lobby = runningLobby<MainScene>())
         lobby->popupNext();
 }
@@ -58,7 +61,8 @@ void MainAttendanceCheckLayer::viewRewardSpr()
     };
     for (const auto& reward : rewards) {
         content().addAt(make<Sprite>(reward.picture), fromCentre(reward.place), 5)->setScale(reward.scale);
-        content().addAt(makeLabel(reward.caption, Font::Bold, reward.size, ink::kCream), fromCentre(reward.captionPlace), 6)
+        content()
+            .addAt(makeLabel(reward.caption, Font::Bold, reward.size, ink::kCream), fromCentre(reward.captionPlace), 6)
             ->setMaxWidth(120);
     }
 }

@@ -14,10 +14,9 @@ public:
     void onClickBackKey() override {}
 
 private:
-    void onClosing() override;
-
     void viewRewardSpr();
     void checkAttendance(int days);
+    void removeAttendance();
 };
 
 } // namespace pomo

@@ -16,23 +16,25 @@ public:
     void showBoss();
     void showFriend(int rank);
 
-    Button& getBtnAction() const { return *m_action; }
+    Button& getBtnAction() const { return *m_btnAction; }
 
 private:
     void reset(std::string_view background, const Ref<Sprite>& photo, int level);
     void chooseAction(const Dictionary& entry, bool own);
-    void setAction(const std::string& picture, bool shown, std::function<void(MainScene&)> action);
-    void offerGift(int serverIdx, bool shown);
-    void btnAlreadyCallback(MainScene& lobby, int serverIdx);
+    void setBtnAction(const std::string& picture, bool shown, std::function<void(MainScene&)> action);
+    void offerGift(bool shown);
+    // The button's tag is the friend's server index.
+    void btnActionCallback(MainScene& lobby) const;
+    void btnAlreadyCallback(MainScene& lobby);
 
-    Ref<Sprite> m_background;
-    Ref<Sprite> m_photo;
-    Ref<Sprite> m_medal;
-    Ref<Label> m_rank;
-    Ref<Label> m_level;
-    Ref<Label> m_name;
-    Ref<Label> m_score;
-    Ref<Button> m_action;
+    Ref<Sprite> m_cellBackground;
+    Ref<Sprite> m_profilePhoto;
+    Ref<Sprite> m_rankSprite;
+    Ref<Label> m_rankLabel;
+    Ref<Label> m_levelLabel;
+    Ref<Label> m_nameLabel;
+    Ref<Label> m_scoreLabel;
+    Ref<Button> m_btnAction;
 };
 
 } // namespace pomo

@@ -56,7 +56,7 @@ TEST(Result, LeavingEarlyLosesNothingAndASmallBonusStillCounts)
     EXPECT_EQ(store().getUserGold(), kGold + 20);
 }
 
-TEST(Result, ALossCostsTheStakeDownToZero)
+TEST(Result, ALossCostsTheStakeDownToZeroButKeepsALevelThatItBrings)
 {
     for (const auto& [before, after] : {std::pair{1000, 300}, {500, 0}}) {
         GameDriver game;
@@ -68,7 +68,10 @@ TEST(Result, ALossCostsTheStakeDownToZero)
         game.advance(3);
         EXPECT_TRUE(game.label("-700"));
         EXPECT_EQ(store().getPlayerScore(), after);
+
+        game.tapButton("win_btn_exit.png");
         EXPECT_EQ(store().getUserGold(), kGold);
+        EXPECT_TRUE(store().getLevelPopupCheckAndCleanup());
     }
 }
 

@@ -31,8 +31,16 @@ TEST(LobbyRules, TheWeekEndsOnTuesdayAtFourAndTheBossChangesAtTwo)
 
 TEST(LobbyRules, AmountsChangeAtTheEdgesOfTheirLevelBands)
 {
-    for (const auto& [level, score] :
-         {std::pair{1, 100}, {5, 100}, {6, 500}, {10, 500}, {11, 1000}, {45, 4000}, {46, 4500}, {49, 4500}, {50, 10000}, {51, 0}})
+    for (const auto& [level, score] : {std::pair{1, 100},
+                                       {5, 100},
+                                       {6, 500},
+                                       {10, 500},
+                                       {11, 1000},
+                                       {45, 4000},
+                                       {46, 4500},
+                                       {49, 4500},
+                                       {50, 10000},
+                                       {51, 0}})
         EXPECT_EQ(getRecoverValue(level), score) << "level " << level;
 
     EXPECT_EQ(levelUpReward(49), (Reward{300, 1}));
@@ -66,23 +74,25 @@ private:
     int m_count;
 };
 
-TEST(TableScroll, AimsByItsFormulasAndSettlesWithinTheRows)
+TEST(TableScroll, BringsARowToItsPlaceEvenAtTheEnds)
 {
     Driver driver;
     const auto list = driver.stage(make<TableView>(make<Squares>(6), Size{570, 445}, TableView::Direction::Vertical));
-    EXPECT_EQ(rankingOffset(*list, 0), -724);
-    for (const auto& [row, y] : {std::pair{1, -148}, {2, -32}, {0, 445 - 6 * 116}, {99, 0}}) {
+    for (const auto& [row, y] : {std::pair{1, -148}, {2, -32}, {0, -724}, {99, 316}}) {
         cellPositionAtIndex(*list, row, false);
         EXPECT_EQ(list->contentOffset().y, y) << "row " << row;
     }
 
-    const auto strip = driver.stage(make<TableView>(make<Squares>(12), Size{570, 116}, TableView::Direction::Horizontal));
-    PQFriendPosition(*strip, 3);
-    driver.advance(0.3);
-    EXPECT_EQ(strip->contentOffset().x, 50 - 3 * 116);
-    petPositionAtIndex(*strip, 3);
-    driver.advance(0.3);
-    EXPECT_EQ(strip->contentOffset().x, 215 - 3 * 116);
+    const auto strip =
+        driver.stage(make<TableView>(make<Squares>(12), Size{570, 116}, TableView::Direction::Horizontal));
+    for (const int row : {0, 3, 11}) {
+        PQFriendPosition(*strip, row);
+        driver.advance(0.3);
+        EXPECT_EQ(strip->contentOffset().x, 50 - row * 116);
+        petPositionAtIndex(*strip, row);
+        driver.advance(0.3);
+        EXPECT_EQ(strip->contentOffset().x, 215 - row * 116);
+    }
 }
 
 } // namespace

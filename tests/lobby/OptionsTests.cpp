@@ -1,5 +1,6 @@
 #include "tests/lobby/HomeTest.h"
 
+#include "BuildSettings.h"
 #include "net/startup/GoogleScene.h"
 #include "net/startup/Login.h"
 
@@ -27,7 +28,8 @@ protected:
 TEST_F(OptionsTest, TheSwitchesActAtOnceAndSurviveARestart)
 {
     toOptions();
-    EXPECT_THAT(game.labels(), IsSupersetOf({text(Text::VersionLine, 7, "2017032001"), text(Text::UserIdLine, game.userId())}));
+    EXPECT_THAT(game.labels(),
+                IsSupersetOf({text(Text::VersionLine, 7, "2017032001"), text(Text::UserIdLine, game.userId())}));
     for (const Switch which : {kEffectOff, kMusicOff, kVoiceOff})
         game.tap(switchButton(which));
     EXPECT_EQ(game.music(), "");
@@ -99,6 +101,21 @@ TEST_F(OptionsTest, AFailedRemovalWipesNothingAndSignsInAgain)
     game.waitForHome();
     EXPECT_FALSE(data().getOptionVoice());
     EXPECT_EQ(server.count(Command::DropOut), 1);
+}
+
+TEST_F(OptionsTest, EachLinkOpensItsPageOrIsToldThatThereIsNone)
+{
+    toOptions();
+    for (const auto& [picture, address] : {std::pair{"option_btnmovie_intro.png", build::kIntroVideoUrl},
+                                           {"option_btnmovie_03.png", build::kVideoClipUrls[2]},
+                                           {"option_btn_customer.png", build::kCustomerPageUrl}}) {
+        game.tapButton(picture);
+        if (address.empty())
+            game.tapButton("host_close.png");
+        else
+            game.waitFor("the browser",
+                         [&, page = address] { return std::ranges::count(game.host().browsed, page) > 0; });
+    }
 }
 
 TEST_F(OptionsTest, TheMedalOpensTheAchievements)

@@ -38,7 +38,7 @@ TEST_F(QueueTest, AMatchThatBringsARiseAndALevelIsCelebratedInThatOrder)
 {
     account([](Account& player) { player.setLevel(11, server::expMax(11) - 1); });
     game.toSingleMatch();
-    // Enough to rise however the match ends; a loss brings the level as well.
+    // Enough to rise however the match ends; either way it brings the level.
     account([](Account& player) { player.addWeekScore(50000); });
     MatchBot(game, 1).playToResult();
     game.leaveResult();

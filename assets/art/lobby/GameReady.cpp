@@ -102,7 +102,7 @@ Drawing callout(Box body)
 void opponentCard(Canvas& c)
 {
     c.draw(callout({-20, 6, 274, 214}));
-    c.place({-104, 82, 84, 30}, heading({"Stake", "배당"}, 22));
+    c.place({-104, 82, 84, 30}, heading({"Stake", "판돈"}, 22));
     c.place({24, 81, 162, 36}, Well{kInk.alpha(0.7), 18});
     c.place({-38, 81, 38, 32}, Fish{});
     for (int slot = 0; slot < 3; ++slot) {

@@ -64,7 +64,7 @@ void record(Canvas& c)
     c.shape(roundRect({0, 222, 580, 204}, 18), vertical({kSky, kIce}));
     c.draw(pedestal({-200, 216}, {-155, 296}));
     c.place({2, 288, 226, 48}, Card{kCream, 14});
-    c.place({-68, 288, 68, 28}, Caption{{"Stake", "배당"}, 22, kBrown, kNone});
+    c.place({-68, 288, 68, 28}, Caption{{"Stake", "판돈"}, 22, kBrown, kNone});
     c.place({-16, 288, 36, 30}, Fish{});
     c.draw(rating(kAttack, {43, 230}, 38));
     c.draw(rating(kDefense, {236, 230}, 38));

@@ -34,7 +34,7 @@ void scrollRanking(Tour& tour, float points)
 const Area kFirstVisit("home", [](Tour& tour) {
     tour.server().account(tour.userId(), [](Account& account) {
         account.save(server::Quest{4000, 1, server::QuestState::Paid});
-        account.save(server::Mission{server::MissionType::Attendance, 1004});
+        account.save(server::Mission{server::MissionType::Attendance, 1001});
     });
     tour.server().delay(wire::Command::PointList, 1);
     tour.toLobby();
@@ -80,6 +80,25 @@ const Area kPanels("home", [](Tour& tour) {
     look(tour, "surplus-dice");
     tour.pressBack();
     look(tour, "quit");
+});
+
+const Area kGoogle("home", [](Tour& tour) {
+    tour.server().account(tour.userId(test::SignIn::Google), [](Account& account) { account.setLevel(50); });
+    tour.toHome(test::SignIn::Google);
+    look(tour, "google");
+    visitPanel(tour, *tour.button("weekly_option.png"), "google-options");
+    tour.tapButton("weekly_option.png");
+    tour.advance(0.5);
+    tour.tapButton("option_btn_dropout.png");
+    look(tour, "removal-warning");
+    tour.answerBox("comon_btn_cancle.png");
+    tour.pressBack();
+    tour.advance(0.5);
+
+    CommData::sharedObject().setBossPomoCompleted(true);
+    scrollRanking(tour, -400);
+    look(tour, "boss-beaten");
+    visitPanel(tour, *tour.sprite("weekly_list_bg_boss.png"), "boss-beaten-profile");
 });
 
 const Area kCelebrations("home", [](Tour& tour) {
