@@ -34,12 +34,19 @@ protected:
     }
 };
 
-TEST_F(QueueTest, AMatchThatBringsARiseAndALevelIsCelebratedInThatOrder)
+/// The two kinds of sign-in reload the ranking by different requests.
+class AfterMatchTest : public QueueTest, public testing::WithParamInterface<SignIn> {};
+
+INSTANTIATE_TEST_SUITE_P(SignIns, AfterMatchTest, testing::Values(SignIn::Facebook, SignIn::Google));
+
+TEST_P(AfterMatchTest, ARiseAndALevelAreCelebratedInThatOrder)
 {
-    account([](Account& player) { player.setLevel(11, server::expMax(11) - 1); });
+    const std::string& id = game.userId(GetParam());
+    server.account(id, [](Account& player) { player.setLevel(11, server::expMax(11) - 1); });
+    game.toHome(GetParam());
     game.toSingleMatch();
     // Enough to rise however the match ends; either way it brings the level.
-    account([](Account& player) { player.addWeekScore(50000); });
+    server.account(id, [](Account& player) { player.addWeekScore(50000); });
     MatchBot(game, 1).playToResult();
     game.leaveResult();
 
