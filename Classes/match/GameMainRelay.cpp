@@ -98,7 +98,6 @@ void GameMain::multiLogoutOtherPlayer()
     CommData::sharedObject().setMultiplayModeEnabled(false);
     CommData::sharedObject().setMultiplayModeOutEnabled(true);
     CommMulti::sharedObject().dissServerConnect();
-    m_inbox.clear();
     if (isGameOver())
         return;
 

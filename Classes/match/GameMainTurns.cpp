@@ -84,9 +84,13 @@ void GameMain::openRoll()
         openRollPanel(side, type);
         return;
     }
-    awaitPeer({.wait = Wait::Dice,
-               .onMessage = [this](const PeerMessage& roll) { replayRoll(roll); },
-               .takeOver = [=, this] { openRollPanel(side, type); }});
+    // A slow device can be several doubles behind an opponent who has won and left. Those throws still count.
+    const Step takeOver = [=, this] {
+        const auto held = m_inbox.take(Wait::Dice);
+        held ? replayRoll(*held) : openRollPanel(side, type);
+    };
+    awaitPeer(
+        {.wait = Wait::Dice, .onMessage = [this](const PeerMessage& roll) { replayRoll(roll); }, .takeOver = takeOver});
 }
 
 void GameMain::openRollPanel(Side side, RollType type)

@@ -293,6 +293,21 @@ TEST(Relay, EveryWaitGoesOnOnceWhenTheOpponentLeaves)
     }
 }
 
+TEST(Relay, ThrowsThatCameBeforeTheOpponentLeftStillCount)
+{
+    RelayedMatch game;
+    game.turnTo(kEnemy);
+    peerThrows(1, 1, 10);
+    peerThrows(2, 2, 12);
+    peerThrows(0, 1, 16);
+    peerLeaves();
+    for (const int tile : {12, 16, 17}) {
+        game.untilNextRoll();
+        EXPECT_EQ(game.tile(kEnemy), tile);
+    }
+    EXPECT_EQ(game.turn(), kPlayer);
+}
+
 TEST(Relay, AValueOutOfRangeCountsAsLeaving)
 {
     const std::pair<int, const char*> rows[]{

@@ -89,9 +89,14 @@ void GameDriver::toLobby(SignIn kind)
 
 void GameDriver::skipStartupPopups(SignIn kind)
 {
+    skipStartupPopups(server(), userId(kind));
+}
+
+void GameDriver::skipStartupPopups(TestServer& server, const std::string& userId)
+{
     constexpr int kTutorialQuest = 4000;
-    server().answerHttp("/appnotice/", {200, R"({"list":[]})"});
-    server().account(userId(kind), [](server::Account& account) {
+    server.answerHttp("/appnotice/", {200, R"({"list":[]})"});
+    server.account(userId, [](server::Account& account) {
         account.save(server::Quest{kTutorialQuest, 1, server::QuestState::Paid});
         server::Mission attendance = account.mission(server::MissionType::Attendance);
         attendance.progress = attendance.target();
@@ -109,11 +114,8 @@ MainScene& GameDriver::waitForHome()
         return home && !lobby->isBusy() && find<TableView>(home);
     });
     // A chain sends its next request within a few frames of an answer.
-    std::size_t heard = 0;
-    do {
-        heard = server().commands().size();
-        step(15);
-    } while (server().commands().size() != heard);
+    for (std::optional<std::size_t> heard; m_server && heard != m_server->commands().size(); step(15))
+        heard = m_server->commands().size();
     return *screen<MainScene>();
 }
 

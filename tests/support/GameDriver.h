@@ -50,7 +50,8 @@ public:
     void toLobby(SignIn kind = SignIn::Facebook);
     /// Makes the account a regular's, for whom the next sign-in shows no notice, tutorial, attendance board or refill.
     void skipStartupPopups(SignIn kind = SignIn::Facebook);
-    /// Until the ranking is up on the home panel and no answer is on its way.
+    static void skipStartupPopups(TestServer& server, const std::string& userId);
+    /// Until the ranking is up on the home panel and no answer of `server()` is on its way.
     MainScene& waitForHome();
     /// A home panel with nothing over it, and an empty server log.
     MainScene& toHome(SignIn kind = SignIn::Facebook);

@@ -25,8 +25,9 @@ std::string_view iconOf(Status status)
     }
 }
 
-// So that a tally also names what has never acted.
-void addEveryName(Tally& tally)
+} // namespace
+
+void addEveryAct(Tally& tally)
 {
     for (const char* name : {"friend", "hit", "fever", "hell", "itemCopy", "itemRemove", "shield"})
         tally.try_emplace(name);
@@ -36,11 +37,9 @@ void addEveryName(Tally& tally)
         tally.try_emplace(fmt::format("goldCard{}", card));
 }
 
-} // namespace
-
 Referee::Referee(Driver& driver, Tally& tally) : m_driver(driver)
 {
-    addEveryName(tally);
+    addEveryAct(tally);
     driver.beforeFrame(*this, [this] { look(); });
     notifications().observe(*this, GameMain::kTileActed, [this, &tally](const Value& name) {
         ++tally[name.asText()];

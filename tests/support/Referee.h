@@ -15,6 +15,9 @@ namespace pomo::test {
 /// How often each special tile, item and gold card acted.
 using Tally = std::map<std::string, int>;
 
+/// So that a tally also names what has never acted.
+void addEveryAct(Tally& tally);
+
 /// Watches one match frame by frame, and throws from the driver's step when it breaks a rule or stands still.
 class Referee final : private Owner {
 public:
