@@ -24,7 +24,7 @@ BackgroundLayer::BackgroundLayer() : m_friendTileCount(kLayoutFriendTiles)
 {
     initBackground();
     seedRandom(static_cast<std::uint32_t>(calendar().seconds()));
-    m_tiles = shuffledLayout();
+    m_tileInfoArray = initData();
     initGameTile();
 
     listenToTouches({.began =
@@ -52,13 +52,13 @@ void BackgroundLayer::initGameTile()
 {
     for (int position = kStartTile; position <= kGoalTile; ++position) {
         const int tag = static_cast<int>(Tag::FirstPosition) + position;
-        m_sprites.push_back(add(make<TileSprite>(position), zOf(position), tag));
+        m_tileSpriteArray.push_back(add(make<TileSprite>(position), zOf(position), tag));
     }
 }
 
 TileSprite& BackgroundLayer::sprite(int position) const
 {
-    return *m_sprites.at(position);
+    return *m_tileSpriteArray.at(position);
 }
 
 int BackgroundLayer::getTileIndexWithPosition(Vec2 point) const
@@ -71,18 +71,18 @@ int BackgroundLayer::getTileIndexWithPosition(Vec2 point) const
 
 int BackgroundLayer::getHellTargetTile(int excluded) const
 {
-    return drawHellTarget(m_tiles, excluded);
+    return drawHellTarget(m_tileInfoArray, excluded);
 }
 
 int BackgroundLayer::getNormalRandomToHellTile() const
 {
-    return drawNewHellTile(m_tiles);
+    return drawNewHellTile(m_tileInfoArray);
 }
 
 std::vector<Vec2> BackgroundLayer::getOpendFriendTileArray() const
 {
     std::vector<Vec2> points;
-    for (const int tile : m_tiles.tilesOf(TileKind::FriendOpen))
+    for (const int tile : m_tileInfoArray.tilesOf(TileKind::FriendOpen))
         points.push_back(pointOf(tile));
     return points;
 }

@@ -18,20 +18,20 @@ public:
 
     // Records
 
-    const TileMap& tiles() const { return m_tiles; }
-    TileKind getTileType(int tile) const { return m_tiles[tile].type; }
+    const TileMap& tiles() const { return m_tileInfoArray; }
+    TileKind getTileType(int tile) const { return m_tileInfoArray[tile].type; }
     /// The name of the item on the tile.
-    const std::string& getTileData(int tile) const { return m_tiles[tile].item; }
-    Item getTileItem(int tile) const { return m_tiles.itemOn(tile); }
-    std::optional<Side> getTileOwner(int tile) const { return m_tiles[tile].owner; }
-    int getMiniFishCount(int tile) const { return m_tiles[tile].mini; }
-    bool checkNormalTileIndex(int tile) const { return m_tiles.is(tile, TileKind::Normal); }
-    bool checkItemTileIndex(int tile) const { return m_tiles.is(tile, TileKind::Item); }
-    bool checkLeftNormalCell() const { return m_tiles.lastOf(TileKind::Normal) != 0; }
+    const std::string& getTileData(int tile) const { return m_tileInfoArray[tile].item; }
+    Item getTileItem(int tile) const { return m_tileInfoArray.itemOn(tile); }
+    std::optional<Side> getTileOwner(int tile) const { return m_tileInfoArray[tile].owner; }
+    int getMiniFishCount(int tile) const { return m_tileInfoArray[tile].mini; }
+    bool checkNormalTileIndex(int tile) const { return m_tileInfoArray.is(tile, TileKind::Normal); }
+    bool checkItemTileIndex(int tile) const { return m_tileInfoArray.is(tile, TileKind::Item); }
+    bool checkLeftNormalCell() const { return m_tileInfoArray.lastOf(TileKind::Normal) != 0; }
     bool checkLeftFeverTileNumber() const { return getFeverTileNumber() != 0; }
     // These four give 0 when there is no such tile.
-    int getFeverTileNumber() const { return m_tiles.lastOf(TileKind::Fever); }
-    int getHellTileNumber() const { return m_tiles.lastOf(TileKind::Hell); }
+    int getFeverTileNumber() const { return m_tileInfoArray.lastOf(TileKind::Fever); }
+    int getHellTileNumber() const { return m_tileInfoArray.lastOf(TileKind::Hell); }
     int getHellTargetTile(int excluded) const;
     int getNormalRandomToHellTile() const;
     /// The points of the opened friend tiles.
@@ -39,7 +39,10 @@ public:
 
     // Geometry
 
-    static constexpr Vec2 pointOf(int position) { return {trackX(position), trackY(position)}; }
+    static constexpr Vec2 pointOf(int position)
+    {
+        return {getXpositionAtTileNumber(position), getYpositionAtTileNumber(position)};
+    }
     /// The highest position whose picture holds the point; 0 when none does.
     int getTileIndexWithPosition(Vec2 point) const;
 
@@ -101,18 +104,18 @@ private:
     enum class Z { Background = 0, Trim = 1, FallingFish = 99, Copy = 101, Marks = 200, Snow = 510 };
 
     struct LeftItems {
-        int expected = 0;
+        int multiLeftItemCount = 0;
         Ref<Array> placed;
     };
 
     struct MapExchange {
-        bool ready = false;
-        bool peerWaiting = false;
+        bool mapReady = false;
+        bool peerMapWaiting = false;
     };
 
     struct Fever {
         Ref<FeverStage> stage;
-        int combo = 0;
+        int feverCombo = 0;
     };
 
     void initBackground();
@@ -152,8 +155,8 @@ private:
     void feverStateAnimation();
     void feverTimerEnd();
 
-    TileMap m_tiles;
-    std::vector<Ref<TileSprite>> m_sprites;
+    TileMap m_tileInfoArray;
+    std::vector<Ref<TileSprite>> m_tileSpriteArray;
     int m_friendTileCount = 0;
     LeftItems m_leftItems;
     MapExchange m_exchange;

@@ -63,7 +63,7 @@ void BackgroundLayer::feverScheduler()
         return;
     const PerSide<int> pieces{match->getPlayerPomoPosition(), match->getEnemyPomoPosition()};
     for (int left = kStarsPerTick; left > 0; --left) {
-        if (const int tile = drawStarTile(m_tiles, pieces))
+        if (const int tile = drawStarTile(m_tileInfoArray, pieces))
             flipFeverTile(tile);
         else
             logDebug("더 이상 열 것이 없습니다! 남은 갯수 {}", left);
@@ -72,19 +72,19 @@ void BackgroundLayer::feverScheduler()
 
 void BackgroundLayer::flipFeverTile(int tile)
 {
-    m_tiles.setKind(tile, TileKind::FeverOpen);
+    m_tileInfoArray.setKind(tile, TileKind::FeverOpen);
     TileSprite& picture = sprite(tile);
     picture.stopActions();
-    picture.run(sequence(TileSprite::flip([&picture] { picture.showStar("fever_tileStar_00.png"); }), delay(0.6f),
+    picture.run(sequence(TileSprite::flip([&picture] { picture.changeToStar("fever_tileStar_00.png"); }), delay(0.6f),
                          closeStar(tile)));
 }
 
 Action BackgroundLayer::closeStar(int tile)
 {
     return TileSprite::flip([=, this] {
-        sprite(tile).removeStar();
+        sprite(tile).changeToNormal();
         if (holdsFish(tile))
-            m_tiles.setKind(tile, TileKind::Normal);
+            m_tileInfoArray.setKind(tile, TileKind::Normal);
     });
 }
 
@@ -92,7 +92,7 @@ void BackgroundLayer::touchStarsAt(Vec2 point)
 {
     if (!m_fever.stage)
         return;
-    for (const int tile : m_tiles.tilesOf(TileKind::FeverOpen)) {
+    for (const int tile : m_tileInfoArray.tilesOf(TileKind::FeverOpen)) {
         if (sprite(tile).boundingBox().contains(point))
             touchStar(tile);
     }
@@ -104,22 +104,22 @@ void BackgroundLayer::touchStar(int tile)
     if (!match)
         return;
     logDebug("touch star!!!");
-    ++m_fever.combo;
-    m_tiles.setKind(tile, TileKind::FeverTouched);
+    ++m_fever.feverCombo;
+    m_tileInfoArray.setKind(tile, TileKind::FeverTouched);
 
     TileSprite& picture = sprite(tile);
     picture.stopActions();
     picture.setFlipAngle(0);
-    picture.showStar("fever_tileStar_01.png");
+    picture.changeToStar("fever_tileStar_01.png");
     picture.run(sequence(delay(1), closeStar(tile)));
 
     const Vec2 point = pointOf(tile);
-    match->starTileEffect(point, entryOf(tile), m_fever.combo);
+    match->starTileEffect(point, entryOf(tile), m_fever.feverCombo);
     feverStateAnimation();
-    match->feverShowComboNumber(point, m_fever.combo);
+    match->feverShowComboNumber(point, m_fever.feverCombo);
     burst(*match, particlePath("fever_starExp.plist"), {.at = point, .seconds = 0.3f, .z = FeverZ::Flash});
     after(kStreakTimer, 1, [this] {
-        m_fever.combo = 0;
+        m_fever.feverCombo = 0;
         feverStateAnimation();
     });
 }
@@ -130,7 +130,7 @@ void BackgroundLayer::feverStateAnimation()
     if (!match)
         return;
     FeverStage& stage = *m_fever.stage;
-    const int combo = m_fever.combo;
+    const int combo = m_fever.feverCombo;
     if (combo <= kFirstShowCombo)
         stage.feverBulbState(combo);
 
@@ -167,7 +167,7 @@ void BackgroundLayer::abortFever()
         return;
     for (const char* timer : {kIntroTimer, kStarTimer, kLastStarTimer, kEndTimer, kStreakTimer})
         unschedule(timer);
-    m_fever.combo = 0;
+    m_fever.feverCombo = 0;
     feverStateAnimation();
     removeChild(FeverTag::Stage);
     removeChild(FeverTag::LedLine);
@@ -176,10 +176,10 @@ void BackgroundLayer::abortFever()
 
 void BackgroundLayer::usedFeverTile(int tile)
 {
-    if (!m_tiles.is(tile, TileKind::Fever))
+    if (!m_tileInfoArray.is(tile, TileKind::Fever))
         return;
     sprite(tile).drawToUsedFever();
-    m_tiles.setKind(tile, TileKind::UsedFever);
+    m_tileInfoArray.setKind(tile, TileKind::UsedFever);
 }
 
 } // namespace pomo

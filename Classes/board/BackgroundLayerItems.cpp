@@ -11,17 +11,17 @@ namespace pomo {
 
 bool BackgroundLayer::canPlaceItem(int tile, const std::string& name) const
 {
-    return allowsItem(m_tiles, tile, itemNamed(name));
+    return allowsItem(m_tileInfoArray, tile, itemNamed(name));
 }
 
 void BackgroundLayer::addEnemyItemRandomPlace(const std::string& name)
 {
-    putItem(drawItemTile(m_tiles, itemNamed(name)), name, Side::Enemy);
+    putItem(drawItemTile(m_tileInfoArray, itemNamed(name)), name, Side::Enemy);
 }
 
 void BackgroundLayer::addPlayerItemRandomPlace(const std::string& name)
 {
-    if (const int tile = drawItemTile(m_tiles, itemNamed(name)))
+    if (const int tile = drawItemTile(m_tileInfoArray, itemNamed(name)))
         placePlayerItem(tile, name);
 }
 
@@ -63,9 +63,9 @@ void BackgroundLayer::changeItemDataWithIndex(int tile, const std::string& name,
 void BackgroundLayer::putItem(int tile, const std::string& name, Side owner)
 {
     const TileDic record{.type = TileKind::Item, .item = name, .owner = owner};
-    if (!isTile(tile) || m_tiles[tile] == record)
+    if (!isTile(tile) || m_tileInfoArray[tile] == record)
         return;
-    m_tiles.set(tile, record);
+    m_tileInfoArray.set(tile, record);
     sprite(tile).drawToItem(name, owner);
 }
 
@@ -79,14 +79,14 @@ void BackgroundLayer::reportItem(int tile, std::string_view name)
     }
     logDebug("bMultiLeftItemMode add multiItemPositionArray type : {}", name);
     m_leftItems.placed->add(Dictionary::of({{"data", name}, {"pos", entryOf(tile)}}));
-    if (m_leftItems.placed->count() == m_leftItems.expected)
+    if (m_leftItems.placed->count() == m_leftItems.multiLeftItemCount)
         CommMulti::sharedObject().sendPlaceLeftItem(*m_leftItems.placed);
 }
 
 int BackgroundLayer::itemCopyToSameType(int source, int otherPiece)
 {
     logDebug("same tile, item copy!");
-    const int entry = entryOf(drawCopyTile(m_tiles, getTileItem(source), otherPiece));
+    const int entry = entryOf(drawCopyTile(m_tileInfoArray, getTileItem(source), otherPiece));
     itemCopyToSameTypeOnTarget(source, entry);
     return entry;
 }
@@ -100,7 +100,7 @@ void BackgroundLayer::itemCopyToSameTypeOnTarget(int source, int entry)
 void BackgroundLayer::flyCopy(int source, int target)
 {
     constexpr float kTakeOff = 0.64f;
-    const TileDic original = m_tiles[source];
+    const TileDic original = m_tileInfoArray[source];
     const float flight = (pointOf(target) - pointOf(source)).length() / 80 * 0.1f;
     const Action path = sequence(moveBy(0.12f, {0, 88}), delay(kTakeOff - 0.12f), moveTo(flight, pointOf(target)));
     const auto land = [=, this] {

@@ -12,7 +12,7 @@ Ref<Sprite> makeMark(Side side, int tile, int steps)
 {
     constexpr char kFolder[] = "Tile/mark/";
     const std::string prefix = side == Side::Player ? "TilePlayer" : "TileEnemy";
-    const std::string shape = isCorner(tile) ? "TurnLong" : "Turn";
+    const std::string shape = checkLongTile(tile) ? "TurnLong" : "Turn";
     auto mark = makePicture(kFolder, prefix + shape + "_00.png");
     mark->run(forever(CommUtil::AnimationMakeFromFile(kFolder, prefix, shape, 0, 5, 0.6f)));
 
@@ -27,7 +27,7 @@ Ref<Sprite> makeMark(Side side, int tile, int steps)
 void BackgroundLayer::freezeTile(Side owner)
 {
     logDebug("freeze tile!");
-    for (const int tile : m_tiles.tilesOf(TileKind::Item)) {
+    for (const int tile : m_tileInfoArray.tilesOf(TileKind::Item)) {
         if (getTileOwner(tile) == owner)
             sprite(tile).freeze();
     }
@@ -36,7 +36,7 @@ void BackgroundLayer::freezeTile(Side owner)
 void BackgroundLayer::removeFreezeTile(Side owner)
 {
     logDebug("freeze remove!");
-    for (const int tile : m_tiles.tilesOf(TileKind::Item)) {
+    for (const int tile : m_tileInfoArray.tilesOf(TileKind::Item)) {
         if (getTileOwner(tile) != owner)
             continue;
         sprite(tile).thaw([=, this] {
@@ -77,13 +77,13 @@ void BackgroundLayer::dimAllBut(int from, int parity)
         if (steps == 0 || (steps > 0 && steps <= kHighestRoll && steps % 2 == parity))
             sprite(position).undim();
         else
-            sprite(position).dim(m_tiles.is(position, TileKind::Fever));
+            sprite(position).dim(m_tileInfoArray.is(position, TileKind::Fever));
     }
 }
 
 void BackgroundLayer::unshowTileOverlap()
 {
-    for (const auto& picture : m_sprites)
+    for (const auto& picture : m_tileSpriteArray)
         picture->undim();
 }
 

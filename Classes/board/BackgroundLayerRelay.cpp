@@ -81,7 +81,7 @@ void BackgroundLayer::multiSendInformation()
     logDebug("BackgroundLayer::multiSendInformation");
     if (GameMain* match = GameMain::current())
         match->beginWait(Wait::Map, [this] { finishMapExchange(); });
-    m_exchange.ready = true;
+    m_exchange.mapReady = true;
     CommMulti::sharedObject().sendMapDataWaiting();
     multiplayMapInfoSend();
 }
@@ -90,7 +90,7 @@ void BackgroundLayer::multiplayMapWait()
 {
     forget(note::kMultiplayMapWait);
     logDebug("BackgroundLayer::multiplayMapWait");
-    m_exchange.peerWaiting = true;
+    m_exchange.peerMapWaiting = true;
     multiplayMapInfoSend();
 }
 
@@ -98,15 +98,15 @@ void BackgroundLayer::multiplayMapWait()
 void BackgroundLayer::multiplayMapInfoSend()
 {
     CommMulti& relay = CommMulti::sharedObject();
-    if (m_exchange.ready && m_exchange.peerWaiting && relay.isMasterPlayer()) {
+    if (m_exchange.mapReady && m_exchange.peerMapWaiting && relay.isMasterPlayer()) {
         logDebug("BackgroundLayer::multiplayMapInfoSend");
-        relay.sendMapData(toRecords(m_tiles), 0);
+        relay.sendMapData(toRecords(m_tileInfoArray), 0);
     }
 }
 
 void BackgroundLayer::multiplayMapInfoSendCompleted()
 {
-    if (m_exchange.ready && CommMulti::sharedObject().isMasterPlayer())
+    if (m_exchange.mapReady && CommMulti::sharedObject().isMasterPlayer())
         finishMapExchange();
 }
 
@@ -114,11 +114,11 @@ void BackgroundLayer::multiplayMapInfoRecv()
 {
     const CommMulti& relay = CommMulti::sharedObject();
     const std::optional<TileMap> layout = checkedLayout(relay.getMapData());
-    if (!layout || !m_exchange.ready || relay.isMasterPlayer()) {
+    if (!layout || !m_exchange.mapReady || relay.isMasterPlayer()) {
         distrustPeer();
         return;
     }
-    m_tiles = *layout;
+    m_tileInfoArray = *layout;
     finishMapExchange();
 }
 

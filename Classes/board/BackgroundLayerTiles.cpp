@@ -33,7 +33,7 @@ Face revealedFace(TileKind kind)
 
 void BackgroundLayer::drawOtherTypeTile()
 {
-    settleSpecialTiles(m_tiles);
+    settleSpecialTiles(m_tileInfoArray);
     drawOtherTypeDraw();
 }
 
@@ -58,7 +58,7 @@ void BackgroundLayer::drawOtherTypeExecute(TileKind kind, int tile, float wait)
 void BackgroundLayer::drawNormalTypeFish()
 {
     float wait = 0;
-    for (const int tile : m_tiles.tilesOf(TileKind::Normal)) {
+    for (const int tile : m_tileInfoArray.tilesOf(TileKind::Normal)) {
         drawFishAfter(tile, wait);
         wait += kRevealGap;
     }
@@ -75,7 +75,7 @@ void BackgroundLayer::drawFishAfter(int tile, float wait)
 {
     runAfter(wait, [=, this] {
         if (holdsFish(tile))
-            sprite(tile).drawFish(getMiniFishCount(tile));
+            sprite(tile).drawToNormalWithFish(getMiniFishCount(tile));
     });
 }
 
@@ -84,10 +84,10 @@ void BackgroundLayer::updateFishOnNormal(int tile, bool withEffect, float wait)
     runAfter(wait, [=, this] {
         if (!holdsFish(tile))
             return;
-        sprite(tile).removeFish();
+        sprite(tile).removeFishOnNormal();
         if (withEffect)
             sprite(tile).drawFishHit();
-        m_tiles.setFish(tile, std::min(getMiniFishCount(tile) + 1, kMaxFish));
+        m_tileInfoArray.setFish(tile, std::min(getMiniFishCount(tile) + 1, kMaxFish));
         drawFishAfter(tile, kFishRegrowth);
     });
 }
@@ -97,8 +97,8 @@ void BackgroundLayer::changeTileToNormal(int tile)
     if (!isTile(tile))
         return;
     sprite(tile).drawToNormal();
-    m_tiles.setKind(tile, TileKind::Normal);
-    m_tiles.setFish(tile, 1);
+    m_tileInfoArray.setKind(tile, TileKind::Normal);
+    m_tileInfoArray.setFish(tile, 1);
 }
 
 // Comes a while after the tile was eaten bare: whatever has been put on it since then stays.
@@ -106,7 +106,7 @@ void BackgroundLayer::changeTileToNormalWithFish(int tile)
 {
     if (!holdsFish(tile))
         return;
-    m_tiles.set(tile, {.type = getTileType(tile), .data = kRemadeSerial, .mini = 1});
+    m_tileInfoArray.set(tile, {.type = getTileType(tile), .data = kRemadeSerial, .mini = 1});
     drawFishAfter(tile, 0.5f);
 }
 
@@ -117,29 +117,29 @@ void BackgroundLayer::changeTileToFacebook(int tile, Side opener, int friendInde
     if (!isTile(tile) || !entry)
         return;
     sprite(tile).drawToOpenFriend(makeProfilePhoto(*entry, kPhoto), opener);
-    m_tiles.setKind(tile, TileKind::FriendOpen);
+    m_tileInfoArray.setKind(tile, TileKind::FriendOpen);
 }
 
 void BackgroundLayer::addHellTileNumber(int tile)
 {
     if (!isTile(tile))
         return;
-    m_tiles.set(tile, {.type = TileKind::Hell, .data = kAddedSerial});
-    sprite(tile).removeFish();
+    m_tileInfoArray.set(tile, {.type = TileKind::Hell, .data = kAddedSerial});
+    sprite(tile).removeFishOnNormal();
     sprite(tile).drawToHell();
 }
 
 void BackgroundLayer::putFeverTile(int tile)
 {
     logDebug("fever add!");
-    m_tiles.set(tile, {.type = TileKind::Fever, .data = kAddedSerial});
+    m_tileInfoArray.set(tile, {.type = TileKind::Fever, .data = kAddedSerial});
     sprite(tile).removeAllChildren();
     sprite(tile).drawToFever();
 }
 
 int BackgroundLayer::addFriendTileRandomPlace()
 {
-    const int entry = entryOf(drawNormalTile(m_tiles));
+    const int entry = entryOf(drawNormalTile(m_tileInfoArray));
     addFriendTileOnTarget(entry);
     return entry;
 }
@@ -149,15 +149,15 @@ void BackgroundLayer::addFriendTileOnTarget(int entry)
     const int tile = tileOf(entry);
     if (!isTile(tile) || !checkLeftNormalCell())
         return;
-    m_tiles.set(tile, {.type = TileKind::Friend, .data = ++m_friendTileCount});
-    sprite(tile).removeFish();
+    m_tileInfoArray.set(tile, {.type = TileKind::Friend, .data = ++m_friendTileCount});
+    sprite(tile).removeFishOnNormal();
     drawOtherTypeExecute(TileKind::Friend, tile, 0.2f);
 }
 
 int BackgroundLayer::addFireworksFishRandomPlace(float wait)
 {
     logDebug("addFireworksFishRandomPlace!");
-    const int entry = entryOf(drawNormalTile(m_tiles));
+    const int entry = entryOf(drawNormalTile(m_tileInfoArray));
     addFireworksFishOnTarget(wait, entry);
     return entry;
 }
@@ -168,7 +168,7 @@ void BackgroundLayer::addFireworksFishOnTarget(float wait, int entry)
     const int tile = tileOf(entry);
     if (!isTile(tile) || !checkLeftNormalCell())
         return;
-    m_tiles.set(tile, {.type = TileKind::OnFish, .data = kRemadeSerial});
+    m_tileInfoArray.set(tile, {.type = TileKind::OnFish, .data = kRemadeSerial});
     dropFish(tile, wait);
     sprite(tile).drawRestingFish(wait + 0.78f);
 }
@@ -181,8 +181,8 @@ void BackgroundLayer::dropFish(int tile, float wait)
     const Action fall = sequence(delay(wait), bounceOut(moveTo(kFall, point)));
 
     addAt(makeFireworksFish(), {point.x, size().height + 10}, Z::FallingFish)
-        ->run(sequence(fall, scaleTo(0.04f, 1.7f), scaleTo(0.5f, 1), call([=, this] { sprite(tile).removeFish(); }),
-                       removeSelf()));
+        ->run(sequence(fall, scaleTo(0.04f, 1.7f), scaleTo(0.5f, 1),
+                       call([=, this] { sprite(tile).removeFishOnNormal(); }), removeSelf()));
 
     const auto carrier = addAt(make<Node>(), {point.x, size().height + 13}, Z::FallingFish);
     carrier->run(sequence(fall, delay(kFall), removeSelf()));

@@ -21,7 +21,7 @@ Vec2 bulbPoint(int row, int bulb)
     constexpr int kSpacing = 30;
     const int below = row / 2 * kRowLength;
     const int left = rowRunsLeft(below) ? 105 : 25;
-    return {left + (row % 2 * kBulbsPerRow + bulb) * kSpacing, trackY(below) + kTileStepY / 2};
+    return {left + (row % 2 * kBulbsPerRow + bulb) * kSpacing, getYpositionAtTileNumber(below) + kTileStepY / 2};
 }
 
 // Makes a chequer of the rows.

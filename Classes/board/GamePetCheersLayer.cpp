@@ -22,18 +22,21 @@ Action squash(float seconds, float rise, float scaleX, float scaleY)
     return parallel(moveBy(seconds, {0, rise}), scaleTo(seconds, scaleX, scaleY));
 }
 
-Action wobble()
+/// A slow wobble.
+Action idleAnimationA()
 {
     return sequence(sway(0.28f, {-2, 0}, -8), sway(0.28f, {2, 0}, 0), sway(0.28f, {2, 0}, 8), sway(0.28f, {-2, 0}, 0));
 }
 
-Action shake()
+/// A shake.
+Action idleAnimationB()
 {
     return sequence(sway(0.12f, {-5, -2}, -9), repeat(sequence(sway(0.15f, {10, 0}, 9), sway(0.15f, {-10, 0}, -9)), 2),
                     sway(0.12f, {5, 2}, 0));
 }
 
-Action bob()
+/// A bob.
+Action idleAnimationC()
 {
     return repeat(sequence(squash(0.15f, -2, 1.08f, 0.92f), squash(0.2f, 5, 0.94f, 1.06f), squash(0.15f, -3, 1, 1)), 2);
 }
@@ -50,21 +53,36 @@ Action somersault(float degrees)
                     squash(0.12f, 6, 1, 1));
 }
 
+Action jumpAnimationA()
+{
+    return sequence(hop(0.52f, 151), hop(0.28f, 51));
+}
+
+Action jumpAnimationB()
+{
+    return somersault(360);
+}
+
+Action jumpAnimationC()
+{
+    return somersault(-360);
+}
+
 Action randomIdle()
 {
     switch (randomBelow(3)) {
-    case 0: return wobble();
-    case 1: return shake();
-    default: return bob();
+    case 0: return idleAnimationA();
+    case 1: return idleAnimationB();
+    default: return idleAnimationC();
     }
 }
 
 Action randomJump()
 {
     switch (randomBelow(3)) {
-    case 0: return sequence(hop(0.52f, 151), hop(0.28f, 51));
-    case 1: return somersault(360);
-    default: return somersault(-360);
+    case 0: return jumpAnimationA();
+    case 1: return jumpAnimationB();
+    default: return jumpAnimationC();
     }
 }
 

@@ -24,7 +24,7 @@ Action PomoLayer::Part::frame(const std::string& name, int number, float seconds
 }
 
 PomoLayer::PomoLayer(BackgroundLayer& board, Side side, const std::string& blanket, const std::string& hat)
-    : m_board(board), m_side(side)
+    : m_tileInfoLayer(board), m_side(side)
 {
     // The creature stands at the layer's origin, and has to squash about itself.
     setAnchor(anchor::kBottomLeft);
@@ -101,7 +101,7 @@ void PomoLayer::moveToTileNum(int position)
 
 void PomoLayer::refreshPosition()
 {
-    m_currentTile = m_board.getTileIndexWithPosition(position());
+    m_currentTile = m_tileInfoLayer.getTileIndexWithPosition(position());
 }
 
 void PomoLayer::returnToStart()

@@ -68,7 +68,7 @@ public:
 
 private:
     enum class Z { Blanket = 0, Body = 1, Deco = 2, Shield = 3, Spark = 60 };
-    enum class Gait { Walk, PopBread, Speed };
+    enum class MoveMode { Walk, PopBread, Speed };
 
     /// One of the stacked pictures, with the prefix of its frames.
     struct Part {
@@ -79,13 +79,13 @@ private:
         Action frames(const std::string& name, int first, int last, float seconds) const;
         Action frame(const std::string& name, int number, float seconds) const;
         Action stand(float seconds = 0) const { return frame("ToFoward", 0, seconds); }
-        Action push(float wait, bool hopping) const;
+        Action pushAnimation(float wait, bool hopping) const;
     };
     using Pose = std::function<Action(const Part&)>;
 
     struct Move {
-        Gait gait = Gait::Walk;
-        int stepsLeft = 0;
+        MoveMode moveMode = MoveMode::Walk;
+        int leftMove = 0;
         int enemyTile = 0;
         bool atStartTile = false;
         bool meetEnemy = false;
@@ -102,8 +102,8 @@ private:
     void playBeat(int frame, float seconds);
     void spark(const char* particles, float seconds);
 
-    void startMove(Gait gait, int steps, int enemyTile);
-    float playReadyPose();
+    void startMove(MoveMode moveMode, int steps, int enemyTile);
+    float forwardReadyAnimation();
     void moveStateCheck();
     void passOverTile(GameMain& match);
     bool isStoppedByGlue() const;
@@ -113,11 +113,11 @@ private:
     void backMoveStateCheck();
     void actionGlue();
     // These three start the frames of a step, and give the movement that goes with them.
-    Action forwardStep();
+    Action forwardOneStep();
     Action pushEnemy(GameMain& match);
-    Action backStep();
+    Action backOneStep();
 
-    BackgroundLayer& m_board;
+    BackgroundLayer& m_tileInfoLayer;
     Side m_side;
     /// Blanket, body and, with a hat, the decoration.
     std::vector<Part> m_parts;

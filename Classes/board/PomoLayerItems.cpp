@@ -8,8 +8,9 @@ namespace pomo {
 void PomoLayer::actionHammer()
 {
     play([](const Part& part) {
+        const Action actionHammerRepeat = forever(part.frames("Hammer", 11, 21, 0.46f));
         return sequence(delay(0.21f), part.frames("Hammer", 0, 4, 0.21f), part.frames("Hammer", 5, 10, 0.25f),
-                        forever(part.frames("Hammer", 11, 21, 0.46f)));
+                        actionHammerRepeat);
     });
 }
 

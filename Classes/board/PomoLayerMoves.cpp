@@ -13,9 +13,9 @@ constexpr float kHopHeight = 60;
 
 Vec2 stepFrom(int position)
 {
-    if (isCorner(position))
+    if (checkLongTile(position))
         return {0, kTileStepY};
-    return {stepsLeft(position) ? -kTileStepX : kTileStepX, 0};
+    return {checkReverseDirect(position) ? -kTileStepX : kTileStepX, 0};
 }
 
 Action reportAfter(float seconds, std::function<void(GameMain&)> report)
@@ -31,40 +31,40 @@ Action reportAfter(float seconds, std::function<void(GameMain&)> report)
 void PomoLayer::moveNext(int steps, int enemyTile)
 {
     logDebug("MoveCount : {}", steps);
-    startMove(Gait::Walk, steps, enemyTile);
+    startMove(MoveMode::Walk, steps, enemyTile);
 }
 
 void PomoLayer::moveNextWithPopBread(int steps, int enemyTile)
 {
-    startMove(Gait::PopBread, steps, enemyTile);
+    startMove(MoveMode::PopBread, steps, enemyTile);
 }
 
 void PomoLayer::moveNextWithSpeed(int steps, int enemyTile)
 {
-    startMove(Gait::Speed, steps, enemyTile);
+    startMove(MoveMode::Speed, steps, enemyTile);
 }
 
 // The steps are chained on the piece and not on its pictures, so that no animation laid over them can end a move.
-void PomoLayer::startMove(Gait gait, int steps, int enemyTile)
+void PomoLayer::startMove(MoveMode moveMode, int steps, int enemyTile)
 {
-    m_move = {.gait = gait,
-              .stepsLeft = steps,
+    m_move = {.moveMode = moveMode,
+              .leftMove = steps,
               .enemyTile = enemyTile,
               .atStartTile = true,
               .meetEnemy = m_currentTile + steps == enemyTile};
     setDefaultPomo();
-    if (gait == Gait::Walk && isCorner(m_currentTile))
+    if (moveMode == MoveMode::Walk && checkLongTile(m_currentTile))
         moveStateCheck();
     else
-        runAfter(playReadyPose(), [this] { moveStateCheck(); });
+        runAfter(forwardReadyAnimation(), [this] { moveStateCheck(); });
 }
 
-float PomoLayer::playReadyPose()
+float PomoLayer::forwardReadyAnimation()
 {
-    const bool left = stepsLeft(m_currentTile);
-    if (m_move.gait == Gait::Walk)
+    const bool left = checkReverseDirect(m_currentTile);
+    if (m_move.moveMode == MoveMode::Walk)
         return left ? aniGenerator("ToFoward", 12, 9, 0.17f) : aniGenerator("ToFoward", 0, 4, 0.17f);
-    if (m_move.gait == Gait::PopBread)
+    if (m_move.moveMode == MoveMode::PopBread)
         return aniGenerator("PopBread", 0, 8, 0.33f);
     const int first = left ? 0 : 13;
     return play([&](const Part& part) {
@@ -79,39 +79,41 @@ void PomoLayer::moveStateCheck()
         return;
     if (isTile(m_currentTile))
         passOverTile(*match);
-    if (m_move.stepsLeft <= 0 || m_currentTile >= kGoalTile) {
+    if (m_move.leftMove <= 0 || checkFinishTile(m_currentTile)) {
         playLandingPose();
         reportLanding(*match);
         return;
     }
 
     m_move.atStartTile = false;
-    if (m_move.gait == Gait::PopBread)
+    if (m_move.moveMode == MoveMode::PopBread) {
         match->effectItemPopBreadMoving(m_currentTile);
-    else if (m_move.gait == Gait::Speed)
+    } else if (m_move.moveMode == MoveMode::Speed) {
+        logDebug("effectItemSpeedloop call");
         match->effectItemSpeedloop();
+    }
 
-    const Action step = m_move.stepsLeft == 1 && m_move.meetEnemy ? pushEnemy(*match) : forwardStep();
-    --m_move.stepsLeft;
+    const Action step = m_move.leftMove == 1 && m_move.meetEnemy ? pushEnemy(*match) : forwardOneStep();
+    --m_move.leftMove;
     ++m_currentTile;
     run(sequence(step, call([this] { moveStateCheck(); })));
 }
 
 void PomoLayer::passOverTile(GameMain& match)
 {
-    const TileKind kind = m_board.getTileType(m_currentTile);
+    const TileKind kind = m_tileInfoLayer.getTileType(m_currentTile);
     const bool fish = kind == TileKind::OnFish || kind == TileKind::Normal;
     CommSnd::sharedObject().effectPlay(fish ? "se_roll_01" : "se_roll_02");
 
     if (kind == TileKind::OnFish) {
         match.effectItemFireworksThrough(m_currentTile);
-        m_board.changeTileToNormal(m_currentTile);
+        m_tileInfoLayer.changeTileToNormal(m_currentTile);
     } else if (kind == TileKind::Normal) {
         match.effectNormalThrough(m_currentTile);
-        m_board.updateFishOnNormal(m_currentTile, true, 0);
+        m_tileInfoLayer.updateFishOnNormal(m_currentTile, true, 0);
     } else if (isStoppedByGlue()) {
-        match.setGlueLeftMove(m_move.stepsLeft);
-        m_move.stepsLeft = 0;
+        match.setGlueLeftMove(m_move.leftMove);
+        m_move.leftMove = 0;
         m_move.glued = true;
         m_move.meetEnemy = m_currentTile == m_move.enemyTile;
         match.effectItemGlue(m_currentTile);
@@ -123,22 +125,22 @@ void PomoLayer::passOverTile(GameMain& match)
 
 bool PomoLayer::isStoppedByGlue() const
 {
-    return m_board.getTileItem(m_currentTile) == Item::Glue && m_board.getTileOwner(m_currentTile) == other(m_side) &&
-           !m_move.atStartTile && !m_move.meetEnemy;
+    return m_tileInfoLayer.getTileItem(m_currentTile) == Item::Glue &&
+           m_tileInfoLayer.getTileOwner(m_currentTile) == other(m_side) && !m_move.atStartTile && !m_move.meetEnemy;
 }
 
-Action PomoLayer::forwardStep()
+Action PomoLayer::forwardOneStep()
 {
     const Vec2 step = stepFrom(m_currentTile);
     const bool up = step.y > 0;
     const bool left = step.x < 0;
 
-    if (m_move.gait == Gait::Walk) {
+    if (m_move.moveMode == MoveMode::Walk) {
         if (up)
             return moveBy(aniGenerator("ToUp", 0, 6, 0.35f), step);
         return moveBy(left ? aniGenerator("ToFoward", 8, 5, 0.17f) : aniGenerator("ToFoward", 4, 8, 0.17f), step);
     }
-    if (m_move.gait == Gait::PopBread) {
+    if (m_move.moveMode == MoveMode::PopBread) {
         const float seconds = left ? aniGenerator("PopBread", 15, 9, 0.25f) : aniGenerator("PopBread", 9, 15, 0.25f);
         if (up)
             return moveBy(seconds, step);
@@ -157,7 +159,7 @@ bool PomoLayer::isOnLeftHalf() const
     return position().x < size().width / 2;
 }
 
-Action PomoLayer::Part::push(float wait, bool hopping) const
+Action PomoLayer::Part::pushAnimation(float wait, bool hopping) const
 {
     const auto hop = [&](int first, int last, float seconds, int rise) {
         return parallel(frames("Push", first, last, seconds), easeOut(moveBy(seconds, {0, hopping ? rise : 0})));
@@ -171,7 +173,7 @@ Action PomoLayer::pushEnemy(GameMain& match)
     m_move.meetEnemy = false;
     CommSnd::sharedObject().effectPlay("se_catch_02");
     match.pushEnemy();
-    play([](const Part& part) { return part.push(0, true); });
+    play([](const Part& part) { return part.pushAnimation(0, true); });
     return sequence(moveBy(0.42f, stepFrom(m_currentTile)), delay(0.51f));
 }
 
@@ -179,9 +181,9 @@ void PomoLayer::playLandingPose()
 {
     if (m_move.glued)
         return;
-    if (m_move.gait == Gait::Walk) {
+    if (m_move.moveMode == MoveMode::Walk) {
         setDefaultPomo();
-    } else if (m_move.gait == Gait::PopBread) {
+    } else if (m_move.moveMode == MoveMode::PopBread) {
         aniGenerator("PopBread", 16, 19, 0.17f);
     } else {
         const int first = isOnLeftHalf() ? 6 : 19;
@@ -193,7 +195,7 @@ void PomoLayer::reportLanding(GameMain& match)
 {
     if (m_move.meetEnemy)
         run(reportAfter(0, [glued = m_move.glued](GameMain& game) { game.actionSamplaceEnd(glued); }));
-    else if (m_currentTile >= kGoalTile)
+    else if (checkFinishTile(m_currentTile))
         match.gameEnd();
     else if (CommData::sharedObject().isMultiplayMode())
         run(reportAfter(kTwoPlayerLandingWait, &GameMain::turnManager));
@@ -220,7 +222,7 @@ void PomoLayer::pusherdByEnemy(bool fallRight)
 void PomoLayer::pushSamePlace()
 {
     constexpr float kWindUp = 0.3f;
-    play([](const Part& part) { return part.push(kWindUp, false); });
+    play([](const Part& part) { return part.pushAnimation(kWindUp, false); });
     // The hop starts anew behind the victim's fall, so that even in one long frame the fall ends before the report.
     run(reportAfter(kWindUp, [this](GameMain& match) {
         match.pushEnemy();
@@ -233,29 +235,29 @@ void PomoLayer::pushSamePlace()
 void PomoLayer::moveBack(int steps)
 {
     CommSnd::sharedObject().effectPlay("se_goback");
-    m_move = {.stepsLeft = std::min(steps, m_currentTile)};
+    m_move = {.leftMove = std::min(steps, m_currentTile)};
     setDefaultPomo();
     const int behind = m_currentTile - 1;
-    if (m_currentTile == kStartTile || isCorner(behind))
+    if (m_currentTile == kStartTile || checkLongTile(behind))
         backMoveStateCheck();
     else
-        runAfter(aniGenerator(stepsLeft(behind) ? "BackRight" : "BackLeft", 0, 3, 0.04f),
+        runAfter(aniGenerator(checkReverseDirect(behind) ? "BackRight" : "BackLeft", 0, 3, 0.04f),
                  [this] { backMoveStateCheck(); });
 }
 
 void PomoLayer::backMoveStateCheck()
 {
     logDebug("Back moveStateCheck!");
-    if (m_move.stepsLeft > 0) {
-        --m_move.stepsLeft;
+    if (m_move.leftMove > 0) {
+        --m_move.leftMove;
         --m_currentTile;
-        run(sequence(backStep(), call([this] { backMoveStateCheck(); })));
+        run(sequence(backOneStep(), call([this] { backMoveStateCheck(); })));
     } else if (GameMain* match = GameMain::current()) {
         match->actionBackMotionEnd();
     }
 }
 
-Action PomoLayer::backStep()
+Action PomoLayer::backOneStep()
 {
     const Vec2 step = -stepFrom(m_currentTile);
     if (step.y < 0) {
@@ -269,7 +271,7 @@ Action PomoLayer::backStep()
     const std::string name = right ? "BackRight" : "BackLeft";
     const float seconds = play([&, this](const Part& part) {
         const Action slide = right ? part.frames(name, 8, 5, 0.12f) : part.frames(name, 4, 7, 0.12f);
-        return m_move.stepsLeft > 0 ? slide : sequence(slide, part.frames(name, 8, 11, 0.12f), part.stand(0.1f));
+        return m_move.leftMove > 0 ? slide : sequence(slide, part.frames(name, 8, 11, 0.12f), part.stand(0.1f));
     });
     return parallel(moveBy(0.12f, step), delay(seconds));
 }

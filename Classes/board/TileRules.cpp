@@ -64,6 +64,21 @@ bool isStraightNormal(const TileMap& tiles, int tile)
     return tiles.is(tile, TileKind::Normal) && !isOnTurn(tile);
 }
 
+bool checkIsUpSlipTileIndex(const TileMap& tiles, int tile)
+{
+    return tiles.itemOn(positionAbove(tile)) == Item::Slip;
+}
+
+bool checkIsDownBalloonTileIndex(const TileMap& tiles, int tile)
+{
+    return tiles.itemOn(positionBelow(tile)) == Item::Balloon;
+}
+
+bool checkIsDownHellTileIndex(const TileMap& tiles, int tile)
+{
+    return tiles.is(positionBelow(tile), TileKind::Hell);
+}
+
 bool isMisplaced(const TileMap& tiles, int tile)
 {
     switch (tiles[tile].type) {
@@ -75,7 +90,7 @@ bool isMisplaced(const TileMap& tiles, int tile)
 
 } // namespace
 
-TileMap shuffledLayout()
+TileMap initData()
 {
     TileMap tiles;
     int next = 1;
@@ -117,11 +132,11 @@ bool allowsItem(const TileMap& tiles, int tile, Item item)
     };
     if (item == Item::Balloon && tile >= kTopRowTile)
         return refuse("can't place balloon item on top");
-    if (item == Item::Balloon && tiles.itemOn(positionAbove(tile)) == Item::Slip)
+    if (item == Item::Balloon && checkIsUpSlipTileIndex(tiles, tile))
         return refuse("can't place balloon item at slip up");
-    if (item == Item::Slip && tiles.itemOn(positionBelow(tile)) == Item::Balloon)
+    if (item == Item::Slip && checkIsDownBalloonTileIndex(tiles, tile))
         return refuse("can't place slip item at balloon down");
-    if (item == Item::Slip && tiles.is(positionBelow(tile), TileKind::Hell))
+    if (item == Item::Slip && checkIsDownHellTileIndex(tiles, tile))
         return refuse("can't place slip item at hell down");
     return tiles.is(tile, TileKind::Normal);
 }
@@ -150,9 +165,8 @@ int drawHellTarget(const TileMap& tiles, int excluded)
 
 int drawNewHellTile(const TileMap& tiles)
 {
-    return drawTile(kHellTiles, [&](int tile) {
-        return isStraightNormal(tiles, tile) && tiles.itemOn(positionAbove(tile)) != Item::Slip;
-    });
+    return drawTile(kHellTiles,
+                    [&](int tile) { return isStraightNormal(tiles, tile) && !checkIsUpSlipTileIndex(tiles, tile); });
 }
 
 int drawStarTile(const TileMap& tiles, PerSide<int> pieces)

@@ -7,10 +7,10 @@ namespace pomo {
 inline constexpr int kLayoutFriendTiles = 2;
 
 /// The special tiles of a new board at random among its normal ones.
-TileMap shuffledLayout();
+TileMap initData();
 /// Moves fever and hell tiles to where they may lie. Draws nothing when they all do.
 void settleSpecialTiles(TileMap& tiles);
-/// Whether `shuffledLayout` could have made this map.
+/// Whether `initData` could have made this map.
 bool isValidLayout(const TileMap& tiles);
 
 bool allowsItem(const TileMap& tiles, int tile, Item item);

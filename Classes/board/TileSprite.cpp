@@ -33,7 +33,8 @@ Action hellBob(Vec2 centre)
 
 TileSprite::TileSprite(int position) : m_position(position)
 {
-    setPosition({trackX(position) + (position == kStartTile ? kStartShift : 0), trackY(position)});
+    setPosition({getXpositionAtTileNumber(position) + (position == kStartTile ? kStartShift : 0),
+                 getYpositionAtTileNumber(position)});
     if (position == kStartTile) {
         setFace("TileStart");
     } else if (position == kGoalTile) {
@@ -117,16 +118,16 @@ void TileSprite::drawTileEffect()
     spark("eff_cardflip.plist", CommUtil::kFileDuration, true);
 }
 
-void TileSprite::drawFish(int count)
+void TileSprite::drawToNormalWithFish(int count)
 {
-    removeFish();
+    removeFishOnNormal();
     const auto fish = lay("TileMini" + std::to_string(count), Z::Fish, Tag::Fish);
     fish->setVisible(!child(Tag::Star));
     fish->setOpacity(0);
     fish->run(parallel(sequence(scaleTo(0.08f, 1.2f), scaleTo(0.04f, 0.8f), scaleTo(0.04f, 1)), fadeIn(0.4f)));
 }
 
-void TileSprite::removeFish()
+void TileSprite::removeFishOnNormal()
 {
     removeChild(Tag::Fish);
 }
@@ -173,7 +174,7 @@ void TileSprite::undim()
     removeChild(Tag::Dim);
 }
 
-void TileSprite::showStar(const char* picture)
+void TileSprite::changeToStar(const char* picture)
 {
     removeChild(Tag::Star);
     addAt(makePicture("fever/", picture), size().centre(), Z::Star, Tag::Star);
@@ -181,7 +182,7 @@ void TileSprite::showStar(const char* picture)
         fish->setVisible(false);
 }
 
-void TileSprite::removeStar()
+void TileSprite::changeToNormal()
 {
     removeChild(Tag::Star);
     if (Node* fish = child(Tag::Fish))
@@ -190,7 +191,7 @@ void TileSprite::removeStar()
 
 std::string TileSprite::length(const char* otherwise) const
 {
-    return isCorner(m_position) ? "Long" : otherwise;
+    return checkLongTile(m_position) ? "Long" : otherwise;
 }
 
 void TileSprite::setFace(const std::string& name)
@@ -200,7 +201,7 @@ void TileSprite::setFace(const std::string& name)
 
 void TileSprite::setPlainFace()
 {
-    setFace("TileNormal" + (isCorner(m_position) ? length() : std::to_string(randomBelow(kPlainFaces))));
+    setFace("TileNormal" + (checkLongTile(m_position) ? length() : std::to_string(randomBelow(kPlainFaces))));
 }
 
 Ref<Sprite> TileSprite::lay(const std::string& name, Z z, Number tag, Vec2 offset)
@@ -244,7 +245,7 @@ void TileSprite::addHostileMarks()
     blink->setOpacity(0);
     blink->run(forever(sequence(delay(kRest), fadeIn(0.08f), delay(0.08f), fadeOut(0.08f))));
 
-    const Vec2 top{-20, isCorner(m_position) ? 49 : 33};
+    const Vec2 top{-20, checkLongTile(m_position) ? 49 : 33};
     lay("TileEnemyItemSiren", Z::Icon, Tag::Siren, top);
     const auto beam = lay("TileEnemyWarnBeam", Z::Beam, Tag::Beam, top);
     beam->setBlend(Blend::Additive);

@@ -32,8 +32,8 @@ public:
 
     // Fish
 
-    void drawFish(int count);
-    void removeFish();
+    void drawToNormalWithFish(int count);
+    void removeFishOnNormal();
     void drawFishHit();
     void drawRestingFish(float wait);
 
@@ -44,8 +44,8 @@ public:
     void thaw(std::function<void()> melted);
     void dim(bool feverTile);
     void undim();
-    void showStar(const char* picture);
-    void removeStar();
+    void changeToStar(const char* picture);
+    void changeToNormal();
 
 private:
     enum class Z {

@@ -18,6 +18,11 @@ constexpr bool isTile(int position)
     return position > kStartTile && position < kGoalTile;
 }
 
+constexpr bool checkFinishTile(int position)
+{
+    return position >= kGoalTile;
+}
+
 /// The relay counts tiles from 0.
 inline constexpr int kNoEntry = -1;
 
@@ -42,7 +47,7 @@ constexpr bool rowRunsLeft(int position)
 }
 
 /// The long tile where a row turns upwards.
-constexpr bool isCorner(int position)
+constexpr bool checkLongTile(int position)
 {
     return isTile(position) && position % kRowLength == kRowLength - 1;
 }
@@ -50,12 +55,13 @@ constexpr bool isCorner(int position)
 /// A corner or the tile right above it.
 constexpr bool isOnTurn(int tile)
 {
-    return isCorner(tile) || isCorner(tile - 1);
+    return checkLongTile(tile) || checkLongTile(tile - 1);
 }
 
-constexpr bool stepsLeft(int position)
+/// Whether the step from here goes to the left.
+constexpr bool checkReverseDirect(int position)
 {
-    return rowRunsLeft(position) && !isCorner(position);
+    return rowRunsLeft(position) && !checkLongTile(position);
 }
 
 /// Off the board these give a number that is no tile.
@@ -69,7 +75,7 @@ constexpr int positionBelow(int position)
     return 2 * kRowLength * rowOf(position) - 1 - position;
 }
 
-constexpr int trackX(int position)
+constexpr int getXpositionAtTileNumber(int position)
 {
     constexpr int kLeftEdge = 48;
     constexpr int kGoalShift = 7;
@@ -78,11 +84,11 @@ constexpr int trackX(int position)
     return kLeftEdge + column * kTileStepX + (position == kGoalTile ? kGoalShift : 0);
 }
 
-constexpr int trackY(int position)
+constexpr int getYpositionAtTileNumber(int position)
 {
     constexpr int kBottomRow = 160;
     constexpr int kCornerLift = 14;
-    return kBottomRow + rowOf(position) * kTileStepY + (isCorner(position) ? kCornerLift : 0);
+    return kBottomRow + rowOf(position) * kTileStepY + (checkLongTile(position) ? kCornerLift : 0);
 }
 
 } // namespace pomo

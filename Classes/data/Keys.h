@@ -3,7 +3,7 @@
 /// The keys of the store's records. Their spelling follows the lobby server and differs between kinds of record.
 namespace pomo::key {
 
-// The player's profile; also kLevel
+// UserInfoDic, the player's profile; also kLevel
 inline constexpr char kIdx[] = "idx";
 inline constexpr char kExp[] = "Exp";
 inline constexpr char kExpMax[] = "ExpMax";
@@ -13,7 +13,7 @@ inline constexpr char kDice[] = "Dice";
 inline constexpr char kDiceLeftTime[] = "DiceLeftTime";
 inline constexpr char kAccountId[] = "UId";
 
-// Friend entries, bosses and the networked opponent
+// FriendDic, BossPomoDic and MultiplayEnemyDic: friend entries, bosses and the networked opponent
 inline constexpr char kIndexNo[] = "indexNo";
 inline constexpr char kName[] = "name";
 inline constexpr char kPhoto[] = "photo";
@@ -41,15 +41,15 @@ inline constexpr char kRewardRuby[] = "rewardRuby";
 inline constexpr char kRewardGold[] = "rewardGold";
 inline constexpr char kRewardSpecial[] = "rewardSpecial";
 
-// Platform users; also kUserId, kProfileImageUrl and kMessageBlocked
+// FBUserInfoDic and FBFriendDic, platform users; also kUserId, kProfileImageUrl and kMessageBlocked
 inline constexpr char kNickname[] = "nickname";
 inline constexpr char kAppInstalled[] = "app_installed";
 
-// Buddies; also kIdx, kLevel and kGiftTime
+// BuddyDic, the server's buddies; also kIdx, kLevel and kGiftTime
 inline constexpr char kBuddyUid[] = "uid";
 inline constexpr char kBuddyMessageBlock[] = "messageBlock";
 
-// Owned items
+// ServerItemDic, owned items
 inline constexpr char kLowIdx[] = "lIdx";
 inline constexpr char kHighIdx[] = "hIdx";
 inline constexpr char kPos[] = "Pos";
@@ -59,7 +59,7 @@ inline constexpr char kAmount[] = "amount";
 inline constexpr char kEnhance[] = "enhance";
 inline constexpr char kData[] = "data";
 
-// Prices and store products
+// PriceDic and ProductDic, prices and store products
 inline constexpr char kPosIdx[] = "PosIdx";
 inline constexpr char kItemId[] = "ItemId";
 inline constexpr char kItemAmount[] = "ItemAmount";
@@ -70,13 +70,13 @@ inline constexpr char kProductCode[] = "Code";
 inline constexpr char kPoint[] = "Point";
 inline constexpr char kPointType[] = "PointType";
 
-// Mail; also kLowIdx, kHighIdx, kItemId, kItemAmount, kPointType, kPoint and kRankPoint
+// PostDic, mail; also kLowIdx, kHighIdx, kItemId, kItemAmount, kPointType, kPoint and kRankPoint
 inline constexpr char kType[] = "Type";
 inline constexpr char kContents[] = "Contents";
 inline constexpr char kSenderIdx[] = "SenderIdx";
 inline constexpr char kExpireTime[] = "ExpireTime";
 
-// Missions
+// MissionDic
 inline constexpr char kMissionType[] = "missiontype";
 inline constexpr char kMissionId[] = "misionId";
 inline constexpr char kMissionProgress[] = "progress";
@@ -84,25 +84,25 @@ inline constexpr char kMissionTarget[] = "complete";
 inline constexpr char kMissionDone[] = "bcomplete";
 inline constexpr char kMissionLeftTime[] = "leftTime";
 
-// Quests
+// QuestDic
 inline constexpr char kQuestId[] = "QuestId";
 inline constexpr char kQuestProgress[] = "Progress";
 inline constexpr char kQuestTarget[] = "Complete";
 inline constexpr char kQuestState[] = "State";
 
-// Ranking rows
+// RankDic, ranking rows
 inline constexpr char kRankPoint[] = "RankPoint";
 inline constexpr char kUserIdx[] = "UserIdx";
 inline constexpr char kRank[] = "Rank";
 
-// Pets
+// PetDic, owned pets
 inline constexpr char kPetCode[] = "code";
 inline constexpr char kPetSlot[] = "slotState";
 inline constexpr char kPetMixPoint[] = "mixpoint";
 inline constexpr char kPetLowIdx[] = "lidx";
 inline constexpr char kPetHighIdx[] = "hidx";
 
-// Pet kinds; also kPetCode and kName
+// PetStaticDic, pet kinds; also kPetCode and kName
 inline constexpr char kPetGrade[] = "lv";
 inline constexpr char kPetDesc[] = "petdesc";
 inline constexpr char kPetBonus[] = "bonus";

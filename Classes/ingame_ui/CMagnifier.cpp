@@ -6,12 +6,12 @@ CMagnifier::CMagnifier(Size lensSize, float scaleFactor)
     : m_field{lensSize.width / scaleFactor, lensSize.height / scaleFactor}
 {
     setScale(scaleFactor);
-    m_snapshot->capture(*director().runningScene());
+    m_renderTexture->capture(*director().runningScene());
 }
 
 void CMagnifier::lookAt(Vec2 point)
 {
-    setTexture(m_snapshot->texture(), m_snapshot->textureRect(Rect::around(point, m_field)));
+    setTexture(m_renderTexture->texture(), m_renderTexture->textureRect(Rect::around(point, m_field)));
 }
 
 } // namespace pomo

@@ -14,7 +14,7 @@ public:
     void lookAt(Vec2 point);
 
 private:
-    const Ref<RenderTexture> m_snapshot = make<RenderTexture>();
+    const Ref<RenderTexture> m_renderTexture = make<RenderTexture>();
     /// How much of the canvas fills the lens.
     const Size m_field;
 };

@@ -104,6 +104,7 @@ private:
     void boringSound();
     void autoChoice();
     void btnBakeCallBack(const PickDish& picked);
+    void coCommonSelectAnimation();
     void coPlayerWin();
     void coPlayerLose();
     void coStartGame(bool playerFirst);
@@ -173,6 +174,7 @@ private:
     void initGoldGage();
     void initDeadzoneGage();
     void pollRollButton(bool on);
+    void buttonCheck();
     void turnGage(bool on);
     GaugeResult stopNeedle();
 
@@ -201,8 +203,8 @@ private:
 
     // popups/HitCard.cpp
     struct HitCard {
-        int target = 0;
-        int count = 0;
+        int hitCardTarget = 0;
+        int hitCardCount = 0;
         int step = 1;
     };
     void showHitCard(const char* picture, Vec2 from, const Ref<Label>& number, Vec2 numberOffset);
@@ -242,6 +244,7 @@ private:
     void initResult();
     void displayTopInfo(Node& panel);
     void petBonusResult(Node& panel);
+    void petBonusSumAction(Label& label);
     void scoreSchedule(Label& label, float dt);
     void btnExitCallBack();
     void guestExit();

@@ -32,7 +32,7 @@ void PopupPause::initPause()
 void PopupPause::initGiveUp()
 {
     addAt(makePicture(kFolder, "msg_giveup_bg.png"), kCanvasCentre, 1);
-    addChoice("msg_giveup_btn01.png", -20, [this] { removePopupLayer(); });
+    addChoice("msg_giveup_btn01.png", -20, [this] { giveUpPlayResumeCallBack(); });
     addChoice("msg_giveup_btn02.png", -80, [this] { giveUpCallBack(); });
 }
 
@@ -57,6 +57,12 @@ void PopupPause::moveMainMenuCallBack()
     removePopupLayer();
     if (auto* match = GameMain::current())
         match->gameEndSceneChange();
+}
+
+void PopupPause::giveUpPlayResumeCallBack()
+{
+    logDebug("giveUpPlayResumeCallBack");
+    removePopupLayer();
 }
 
 void PopupPause::giveUpCallBack()

@@ -19,6 +19,7 @@ private:
     void initGiveUp();
     void addChoice(const char* picture, float y, std::function<void()> chosen);
     void moveMainMenuCallBack();
+    void giveUpPlayResumeCallBack();
     void giveUpCallBack();
 
     const bool m_offersGiveUp;

@@ -12,7 +12,7 @@ bool checkDeco(std::string_view pomo)
     return !pomo.empty() && pomo != hat::kNone && pomo != "None";
 }
 
-std::string capitalised(std::string name)
+std::string StringToUpper(std::string name)
 {
     if (!name.empty())
         name.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(name.front())));
@@ -36,7 +36,7 @@ Portrait::Portrait(Side side, const std::string& blanket, const std::string& pom
 void Portrait::addLayer(Side side, const std::string& sheet, const std::string& name)
 {
     frameCache().addSheet(sharedPath("hudsprite/", sheet + ".plist"));
-    const auto spelling = capitalised(name);
+    const auto spelling = StringToUpper(name);
     const auto sprite = add(Sprite::fromSheet(frameName("standBy", spelling, 0)));
     sprite->setFlippedX(side == Side::Enemy);
     m_layers.push_back({sprite, spelling});

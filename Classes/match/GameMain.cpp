@@ -75,8 +75,8 @@ GameMain::GameMain()
     logDebug("in game friend data check : {}", CommData::sharedObject().getFriendCount());
     m_board = add(make<BackgroundLayer>(), MatchZ::Board, MatchTag::Board);
     m_petsRow = add(make<GamePetCheersLayer>(), MatchZ::AbovePieces);
-    m_popups = add(make<PopupLayer>(), MatchZ::Popups);
-    m_hud = add(make<HudLayer>(), MatchZ::Hud);
+    m_popupLayer = add(make<PopupLayer>(), MatchZ::Popups);
+    m_hudLayer = add(make<HudLayer>(), MatchZ::Hud);
     for (const Side side : kSides)
         pomoInit(side);
     initHud();
@@ -89,9 +89,9 @@ GameMain::GameMain()
 void GameMain::onEnter()
 {
     if (relay())
-        m_popups->initReadyChoiceOrder();
+        m_popupLayer->initReadyChoiceOrder();
     else
-        m_popups->initChoiceOrder();
+        m_popupLayer->initChoiceOrder();
 }
 
 void GameMain::pomoInit(Side side)
@@ -112,7 +112,7 @@ void GameMain::initHud()
     for (const Side side : kSides) {
         const Outfit outfit = outfitOf(side);
         logDebug("Loading hud {} : {}, {}", sideName(side), outfit.hat, outfit.blanket);
-        m_hud->initCharacter(side, outfit.blanket, outfit.hat);
+        m_hudLayer->initCharacter(side, outfit.blanket, outfit.hat);
     }
 }
 
@@ -128,13 +128,13 @@ Vec2 GameMain::pointOf(Side side) const
 
 int GameMain::getCurrentScore() const
 {
-    return m_hud->getScore();
+    return m_hudLayer->getScore();
 }
 
 void GameMain::addScore(int amount)
 {
     if (!m_potTaken)
-        m_hud->addScore(amount);
+        m_hudLayer->addScore(amount);
 }
 
 void GameMain::announce(std::string_view name)

@@ -37,8 +37,8 @@ public:
     bool isGameOver() const { return m_state.winner.has_value(); }
     BackgroundLayer& board() const { return *m_board; }
     PomoLayer& piece(Side side) const { return *m_pieces[side]; }
-    HudLayer& hud() const { return *m_hud; }
-    PopupLayer& popups() const { return *m_popups; }
+    HudLayer& hud() const { return *m_hudLayer; }
+    PopupLayer& popups() const { return *m_popupLayer; }
     int tileOf(Side side) const;
     int getPlayerPomoPosition() const { return tileOf(Side::Player); }
     int getEnemyPomoPosition() const { return tileOf(Side::Enemy); }
@@ -104,7 +104,7 @@ public:
 
     // Fever time (GameMainFever.cpp)
 
-    void resetFeverScore() { m_fever.scoreSum = 0; }
+    void resetFeverScore() { m_fever.feverScoreSum = 0; }
     void feverStart();
     void starTileEffect(Vec2 point, int entry, int combo);
     void feverShowComboNumber(Vec2 point, int combo);
@@ -142,14 +142,14 @@ private:
     };
 
     struct Duel {
-        int taps = 0;
+        int hitTaps = 0;
         bool relayed = false; ///< The other device taps, this one replays.
         bool tappable = false;
     };
 
     struct Fever {
         bool running = false;
-        int scoreSum = 0;
+        int feverScoreSum = 0;
     };
 
     struct Controls {
@@ -256,6 +256,8 @@ private:
     void actionFriendTile(Side side);
     void actionFriendTileNext(Side side, int friendIndex);
     void actionGoldTile();
+    /// Draws the card on this device and tells the other one, if there is one.
+    void multiGoldTileAction();
     GoldCard drawGoldCard() const;
     void playGoldCard(GoldCard card, std::optional<int> hellTile);
     void actionGoldTileExecute(GoldCard card, Side side, std::optional<int> hellTile);
@@ -265,7 +267,8 @@ private:
     // GameMainHell.cpp
     void actionHellMode();
     void actionHellModeExecute();
-    void summonReaper(std::optional<int> target);
+    /// Summons the reaper. Without a target from the other device, this one draws it.
+    void multilHellAction(std::optional<int> target);
     void actionHellMove(Side side, int target);
     void actionHellEnd(Side side);
 
@@ -287,7 +290,8 @@ private:
     // GameMainFever.cpp
     void actionFeverMode();
     void feverAddScore(int combo);
-    void showFeverResult(std::optional<int> enemyTotal);
+    /// Shows the result; without another device there is no enemy total.
+    void multiFeverStop(std::optional<int> enemyTotal);
 
     // GameMainEnd.cpp
     void gameEndAnimation();
@@ -314,8 +318,8 @@ private:
 
     Ref<BackgroundLayer> m_board;
     PerSide<Ref<PomoLayer>> m_pieces;
-    Ref<HudLayer> m_hud;
-    Ref<PopupLayer> m_popups;
+    Ref<HudLayer> m_hudLayer;
+    Ref<PopupLayer> m_popupLayer;
     Ref<GamePetCheersLayer> m_petsRow;
     PerSide<Ref<Node>> m_caskets;
 

@@ -50,9 +50,9 @@ void GameMain::btnAutoCallback()
 {
     constexpr float kPressedScale = 0.92f;
     const bool on = m_controls.autoPlay = !m_controls.autoPlay;
-    m_popups->setAutoMode(on);
+    m_popupLayer->setAutoMode(on);
     if (on)
-        m_popups->changePlayerAutoRoll();
+        m_popupLayer->changePlayerAutoRoll();
 
     Button* button = findButton(*this, MatchTag::AutoButton);
     const auto pressed = scaled(make<Sprite>(autoPicture(on)), kPressedScale);
@@ -67,14 +67,14 @@ bool GameMain::beginPause()
     if (!m_controls.pauseAllowed || (relay() && isGameOver()))
         return false;
     m_controls.pauseAllowed = false;
-    m_popups->setZ(MatchZ::PausedPopups);
+    m_popupLayer->setZ(MatchZ::PausedPopups);
     return true;
 }
 
 void GameMain::onPauseClosed()
 {
     m_controls.pauseAllowed = true;
-    m_popups->setZ(MatchZ::Popups);
+    m_popupLayer->setZ(MatchZ::Popups);
 }
 
 void GameMain::btnPausePopupCallback()
@@ -86,13 +86,13 @@ void GameMain::btnPausePopupCallback()
 void GameMain::btnGiveUpPopupCallback()
 {
     if (beginPause())
-        m_popups->initGiveUp();
+        m_popupLayer->initGiveUp();
 }
 
 void GameMain::pauselayer()
 {
     if (beginPause())
-        m_popups->initPause();
+        m_popupLayer->initPause();
 }
 
 void GameMain::onClickBackKey()
@@ -110,8 +110,8 @@ void GameMain::logoutOtherSync()
     const auto box = showRetry(*this, Text::SignedInElsewhere, [] { btnLogout(); });
     // A pause popup, open now or opened later, would hide the box and offer a way round it.
     m_controls.pauseAllowed = false;
-    if (box->z() < m_popups->z())
-        box->setZ(m_popups->z());
+    if (box->z() < m_popupLayer->z())
+        box->setZ(m_popupLayer->z());
 }
 
 void GameMain::btnLogout()

@@ -10,6 +10,8 @@ namespace pomo {
 // The side whose turn it is hits, whoever stands on the tile.
 void GameMain::actionHitTile()
 {
+    if (relay())
+        logDebug("actionHitTile multiplay");
     announce("hit");
     m_duel = {};
     const Step alone = [this] { actionHitTileExecute(); };
@@ -22,7 +24,7 @@ void GameMain::actionHitTile()
     multiItemActionRequest(ItemMode::Hit);
     const Replay showCard = [this](const PeerMessage& start) {
         m_duel.relayed = true;
-        m_popups->initHitCardMultiStatic(pointOf(Side::Enemy), start["time"]);
+        m_popupLayer->initHitCardMultiStatic(pointOf(Side::Enemy), start["time"]);
     };
     awaitPeer({Wait::HitStart, ItemMode::None, showCard, alone});
 }
@@ -30,9 +32,9 @@ void GameMain::actionHitTile()
 void GameMain::actionHitTileExecute()
 {
     if (m_state.turn == Side::Player)
-        m_popups->initHitCard(pointOf(Side::Player));
+        m_popupLayer->initHitCard(pointOf(Side::Player));
     else
-        m_popups->initHitCardMe(pointOf(Side::Enemy));
+        m_popupLayer->initHitCardMe(pointOf(Side::Enemy));
 }
 
 void GameMain::multiActionHitTileExecute()
@@ -40,7 +42,7 @@ void GameMain::multiActionHitTileExecute()
     const int type = randomBelow(2);
     const int seconds = kMinDuelSeconds + randomBelow(kMaxDuelSeconds - kMinDuelSeconds + 1);
     relay()->sendHitType(type, seconds);
-    m_popups->initHitCardMultiStatic(pointOf(Side::Player), seconds);
+    m_popupLayer->initHitCardMultiStatic(pointOf(Side::Player), seconds);
 }
 
 void GameMain::actionHitTileNext(int type, int data)
@@ -62,6 +64,7 @@ void GameMain::actionHitTileShowGo(int seconds)
 {
     constexpr float kWindowOpens = 1.24f;
     const auto window = static_cast<float>(seconds);
+    logDebug("show start {} sec", seconds);
     petCheersJump();
     effectGoCard(*this);
     effectStopwatch(*this, pointOf(Side::Enemy), window);
@@ -94,12 +97,15 @@ void GameMain::multiHitTileWait()
 
 void GameMain::onTouchBegan(const Touch& touch)
 {
+    logDebug("ingame onTouchBegan");
     if (!m_duel.tappable)
         return;
     Rect target = Rect::around(pointOf(Side::Enemy), piece(Side::Enemy).frameSize());
     target.origin = {std::trunc(target.left()), std::trunc(target.bottom())};
-    if (target.contains(touch.location))
+    if (target.contains(touch.location)) {
+        logDebug("touch pomo!");
         actionHitTouch();
+    }
 }
 
 // One tap, made here or replayed.
@@ -107,13 +113,14 @@ void GameMain::actionHitTouch()
 {
     constexpr int kTapsPerCheer = 17;
     const Side victim = other(m_state.turn);
-    const int tap = ++m_duel.taps;
+    const int tap = ++m_duel.hitTaps;
     logDebug("action hit {}", tap);
     sound().soundPlay("sound/", "sound_hit");
     if (relay() && !m_duel.relayed)
         relay()->sendHitAction(tap);
 
     if (isBigTap(tap)) {
+        logDebug("beat five!");
         piece(victim).randomBigBeat();
     } else {
         piece(victim).randomBeat();
@@ -133,7 +140,7 @@ void GameMain::multiActionHitEnd(const PeerMessage& end)
 {
     closeDuel();
     piece(Side::Player).moveToTileNum(end["enemyPos"]);
-    m_hud->changeScore(end["lastScore"]);
+    m_hudLayer->changeScore(end["lastScore"]);
     actionHitTileEnd();
 }
 

@@ -29,11 +29,11 @@ void GameMain::gameEnd()
     m_state.winner = winner;
     endWait();
     m_inbox.clear();
-    m_hud->stopTimer();
+    m_hudLayer->stopTimer();
     clearStage();
 
     sound().effectPlay(winner == Side::Player ? "se_end_win" : "se_end_lose");
-    m_hud->turn(winner);
+    m_hudLayer->turn(winner);
     if (winner == Side::Player)
         petCheersJump();
     runAfter(0.5f, [this] { gameEndAnimation(); });
@@ -45,7 +45,7 @@ void GameMain::clearStage()
     removeGiveButton();
     stopIdleTimer();
     removeDropPin();
-    m_popups->closeForGameEnd();
+    m_popupLayer->closeForGameEnd();
     m_board->removeMarkNextMove();
     m_board->unshowTileOverlap();
     for (const Side side : kSides) {
@@ -85,16 +85,16 @@ void GameMain::gameEndTransferFish()
 {
     m_state.finalScore = getCurrentScore();
     m_potTaken = true;
-    const float seconds = m_hud->scoreToZero();
+    const float seconds = m_hudLayer->scoreToZero();
     sound().effectPlay("se_calculate");
     if (m_state.winner == Side::Player) {
         sound().voicePlay("vo_winlose_01_a");
-        m_hud->turnPlayerWithWinner(seconds);
+        m_hudLayer->turnPlayerWithWinner(seconds);
         effectPotToPlayer(*this, seconds);
     } else {
         const CommData& data = CommData::sharedObject();
         sound().voicePlay("vo_winlose_02_a");
-        m_hud->turnEnemy();
+        m_hudLayer->turnEnemy();
         effectPotToEnemy(*this, plainStake(data.getEnemyLevel() + data.getPlayerLevel()), seconds);
     }
     runAfter(seconds + 1.5f, [this] { gameEndAfterAnimation(); });
@@ -106,8 +106,8 @@ void GameMain::gameEndAfterAnimation()
     const bool win = m_state.winner == Side::Player;
     sound().effectPlay(win ? "sound_gamewin" : "sound_gamelose");
     logDebug("last score : {}", m_state.finalScore);
-    m_popups->checkGameEnd(win, m_state.finalScore, plainStake(data.getPlayerLevel()),
-                           plainStake(data.getEnemyLevel()));
+    m_popupLayer->checkGameEnd(win, m_state.finalScore, plainStake(data.getPlayerLevel()),
+                               plainStake(data.getEnemyLevel()));
 }
 
 void GameMain::highscoreCheck()
@@ -117,7 +117,7 @@ void GameMain::highscoreCheck()
     logDebug("current {}   past {}", m_state.finalScore, data.getHighScore());
     if (m_state.winner == Side::Player && data.getHighScore() < score) {
         data.setHighScore(score);
-        m_popups->initHighscore();
+        m_popupLayer->initHighscore();
     } else {
         gameEndSceneChange();
     }
@@ -126,7 +126,7 @@ void GameMain::highscoreCheck()
 void GameMain::gameEndSceneChange()
 {
     CommData& data = CommData::sharedObject();
-    m_popups->settleRewards();
+    m_popupLayer->settleRewards();
     forgetAll();
     if (relay())
         relay()->dissServerConnect();
@@ -157,7 +157,7 @@ void GameMain::multiGiveUpResponse()
     if (isGameOver())
         return;
     endByGiveUp(Side::Enemy);
-    m_popups->showMarkGiveUp();
+    m_popupLayer->showMarkGiveUp();
 }
 
 void GameMain::endByGiveUp(Side loser)

@@ -21,7 +21,7 @@ void GameMain::feverStart()
 {
     m_fever.running = true;
     sound().voicePlay("vo_fever_c");
-    m_hud->turnFever();
+    m_hudLayer->turnFever();
     sound().backgroundMusicPlay(Music::Fever, kMatchMusicVolume);
     effectFeverTitle(*this);
 }
@@ -35,8 +35,8 @@ void GameMain::starTileEffect(Vec2 point, int entry, int combo)
 void GameMain::feverAddScore(int combo)
 {
     const int points = starScore(CommData::sharedObject().getPlayerLevel(), combo);
-    m_fever.scoreSum += points;
-    logDebug("Fever Score : {}, {}, {}", combo, points, m_fever.scoreSum);
+    m_fever.feverScoreSum += points;
+    logDebug("Fever Score : {}, {}, {}", combo, points, m_fever.feverScoreSum);
     addScore(points);
 }
 
@@ -72,21 +72,21 @@ void GameMain::feverStop()
     if (isGameOver())
         return;
     if (relay())
-        relay()->sendFeverScore(m_fever.scoreSum);
+        relay()->sendFeverScore(m_fever.feverScoreSum);
     awaitPeer({.wait = Wait::FeverTotal,
-               .onMessage = [this](const PeerMessage& total) { showFeverResult(total["score"]); },
-               .takeOver = [this] { showFeverResult(std::nullopt); }});
+               .onMessage = [this](const PeerMessage& total) { multiFeverStop(total["score"]); },
+               .takeOver = [this] { multiFeverStop(std::nullopt); }});
 }
 
-void GameMain::showFeverResult(std::optional<int> enemyTotal)
+void GameMain::multiFeverStop(std::optional<int> enemyTotal)
 {
-    logDebug("fever money : {}", m_fever.scoreSum);
+    logDebug("fever money : {}", m_fever.feverScoreSum);
     m_fever.running = false;
     sound().backgroundMusicPlay(Music::Match, kMatchMusicVolume);
     if (enemyTotal)
         addScore(*enemyTotal);
-    effectFeverResult(*this, m_fever.scoreSum, enemyTotal);
-    m_hud->turn(m_state.turn);
+    effectFeverResult(*this, m_fever.feverScoreSum, enemyTotal);
+    m_hudLayer->turn(m_state.turn);
     m_board->usedFeverTile(tileOf(m_state.acting()));
     passTurnAfter(2.86f);
 }

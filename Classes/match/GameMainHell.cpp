@@ -9,11 +9,13 @@ namespace pomo {
 
 void GameMain::actionHellMode()
 {
+    if (relay())
+        logDebug("actionHellMode multiplay");
     settle(
         ItemMode::HellShield,
         [this] {
-            if (m_state.acting() == Side::Player && m_popups->isEnableShiled())
-                m_popups->initShieldHell();
+            if (m_state.acting() == Side::Player && m_popupLayer->isEnableShiled())
+                m_popupLayer->initShieldHell();
             else if (relay())
                 multiShiledHellSendUseBool(false);
             else
@@ -48,11 +50,11 @@ void GameMain::actionHellModeExecute()
 {
     announce("hell");
     settle(
-        ItemMode::Hell, [this] { summonReaper(std::nullopt); },
-        [this](const PeerMessage& fall) { summonReaper(fall["pos"]); });
+        ItemMode::Hell, [this] { multilHellAction(std::nullopt); },
+        [this](const PeerMessage& fall) { multilHellAction(fall["pos"]); });
 }
 
-void GameMain::summonReaper(std::optional<int> target)
+void GameMain::multilHellAction(std::optional<int> target)
 {
     constexpr float kHushedMusic = 0.3f;
     const Side side = m_state.acting();
@@ -79,7 +81,9 @@ void GameMain::summonReaper(std::optional<int> target)
 void GameMain::actionHellMove(Side side, int target)
 {
     const Vec2 point = BackgroundLayer::pointOf(target);
-    const float seconds = (point - pointOf(side)).length() * 0.005f;
+    const float distance = (point - pointOf(side)).length();
+    const float seconds = distance * 0.005f;
+    logDebug("distance : {:f}", distance);
     piece(side).child<Reaper>(MatchTag::Reaper)->hover(pointOf(side).x > point.x);
     piece(side).setCurrentTile(target);
     piece(side).run(easeInOut(moveTo(seconds, point), 1.5f));

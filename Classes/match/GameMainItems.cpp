@@ -20,6 +20,8 @@ void GameMain::actionItemTile()
         itemCopyToSameType(lander);
     } else if (classOf(item) == ItemClass::Harmful) {
         m_pendingItem = item;
+        if (relay())
+            logDebug("action item tile multiplay shiled check");
         settle(
             ItemMode::ItemShield, [this] { itemCheckShield(); },
             [this](const PeerMessage& answer) { answer.usesShield() ? itemShieldUse() : itemShieldPass(); });
@@ -32,8 +34,8 @@ void GameMain::actionItemTile()
 
 void GameMain::itemCheckShield()
 {
-    if (m_state.acting() == Side::Player && m_popups->isEnableShiled())
-        m_popups->initShield();
+    if (m_state.acting() == Side::Player && m_popupLayer->isEnableShiled())
+        m_popupLayer->initShield();
     else if (relay())
         multiShiledSendUseBool(false);
     else
@@ -62,6 +64,7 @@ void GameMain::itemShieldUse()
 
 void GameMain::itemShieldPass()
 {
+    logDebug("itemShieldPass : {} {}", nameOf(m_pendingItem), sideName(other(m_state.acting())));
     if (!isGameOver())
         applyItem(m_pendingItem, m_state.acting());
 }
@@ -106,6 +109,8 @@ void GameMain::itemRemove(Side lander)
 void GameMain::itemCopyToSameType(Side lander)
 {
     constexpr float kCopySeconds = 2.1f;
+    if (relay())
+        logDebug("itemCopyToSameType multiplay");
     announce("itemCopy");
     settle(
         ItemMode::Copy,

@@ -28,6 +28,7 @@ void GameMain::actionItemBalloon(Side lander)
 
 void GameMain::actionItemBomb(Side victim)
 {
+    logDebug("actionItemBomb {}", relay() ? "multiplay" : "soloplay");
     settle(
         ItemMode::Bomb,
         [=, this] {
@@ -84,11 +85,13 @@ void GameMain::actionItemHellmovePomo(Side side)
 // The one outcome that the lander's device does not draw: the owner throws, and both asks and tells.
 void GameMain::actionItemHypnosis(Side victim)
 {
+    if (relay())
+        logDebug("actionItemHypnosis multiplay");
     if (victim == Side::Enemy) {
         multiItemActionRequest(ItemMode::Hypnosis);
         petCheersJump();
         showHypnosis(victim);
-        later(2, [this] { m_popups->rollStaticWithType(Side::Player, RollType::Hypnosis); });
+        later(2, [this] { m_popupLayer->rollStaticWithType(Side::Player, RollType::Hypnosis); });
         return;
     }
 

@@ -8,15 +8,17 @@ namespace pomo {
 
 void GameMain::effectNormalThrough(int tile)
 {
+    logDebug("move on normal!");
     const int amount = shareOf(turnStake(), share::kFish, m_board->getMiniFishCount(tile));
     effectTileScore(*this, BackgroundLayer::pointOf(tile), amount, 0, [=, this] {
         if (!m_potTaken)
-            m_hud->addScoreNoEffect(amount);
+            m_hudLayer->addScoreNoEffect(amount);
     });
 }
 
 void GameMain::effectItemFireworksThrough(int tile)
 {
+    logDebug("eat fish!");
     const int amount = shareOf(turnStake(), share::kFireworksFish);
     effectTileScore(*this, BackgroundLayer::pointOf(tile), amount, 0, [=, this] {
         addScore(amount);
@@ -28,6 +30,7 @@ void GameMain::effectItemFireworksThrough(int tile)
 
 void GameMain::effectItemPopBreadMoving(int tile)
 {
+    logDebug("pop bread!");
     sound().effectPlay("se_item_18_01");
     const int amount = shareOf(turnStake(), share::kPopBreadStep);
     effectTileScore(*this, BackgroundLayer::pointOf(tile), amount, 0.16f, [=, this] { addScore(amount); });
@@ -39,6 +42,7 @@ void GameMain::effectItemPopBreadMoving(int tile)
 
 void GameMain::effectItemSpeedloop()
 {
+    logDebug("effectItemSpeedloop execute");
     effectSpeedLines(*this);
 }
 

@@ -101,7 +101,7 @@ void GameMain::multiLogoutOtherPlayer()
     if (isGameOver())
         return;
 
-    m_popups->showMultiplayOut();
+    m_popupLayer->showMultiplayOut();
     if (m_controls.buttonsShown) {
         removeGiveButton();
         initButtons();

@@ -32,6 +32,11 @@ bool isSwept(const BackgroundLayer& board, int tile)
            board.getTileItem(tile) == Item::GiantBread;
 }
 
+void logEntries(std::string_view mode, const PeerMessage& tiles)
+{
+    logDebug("{} {} {} {} {} {} ", mode, tiles["pos1"], tiles["pos2"], tiles["pos3"], tiles["pos4"], tiles["pos5"]);
+}
+
 } // namespace
 
 void GameMain::actionItemGiantBread()
@@ -52,6 +57,8 @@ void GameMain::serveGiantBread()
 
 void GameMain::actionItemFriend(Side lander)
 {
+    if (relay())
+        logDebug("actionItemFriend multiplay");
     settle(
         ItemMode::Friend,
         [=, this] {
@@ -63,6 +70,7 @@ void GameMain::actionItemFriend(Side lander)
                 relay()->sendItemFriendAction(at[0], at[1], at[2], at[3], at[4]);
         },
         [=, this](const PeerMessage& tiles) {
+            logEntries("kMULTIITEMMODE_FRINED", tiles);
             showFriendItem(lander);
             for (const char* key : kEntryKeys)
                 m_board->addFriendTileOnTarget(tiles[key]);
@@ -82,6 +90,8 @@ void GameMain::showFriendItem(Side lander)
 
 void GameMain::actionItemFireworks(Side lander)
 {
+    if (relay())
+        logDebug("actionItemFireworks multiplay");
     const Step dropAtRandom = [this] {
         Entries at;
         for (int fish = 0; fish < kTilesPerBoardItem; ++fish)
@@ -92,6 +102,7 @@ void GameMain::actionItemFireworks(Side lander)
     settle(
         ItemMode::Fireworks, [=, this] { launchFireworks(lander, dropAtRandom); },
         [=, this](const PeerMessage& tiles) {
+            logEntries("kMULTIITEMMODE_FIREWORKS", tiles);
             launchFireworks(lander, [=, this] {
                 for (int fish = 0; fish < kTilesPerBoardItem; ++fish)
                     m_board->addFireworksFishOnTarget(fishWait(fish), tiles[kEntryKeys[fish]]);

@@ -53,6 +53,7 @@ void GameMain::actionFriendTile(Side side)
 
 void GameMain::actionFriendTileNext(Side side, int friendIndex)
 {
+    logDebug("actionFriendTileNext - {}", m_state.recheck ? "bContinueEvent" : "pure friend event ");
     addScore(shareOf(stateOf(side).baseMoney, share::kFriendTile));
     m_board->changeTileToFacebook(tileOf(side), side, friendIndex);
     nextTurn();
@@ -61,20 +62,24 @@ void GameMain::actionFriendTileNext(Side side, int friendIndex)
 void GameMain::actionGoldTile()
 {
     logDebug("arrive to gold tile");
+    if (relay())
+        logDebug("actionGoldTile multiplay");
     settle(
-        ItemMode::Gold,
-        [this] {
-            const GoldCard card = drawGoldCard();
-            std::optional<int> hellTile;
-            if (relay() && card == GoldCard::HellAdd) {
-                hellTile = m_board->getNormalRandomToHellTile();
-                relay()->sendGoldTileActionWithHellAdd(static_cast<int>(card), *hellTile);
-            } else if (relay()) {
-                relay()->sendGoldTileAction(static_cast<int>(card));
-            }
-            playGoldCard(card, hellTile);
-        },
+        ItemMode::Gold, [this] { multiGoldTileAction(); },
         [this](const PeerMessage& drawn) { playGoldCard(static_cast<GoldCard>(drawn["type"]), drawn["hellnum"]); });
+}
+
+void GameMain::multiGoldTileAction()
+{
+    const GoldCard card = drawGoldCard();
+    std::optional<int> hellTile;
+    if (relay() && card == GoldCard::HellAdd) {
+        hellTile = m_board->getNormalRandomToHellTile();
+        relay()->sendGoldTileActionWithHellAdd(static_cast<int>(card), *hellTile);
+    } else if (relay()) {
+        relay()->sendGoldTileAction(static_cast<int>(card));
+    }
+    playGoldCard(card, hellTile);
 }
 
 GoldCard GameMain::drawGoldCard() const

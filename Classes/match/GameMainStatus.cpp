@@ -22,7 +22,7 @@ void GameMain::clearStatus(Side side)
     SideState& state = stateOf(side);
     const Status ended = std::exchange(state.status, Status::None);
     state.freezeTurns = 0;
-    state.deadZoneTurns = 0;
+    state.deadzoneTurns = 0;
     removeItemStateOnHead(side);
     if (const auto casket = std::exchange(m_caskets[side], nullptr))
         casket->removeFromParent();
@@ -155,7 +155,7 @@ void GameMain::actionItemDeadzone(Side victim)
     sndEffectItemAgainst(victim);
     effectItemDeadzone(*this);
     setStatus(victim, Status::DeadZone);
-    stateOf(victim).deadZoneTurns = kStatusTurns;
+    stateOf(victim).deadzoneTurns = kStatusTurns;
     later(2, [=, this] {
         setItemStateOnHead(victim, Item::DeadZone);
         nextTurn();

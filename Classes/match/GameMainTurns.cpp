@@ -15,8 +15,8 @@ void GameMain::orderChoiceEnd(bool playerFirst)
     if (isGameOver())
         return;
     m_state.turn = playerFirst ? Side::Player : Side::Enemy;
-    m_hud->turn(m_state.turn);
-    m_popups->setTileInfoLayer(m_board.get());
+    m_hudLayer->turn(m_state.turn);
+    m_popupLayer->setTileInfoLayer(m_board.get());
     if (relay())
         m_board->multiSendInformation();
     else
@@ -28,7 +28,7 @@ void GameMain::multiMapDataExchangeEnd()
     if (isGameOver())
         return;
     m_board->drawOtherTypeTile();
-    m_popups->initPlaceItem();
+    m_popupLayer->initPlaceItem();
 }
 
 void GameMain::startGame()
@@ -46,6 +46,8 @@ void GameMain::startBattingAnimation()
             addScore(stake);
         });
     };
+    logDebug("basemoney {}", plainStake(CommData::sharedObject().getPlayerLevel()));
+    logDebug("basemoney result integer = {}", playerStake());
     pay(Side::Player, playerStake(), playerStake(), 0.6f);
     pay(Side::Enemy, enemyStake(), plainStake(CommData::sharedObject().getEnemyLevel()), 0.88f);
 }
@@ -74,7 +76,7 @@ void GameMain::openRoll()
     ++m_state.rollCount;
 
     // The icon of a status that ends here stays until the piece moves.
-    if (roller.status == Status::Blind || (roller.status == Status::DeadZone && --roller.deadZoneTurns == 0))
+    if (roller.status == Status::Blind || (roller.status == Status::DeadZone && --roller.deadzoneTurns == 0))
         roller.status = Status::None;
     else if (roller.status == Status::Hammer && roller.extraTurns == 0)
         clearStatus(side);
@@ -96,11 +98,11 @@ void GameMain::openRoll()
 void GameMain::openRollPanel(Side side, RollType type)
 {
     if (type != RollType::Normal)
-        m_popups->rollStaticWithType(side, type);
+        m_popupLayer->rollStaticWithType(side, type);
     else if (side == Side::Player)
-        m_popups->rollDice();
+        m_popupLayer->rollDice();
     else
-        m_popups->rollEnemy();
+        m_popupLayer->rollEnemy();
 }
 
 void GameMain::replayRoll(const PeerMessage& roll)
@@ -111,10 +113,10 @@ void GameMain::replayRoll(const PeerMessage& roll)
         pomoChange();
         return;
     }
-    m_hud->changeScore(roll["score"]);
+    m_hudLayer->changeScore(roll["score"]);
     multiEnemyPositionUpdate(roll["startPosition"]);
     const RollType type = m_state.rollType == RollType::Normal ? RollType::Networked : m_state.rollType;
-    m_popups->multiRollEnemy(type, roll["diceResultA"], roll["diceResultB"]);
+    m_popupLayer->multiRollEnemy(type, roll["diceResultA"], roll["diceResultB"]);
 }
 
 void GameMain::multiEnemyPositionUpdate(int tile)
@@ -139,6 +141,7 @@ void GameMain::move(Side side, int total)
 
     switch (status) {
     case Status::PopBread:
+        logDebug("pomo popbread execute!!");
         clearStatus(side);
         mover.moveNextWithPopBread(total, otherTile);
         break;
@@ -216,7 +219,7 @@ void GameMain::nextTurn()
 {
     if (isGameOver())
         return;
-    if (tileOf(Side::Player) == kGoalTile || tileOf(Side::Enemy) == kGoalTile) {
+    if (checkFinishTile(tileOf(Side::Player)) || checkFinishTile(tileOf(Side::Enemy))) {
         gameEnd();
         return;
     }
@@ -233,7 +236,7 @@ void GameMain::nextTurn()
         --last.extraTurns;
     } else {
         m_state.turn = other(m_state.turn);
-        m_hud->turn(m_state.turn);
+        m_hudLayer->turn(m_state.turn);
         if (stateOf(m_state.turn).status == Status::None)
             piece(m_state.turn).setDefaultPomo();
     }

@@ -17,7 +17,7 @@ struct SideState {
     int extraTurns = 0;
     Status status = Status::None;
     int freezeTurns = 0;
-    int deadZoneTurns = 0;
+    int deadzoneTurns = 0;
     int glueLeftMove = 0; ///< The steps that glue has cost in this turn; a shield gives them back.
 
     bool operator==(const SideState&) const = default;

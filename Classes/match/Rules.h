@@ -68,8 +68,8 @@ constexpr RollType rollFor(const SideState& side, Parity casketParity)
     case Status::Casket: return casketParity == Parity::Odd ? RollType::CasketOdd : RollType::CasketEven;
     case Status::Blind: return RollType::Blind;
     case Status::DeadZone:
-        return side.deadZoneTurns >= 3   ? RollType::DeadZone3
-               : side.deadZoneTurns == 2 ? RollType::DeadZone2
+        return side.deadzoneTurns >= 3   ? RollType::DeadZone3
+               : side.deadzoneTurns == 2 ? RollType::DeadZone2
                                          : RollType::DeadZone1;
     default: return RollType::Normal;
     }

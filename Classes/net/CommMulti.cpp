@@ -92,7 +92,7 @@ void CommMulti::dispatch(int commandNumber, Message message)
     case ReadyInfo: return responsePlayerInfo(message, note::kMultiplayResponseEnemyReadyInfo);
     case SceneLoaded: return responseGameSceneLoadEnd();
     case OrderDefine: return responseOrderDefine(message);
-    case MapWaiting: return notifications().post(note::kMultiplayMapWait);
+    case MapWaiting: return responseMapDataWait();
     case MapData: return responseMapData(message);
     case MapNextPage: return responseMapRequestNextPages(message);
     default: return dispatchPlay(command, message);

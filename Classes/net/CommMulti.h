@@ -33,7 +33,7 @@ public:
 
     void sendWithJson(std::string_view body) { m_link.send(body); }
     /// Takes bytes as they come from the socket.
-    void reciveJsonData(std::string_view bytes) { m_link.receive(bytes); }
+    void reciveJsonData(std::string_view bytes) { m_link.recvDataNotification(bytes); }
     MessageLink& link() { return m_link; }
     static constexpr int mCMD(int message) { return message + 116; }
 
@@ -146,8 +146,10 @@ private:
     void responseGameSceneLoadEnd();
     void responseOrderDefine(Message message);
     void announceOrder();
-    void sendMapPage(int page);
+    static void responseMapDataWait();
+    void sendMapDataNextPage(int page);
     void responseMapData(Message message);
+    void sendMapRequestNextPage(int page);
     void responseMapRequestNextPages(Message message);
 
     // relay/CommMultiPlay.cpp

@@ -3,6 +3,8 @@
 #include "net/Endpoints.h"
 #include "net/socket/TcpModule.h"
 
+#include <algorithm>
+
 namespace pomo {
 namespace {
 
@@ -27,6 +29,7 @@ void CommNet::setAccount(std::string_view userId, std::string_view password, std
 
 void CommNet::initServerConnect()
 {
+    logDebug("initServerConnect ConnectMode : {}", static_cast<int>(m_session.mode));
     scheduler().unschedule(*this, kRenewalTimer);
     if (m_session.mode != Mode::DropOut)
         m_session.mode = Mode::Authentication;
@@ -37,6 +40,7 @@ void CommNet::initServerConnect()
 
 void CommNet::connectGameServer()
 {
+    logDebug("connect game server ip {} port {}", m_session.gameServerIp, m_session.gameServerPort);
     m_session.expectDisconnect = false;
     m_session.switching = false;
     m_link.connect(m_session.gameServerIp, m_session.gameServerPort);
@@ -102,6 +106,7 @@ void CommNet::initLoginAction()
 {
     if (m_session.mode == Mode::GameServer)
         return executeLoginAction();
+    logDebug("change connect to game server.... {} : {}", m_session.gameServerIp, m_session.gameServerPort);
     m_session.mode = Mode::GameServer;
     m_session.switching = true;
     m_link.close();
@@ -135,61 +140,75 @@ void CommNet::failSignIn(std::string_view name, const Value& payload)
 
 void CommNet::dispatch(int command, Reply reply)
 {
+    struct Route {
+        int command;
+        const char* label;
+        void (CommNet::*handler)(Reply);
+    };
+
     using enum Command;
-    switch (command) {
-    case replyTo(Authenticate): return responseAuth(reply);
-    case replyTo(Logout):
-    case number(SignedInElsewhere): return responseLogout(reply);
-    case replyTo(DropOut): return responseDropOut(reply);
-    case replyTo(Login): return responseGameserverConnect(reply);
-    case replyTo(UpdateProfile): return responseUserInfoUpdate(reply);
+    const Route routes[]{
+        {replyTo(Authenticate), "authentication", &CommNet::responseAuth},
+        {replyTo(Logout), "logout", &CommNet::responseLogout},
+        {number(SignedInElsewhere), "SYN_LOGOUT", &CommNet::responseLogout},
+        {replyTo(DropOut), "ANS_DROPOUT", &CommNet::responseDropOut},
+        {replyTo(Login), "ANS_ENTER GAME SERVER", &CommNet::responseGameserverConnect},
+        {replyTo(UpdateProfile), "ANS_UPDATE", &CommNet::responseUserInfoUpdate},
 
-    case replyTo(BuddyList): return responseFriendsList(reply);
-    case replyTo(InsertBuddy): return responseInsertFriendwithUserID(reply);
-    case replyTo(GiftToBuddy): return responseGiftBuddy(reply);
-    case replyTo(UserInfo): return responseUserInfo(reply);
+        {replyTo(BuddyList), "ANS_BUDDYLIST", &CommNet::responseFriendsList},
+        {replyTo(InsertBuddy), "ANS_INSERTBUDDY", &CommNet::responseInsertFriendwithUserID},
+        {replyTo(GiftToBuddy), "ANS_GIFTTOBUDDY", &CommNet::responseGiftBuddy},
+        {replyTo(UserInfo), "ANS_USERINFO", &CommNet::responseUserInfo},
 
-    case replyTo(RankingList): return rankingUserList_Ack(reply);
-    case replyTo(BuddyRankingList): return responseRanklist(reply);
-    case replyTo(UpdateRanking): return responseUpdateRank(reply);
-    case replyTo(RankingReward): return responseRankingReward(reply);
-    case number(RankingWasReset): return;
+        {replyTo(RankingList), "ANS_RANKINGLIST", &CommNet::rankingUserList_Ack},
+        {replyTo(BuddyRankingList), "ANS_BUDDYRANKINGLIST", &CommNet::responseRanklist},
+        {replyTo(UpdateRanking), "ANS_UPDATERANKING", &CommNet::responseUpdateRank},
+        {replyTo(RankingReward), "ANS_RANKINGREWARDS", &CommNet::responseRankingReward},
+        {number(RankingWasReset), "SYN_INITRANKING", nullptr},
 
-    case replyTo(PostList): return responsePostInfo(reply);
-    case replyTo(TakePost): return responseDeletePost(reply);
-    case replyTo(MergeItem): return responseItemMerge(reply);
-    case replyTo(UnpackItem): return m_unpackingMail ? responseUnpackItem(reply) : responsePetGacha(reply);
+        {replyTo(PostList), "ANS_POSTLIST", &CommNet::responsePostInfo},
+        {replyTo(TakePost), "ANS_DELETEPOST", &CommNet::responseDeletePost},
+        {replyTo(MergeItem), "ANS_MERGEITEM", &CommNet::responseItemMerge},
+        {replyTo(UnpackItem), "ANS_UNPACKITEM",
+         m_unpackingMail ? &CommNet::responseUnpackItem : &CommNet::responsePetGacha},
 
-    case replyTo(PointList): return responsePointInfo(reply);
-    case replyTo(PointShopList): return responsePointShopList(reply);
-    case replyTo(BuyPoints): return responsePointBuy(reply);
-    case replyTo(PriceList): return responsePriceList(reply);
-    case replyTo(BuyItem): return responseItemBuy(reply);
+        {replyTo(PointList), "ANS_POINTLIST", &CommNet::responsePointInfo},
+        {replyTo(PointShopList), "ANS_POINTSHOPLIST", &CommNet::responsePointShopList},
+        {replyTo(BuyPoints), "ANS_CHARGEPOINT", &CommNet::responsePointBuy},
+        {replyTo(PriceList), "ANS_ITEMSHOPLIST", &CommNet::responsePriceList},
+        {replyTo(BuyItem), "ANS_BUYITEM", &CommNet::responseItemBuy},
 
-    case replyTo(ItemList): return responseItemList(reply);
-    case replyTo(UseItem): return responseItemUse(reply);
-    case replyTo(UpdateItem): return responseItemUpdate(reply);
-    case replyTo(UpdateItemPos): return responseItemPosUpdate(reply);
-    case replyTo(EnhanceItem): return responsePomoEnchant(reply);
-    case replyTo(MixItem): return responsePetMix(reply);
+        {replyTo(ItemList), "ANS_ITEMLIST", &CommNet::responseItemList},
+        {replyTo(UseItem), "ANS_DELETEITEM", &CommNet::responseItemUse},
+        {replyTo(UpdateItem), "ANS_UPDATEITEM", &CommNet::responseItemUpdate},
+        {replyTo(UpdateItemPos), "ANS_UPDATEITEMPOS", &CommNet::responseItemPosUpdate},
+        {replyTo(EnhanceItem), "ANS_ENHANCEITEM", &CommNet::responsePomoEnchant},
+        {replyTo(MixItem), "ANS_MIXITEM", &CommNet::responsePetMix},
 
-    case replyTo(MissionList): return responseMissionlist(reply);
-    case number(MissionsWereReset): return responseMissionInitList(reply);
-    case replyTo(UpdateMission): return responseMissionUpdate(reply);
-    case replyTo(QuestInit): return responseQuestInit(reply);
-    case replyTo(QuestList): return responseQuestlist(reply);
-    case replyTo(AcceptQuest): return responseQuestAccept(reply);
-    case replyTo(UpdateQuest): return responseQuestUpdate(reply);
-    case replyTo(CompleteQuest): return responseQuestGift(reply);
+        {replyTo(MissionList), "ANS_MISSIONLIST", &CommNet::responseMissionlist},
+        {number(MissionsWereReset), "ANS_INITMISSION", &CommNet::responseMissionInitList},
+        {replyTo(UpdateMission), "ANS_UPDATEMISSION", &CommNet::responseMissionUpdate},
+        {replyTo(QuestInit), "ANS_CAPABLEQUESTLIST", &CommNet::responseQuestInit},
+        {replyTo(QuestList), "ANS_QUESTLIST", &CommNet::responseQuestlist},
+        {replyTo(AcceptQuest), "ANS_ACCEPTQUEST", &CommNet::responseQuestAccept},
+        {replyTo(UpdateQuest), "ANS_UPDATEQUEST", &CommNet::responseQuestUpdate},
+        {replyTo(CompleteQuest), "ANS_COMPLETEQUEST", &CommNet::responseQuestGift},
 
-    case replyTo(StartGame): return responseGameStart(reply);
-    case replyTo(EndGame): return responseGameEnd(reply);
-    case replyTo(CancelGame): return responseGameCancel(reply);
-    case replyTo(FindMatch): return responseMultiPlay(reply);
-    case replyTo(CancelMatch): return responseMultiplayCancel(reply);
+        {replyTo(StartGame), "ANS_STARTGAME", &CommNet::responseGameStart},
+        {replyTo(EndGame), "ANS_ENDGAME", &CommNet::responseGameEnd},
+        {replyTo(CancelGame), "ANS_CANCELGAME", &CommNet::responseGameCancel},
+        {replyTo(FindMatch), "ANS_MATCHINGGAME", &CommNet::responseMultiPlay},
+        {replyTo(CancelMatch), "ANS_CANCELMATCHINGGAME", &CommNet::responseMultiplayCancel},
+    };
 
-    default: logDebug("[no define response]!!");
-    }
+    const Route* route = std::ranges::find(routes, command, &Route::command);
+    if (route == std::end(routes))
+        return logDebug("[no define response]!!");
+    logDebug("[ans {}]!", route->label);
+    if (command != replyTo(Authenticate) && reply.getInt("Rtn") == wire::rtn::kDatabaseProblem)
+        logDebug("sql problem");
+    if (route->handler)
+        (this->*route->handler)(reply);
 }
 
 } // namespace pomo

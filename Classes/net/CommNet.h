@@ -46,7 +46,7 @@ public:
 
     void sendWithJson(std::string_view body) { m_link.send(body); }
     /// Takes bytes as they come from the socket.
-    void reciveJsonData(std::string_view bytes) { m_link.receive(bytes); }
+    void reciveJsonData(std::string_view bytes) { m_link.recvDataNotification(bytes); }
     MessageLink& link() { return m_link; }
 
     // Account
@@ -217,10 +217,11 @@ private:
     void responseDropOut(Reply reply);
 
     // lobby/CommNetFriends.cpp
-    void fetchFriendList(bool withoutAdd);
-    void requestFriendListPage();
+    void requestFriendListWithoutAdd();
+    void requestFriendListWithPage();
     void responseFriendsList(Reply reply);
     void insertFriends();
+    void insertFriendwithUserID(std::string_view uid);
     void responseInsertFriendwithUserID(Reply reply);
     void responseUserInfo(Reply reply);
     void responseGiftBuddy(Reply reply);
@@ -232,7 +233,7 @@ private:
     void responseRankingReward(Reply reply);
 
     // lobby/CommNetMail.cpp
-    void requestPostPage();
+    void requestPostWithPage();
     void responsePostInfo(Reply reply);
     void responseDeletePost(Reply reply);
     void receiveMailedItem(const Dictionary& item);
@@ -245,7 +246,7 @@ private:
     void responsePointInfo(Reply reply);
     void responsePointShopList(Reply reply);
     void responsePointBuy(Reply reply);
-    void requestPriceListPage();
+    void requestPriceListWithPage();
     void responsePriceList(Reply reply);
     void responseItemBuy(Reply reply);
     void responsePetBuy(Reply reply);
@@ -253,7 +254,7 @@ private:
     void responsePetGacha(Reply reply);
 
     // lobby/CommNetItems.cpp
-    void requestItemListPage();
+    void requestItemListWithPage();
     void responseItemList(Reply reply);
     void responseItemUse(Reply reply);
     void responseItemUpdate(Reply reply);

@@ -7,7 +7,7 @@ namespace {
 
 constexpr Vec2 standPoint(int position)
 {
-    return {position == kGoalTile ? 592 : trackX(position), 160 + 110 * rowOf(position)};
+    return {position == kGoalTile ? 592 : getXpositionAtTileNumber(position), 160 + 110 * rowOf(position)};
 }
 
 class Piece : public testing::Test, protected QuietMatch {

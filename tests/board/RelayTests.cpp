@@ -103,7 +103,7 @@ TEST(BoardRelay, OnlyTheSecondDeviceAdoptsAMapAndOnlyASoundOne)
     for (const Case& c : cases) {
         TwoPlayerBoard game(c.master);
         const TileMap own = game.board.tiles();
-        TileMap offered = shuffledLayout();
+        TileMap offered = initData();
         c.spoil(offered);
         game.match.orderChoiceEnd(c.master);
         game.receiveMap(offered, c.count);

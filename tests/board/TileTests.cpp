@@ -36,7 +36,7 @@ TEST(TileRules, LayoutsReachEveryAllowedFeverAndHellTileAndNoOther)
     std::set<int> fever;
     std::set<int> hell;
     for (int i = 0; i < 2000; ++i) {
-        const TileMap tiles = shuffledLayout();
+        const TileMap tiles = initData();
         ASSERT_TRUE(isValidLayout(tiles));
         ASSERT_EQ(tiles.tilesOf(TileKind::Normal).size(), 53U);
         fever.insert(tiles.lastOf(TileKind::Fever));
@@ -102,7 +102,7 @@ TEST(Board, EveryFaceHoldsItsOwnPointAndNoOther)
             draw(game.tile(tile));
         for (int position = kStartTile; position <= kGoalTile; ++position) {
             for (const int lift : {0, 14}) {
-                const Vec2 point{trackX(position), 160 + 110 * rowOf(position) + lift};
+                const Vec2 point{getXpositionAtTileNumber(position), 160 + 110 * rowOf(position) + lift};
                 ASSERT_EQ(game.board.getTileIndexWithPosition(point), position);
                 ASSERT_EQ(game.board.getTileIndexWithPosition(point - Vec2{0, 110}),
                           std::max(positionBelow(position), 0));

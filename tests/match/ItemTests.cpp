@@ -293,7 +293,7 @@ TEST(Statuses, APushTakesAwayOnlyTheVictimsIceAndCasket)
     game.untilNextRoll();
     const auto caskets = game.sprites("ingame_casket_balloon.png");
     ASSERT_EQ(caskets.size(), 1u);
-    EXPECT_GT(caskets[0]->worldBox().bottom(), trackY(40) - 50);
+    EXPECT_GT(caskets[0]->worldBox().bottom(), getYpositionAtTileNumber(40) - 50);
 }
 
 } // namespace

@@ -49,6 +49,8 @@ void CommData::serverAddMissionList(int type, int missionId, int progress, int c
 {
     if (type == kDailyMission && !getServerMissionDicAtType(type))
         initDailyMission(missionId);
+    if (!getServerMissionDicAtType(type))
+        logDebug("adddic");
     const auto mission = findOrAppend(m_missions.list, having(key::kMissionType, type));
     mission->set(key::kMissionType, type);
     mission->set(key::kMissionId, missionId);

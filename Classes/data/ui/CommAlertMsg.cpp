@@ -26,9 +26,18 @@ void shopCallback(Currency shop)
     if (!lobby)
         return;
     switch (shop) {
-    case Currency::Ruby: lobby->btnRubyBuyCallback(); break;
-    case Currency::Gold: lobby->btnGoldBuyCallback(); break;
-    case Currency::Dice: lobby->btnDiceBuyCallback(); break;
+    case Currency::Ruby:
+        logDebug("shopOpen ruby");
+        lobby->btnRubyBuyCallback();
+        break;
+    case Currency::Gold:
+        logDebug("shopOpen gold");
+        lobby->btnGoldBuyCallback();
+        break;
+    case Currency::Dice:
+        logDebug("shopOpen Dice");
+        lobby->btnDiceBuyCallback();
+        break;
     }
 }
 

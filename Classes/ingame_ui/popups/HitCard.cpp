@@ -11,7 +11,7 @@ namespace {
 constexpr Color kCountColor{255, 126, 0};
 constexpr float kSmallCount = 0.6f;
 constexpr float kStepSeconds = 0.08f;
-constexpr int kDuelType = 0;
+constexpr int kHitCardType = 0;
 constexpr int kNumberZ = 59;
 
 Ref<Label> makeCount(int count, float size, Color outline)
@@ -30,17 +30,17 @@ void PopupLayer::initHitCard(Vec2 from)
 
 void PopupLayer::initHitCardMultiStatic(Vec2 from, int seconds)
 {
-    m_hitCard = {.target = seconds, .count = 1};
-    showHitCard("RandomCardA.png", from, makeCount(m_hitCard.count, 60, kBlack), {33, -219});
+    m_hitCard = {.hitCardTarget = seconds, .hitCardCount = 1};
+    showHitCard("RandomCardA.png", from, makeCount(m_hitCard.hitCardCount, 60, kBlack), {33, -219});
 }
 
 void PopupLayer::initHitCardMe(Vec2 from)
 {
     const int level = levelOf(Side::Player);
     const int target = computerHitScore();
-    m_hitCard = {.target = target, .count = level * 5, .step = std::max((target - level * 10) / 5, 1)};
+    m_hitCard = {.hitCardTarget = target, .hitCardCount = level * 5, .step = std::max((target - level * 10) / 5, 1)};
 
-    const auto number = makeCount(m_hitCard.count, 45, kWhite);
+    const auto number = makeCount(m_hitCard.hitCardCount, 45, kWhite);
     const bool korean = CommData::sharedObject().isKorean();
     number->setAnchor(korean ? anchor::kCentre : anchor::kLeft);
     showHitCard("RandomCardMEA.png", from, number, korean ? Vec2{43, -121} : Vec2{-15, -128});
@@ -67,13 +67,13 @@ void PopupLayer::showHitCard(const char* picture, Vec2 from, const Ref<Label>& n
 Action PopupLayer::hitCardNumberAnimation(Label& number) const
 {
     std::vector<Action> steps;
-    for (int count = m_hitCard.count; count < m_hitCard.target;) {
-        count = std::min(count + m_hitCard.step, m_hitCard.target);
+    for (int count = m_hitCard.hitCardCount; count < m_hitCard.hitCardTarget;) {
+        count = std::min(count + m_hitCard.step, m_hitCard.hitCardTarget);
         steps.push_back(call([&number, count] {
             number.setText(std::to_string(count));
             number.setScale(kSmallCount);
         }));
-        steps.push_back(scaleTo(kStepSeconds, count == m_hitCard.target ? 1.2f : 1));
+        steps.push_back(scaleTo(kStepSeconds, count == m_hitCard.hitCardTarget ? 1.2f : 1));
     }
     return sequence(sequence(std::move(steps)), scaleTo(kStepSeconds, 1), delay(1));
 }
@@ -82,7 +82,7 @@ void PopupLayer::hitCardRemoveAnimation()
 {
     removeChild(Tag::HitCard);
     if (auto* match = GameMain::current())
-        match->actionHitTileNext(kDuelType, m_hitCard.target);
+        match->actionHitTileNext(kHitCardType, m_hitCard.hitCardTarget);
 }
 
 } // namespace pomo

@@ -43,7 +43,7 @@ Ref<Button> PickDish::makeButton(Callback<Button&> picked) const
     return button;
 }
 
-void PickDish::stepBack()
+void PickDish::coRemoveNoUseBake()
 {
     stopActions();
     run(scaleTo(0.08f, 0.7f));

@@ -13,7 +13,7 @@ public:
 
     /// An unseen, disabled button of the dish's size, in its place on the canvas.
     Ref<Button> makeButton(Callback<Button&> picked) const;
-    void stepBack();
+    void coRemoveNoUseBake();
     /// Lifts the lid and shows what lies under it; `done` runs when the show is over.
     void reveal(bool bread, std::function<void()> done);
 

@@ -150,12 +150,7 @@ void PopupLayer::btnBakeCallBack(const PickDish& picked)
     if (!menu)
         return;
     menu->removeFromParent();
-
-    auto& panel = *child(Tag::Pick);
-    panel.unschedule(kBoredKey);
-    panel.removeChild(PickTag::Clock);
-    panel.child(PickTag::Caption)->run(parallel(scaleTo(0.12f, 0.58f), fadeOut(0.12f)));
-    sound().effectPlay("se_pick_01");
+    coCommonSelectAnimation();
 
     // Which dish was picked is only for show.
     const bool playerFirst = CommData::sharedObject().isMultiplayMode() ? m_pick.master : randomBelow(2) == 1;
@@ -163,12 +158,21 @@ void PopupLayer::btnBakeCallBack(const PickDish& picked)
         if (dish == &picked)
             dish->reveal(playerFirst, [=, this] { coStartGame(playerFirst); });
         else
-            dish->stepBack();
+            dish->coRemoveNoUseBake();
     }
     if (playerFirst)
         coPlayerWin();
     else
         coPlayerLose();
+}
+
+void PopupLayer::coCommonSelectAnimation()
+{
+    auto& panel = *child(Tag::Pick);
+    panel.unschedule(kBoredKey);
+    panel.removeChild(PickTag::Clock);
+    panel.child(PickTag::Caption)->run(parallel(scaleTo(0.12f, 0.58f), fadeOut(0.12f)));
+    sound().effectPlay("se_pick_01");
 }
 
 void PopupLayer::coPlayerWin()

@@ -116,7 +116,7 @@ void PopupLayer::onBoardDrawWithIndex(int tile)
     if (!isTile(tile))
         return;
     const bool allowed = m_board->canPlaceItem(tile, m_placement.items[*m_placement.dragged]);
-    const std::string ending = isCorner(tile) ? "_long.png" : ".png";
+    const std::string ending = checkLongTile(tile) ? "_long.png" : ".png";
     const auto marker =
         allowed ? makeGlow(kFolder, "place_onboard" + ending) : makePicture(kFolder, "place_noboard" + ending);
     addAt(marker, BackgroundLayer::pointOf(tile), Z::Marker, DragTag::Marker);

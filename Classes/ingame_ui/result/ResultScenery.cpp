@@ -11,6 +11,7 @@ constexpr char kResultFolder[] = "winlose/";
 constexpr char kHighscoreFolder[] = "highscore/";
 constexpr Vec2 kStage = fromCentre(0, 16);
 constexpr Vec2 kRibbon = fromCentre(0, 306);
+constexpr Vec2 kHero = fromCentre(0, 70);
 
 enum class Z { Stage = 1, Light, Character, Title };
 
@@ -32,12 +33,24 @@ Action Loop_LoseCha()
     return sequence(easeInOut(scaleTo(0.7f, 1.05f, 0.94f)), easeInOut(scaleTo(0.5f, 1)));
 }
 
-void addLights(Node& panel, const char* picture)
+void addLight(Node& panel, const char* picture)
 {
     float wait = 0;
     for (const Vec2 offset : {Vec2{-168, 52}, Vec2{160, 64}, Vec2{186, -36}}) {
         const auto light = panel.addAt(makeGlow(kResultFolder, picture), kStage + offset, Z::Light);
         LoopLight(*light, std::exchange(wait, wait + 0.2f));
+    }
+}
+
+// The lights sit in the sockets of the arch, 25 degrees apart.
+void AddHigScoreLight(Node& panel)
+{
+    constexpr int kLightCount = 9;
+    for (int light = 0; light < kLightCount; ++light) {
+        const double angle = (light - kLightCount / 2) * 25 * std::numbers::pi / 180;
+        const Vec2 place = kHero + Vec2{std::sin(angle), std::cos(angle)} * 186;
+        const auto bulb = panel.addAt(makePicture(kHighscoreFolder, "highscore_light.png"), place, Z::Light);
+        LoopLight(*bulb, static_cast<float>(light % 2) * 0.28f);
     }
 }
 
@@ -48,7 +61,7 @@ void ResultWin(Node& panel)
     panel.addAt(makePicture(kResultFolder, "win_bg01.png"), kStage, Z::Stage);
     panel.addAt(makePicture(kResultFolder, "win_bg02.png"), kStage, Z::Stage)->run(forever(blink(1, 2)));
     addCharacter(panel, makePicture(kResultFolder, "win_cha.png"), kStage, Loop_WinCha());
-    addLights(panel, "win_rightAdd.png");
+    addLight(panel, "win_rightAdd.png");
     panel.addAt(makePicture(kResultFolder, "win_ribbon.png"), kRibbon, Z::Title);
 }
 
@@ -56,14 +69,12 @@ void ResultLose(Node& panel)
 {
     panel.addAt(makePicture(kResultFolder, "win_lose_bg.png"), kStage + Vec2{0, 24}, Z::Stage);
     addCharacter(panel, makePicture(kResultFolder, "win_lose_cha.png"), kStage, Loop_LoseCha());
-    addLights(panel, "win_lose_light.png");
+    addLight(panel, "win_lose_light.png");
     panel.addAt(makePicture(kResultFolder, "win_lose_ribbon.png"), kRibbon, Z::Title);
 }
 
 void decorateHighscore(Node& panel)
 {
-    constexpr Vec2 kHero = fromCentre(0, 70);
-    constexpr int kLightCount = 9;
     panel.addAt(makePicture(kHighscoreFolder, "highscore_bg_01.png"), kHero, Z::Stage)->run(forever(rotateBy(16, 360)));
     panel.addAt(makePicture(kHighscoreFolder, "highscore_bg_02.png"), kCanvasCentre, Z::Stage);
     addCharacter(panel, makePicture(kHighscoreFolder, "highscore_cha.png"), kHero, Loop_WinCha());
@@ -73,13 +84,7 @@ void decorateHighscore(Node& panel)
     title->run(
         sequence(scaleTo(0.2f, 1.2f), scaleTo(0.12f, 1), forever(sequence(scaleTo(0.4f, 1.05f), scaleTo(0.4f, 1)))));
 
-    // The lights sit in the sockets of the arch, 25 degrees apart.
-    for (int light = 0; light < kLightCount; ++light) {
-        const double angle = (light - kLightCount / 2) * 25 * std::numbers::pi / 180;
-        const Vec2 place = kHero + Vec2{std::sin(angle), std::cos(angle)} * 186;
-        const auto bulb = panel.addAt(makePicture(kHighscoreFolder, "highscore_light.png"), place, Z::Light);
-        LoopLight(*bulb, static_cast<float>(light % 2) * 0.28f);
-    }
+    AddHigScoreLight(panel);
 }
 
 } // namespace pomo

@@ -162,10 +162,13 @@ void PopupLayer::petBonusResult(Node& panel)
         transparent(part)->run(sequence(delay(0.84f), fadeIn(0.12f)));
 
     auto& score = *panel.child<Label>(kScoreTag);
+    score.after(kCountUpKey, 1.24f, [this, &score] { petBonusSumAction(score); });
+}
+
+void PopupLayer::petBonusSumAction(Label& label)
+{
     m_result.shownScore = m_result.score;
-    score.after(kCountUpKey, 1.24f, [this, &score] {
-        score.everyFrame(kCountUpKey, [this, &score](float dt) { scoreSchedule(score, dt); });
-    });
+    label.everyFrame(kCountUpKey, [this, &label](float dt) { scoreSchedule(label, dt); });
 }
 
 void PopupLayer::scoreSchedule(Label& label, float dt)

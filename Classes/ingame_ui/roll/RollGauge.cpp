@@ -57,10 +57,14 @@ void PopupLayer::pollRollButton(bool on)
 {
     auto& panel = rollPanel();
     if (on)
-        panel.every(kRollPollKey, kPollSeconds,
-                    [this] { turnGage(findButton(rollPanel(), Part::RollButton)->isHeld()); });
+        panel.every(kRollPollKey, kPollSeconds, [this] { buttonCheck(); });
     else
         panel.unschedule(kRollPollKey);
+}
+
+void PopupLayer::buttonCheck()
+{
+    turnGage(findButton(rollPanel(), Part::RollButton)->isHeld());
 }
 
 void PopupLayer::turnGage(bool on)

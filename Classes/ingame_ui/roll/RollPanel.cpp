@@ -121,10 +121,10 @@ void PopupLayer::myTurnAnimation()
     const auto caption =
         rollPanel().addAt(makePicture(kFolder, captionOf(m_roll.type)), fromCentre(0, 244), Z::Caption);
     caption->setScale(0);
-    const Action bob = sequence(scaleTo(0.3f, 1), scaleTo(0.1f, 0.95f, 1.15f), scaleTo(0.1f, 1.05f, 0.95f),
-                                scaleTo(0.15f, 1), delay(0.45f));
+    const Action myTurnAnimationLoop = sequence(scaleTo(0.3f, 1), scaleTo(0.1f, 0.95f, 1.15f),
+                                                scaleTo(0.1f, 1.05f, 0.95f), scaleTo(0.15f, 1), delay(0.45f));
     caption->run(sequence(delay(0.15f), scaleTo(0.15f, 0.9f, 1.4f), scaleTo(0.15f, 1.2f, 0.85f), scaleTo(0.15f, 1),
-                          forever(bob)));
+                          forever(myTurnAnimationLoop)));
 }
 
 // The timer is the lower half of a ring, which is what lies between 25 and 75 per cent.

@@ -15,7 +15,7 @@ Action swing(float seconds, Vec2 from)
     return forever(sequence(easeInOut(moveBy(seconds, from * -2), 1.5f), easeInOut(moveBy(seconds, from * 2), 1.5f)));
 }
 
-void addTotal(Node& panel, int total, float y)
+void feverResultUpdate(Node& panel, int total, float y)
 {
     const auto label = panel.addAt(makeLabel("+ 0", Font::Display, 54, {252, 224, 40}, anchor::kRight), {96, y});
     numberCountAnimation(*label, total, 0.6f);
@@ -61,9 +61,9 @@ void effectFeverResult(Node& stage, int total, std::optional<int> enemyTotal)
 {
     const auto panel = stage.addAt(scaled(make<Node>(), 0), kCanvasCentre, MatchZ::Score, MatchTag::FeverResult);
     panel->add(feverPicture(enemyTotal ? "fever_stop_multi.png" : "fever_stop.png"));
-    addTotal(*panel, total, enemyTotal ? 196 : -16);
+    feverResultUpdate(*panel, total, enemyTotal ? 196 : -16);
     if (enemyTotal)
-        addTotal(*panel, *enemyTotal, -230);
+        feverResultUpdate(*panel, *enemyTotal, -230);
 
     panel->run(sequence(scaleTo(0.08f, 0.7f, 1.1f), scaleTo(0.08f, 1.05f, 0.95f), scaleTo(0.08f, 1), delay(0.88f),
                         scaleTo(0.12f, 1.05f, 0.9f), scaleTo(0.12f, 0.4f, 1), removeSelf()));

@@ -29,8 +29,9 @@ void effectDropPin(Node& stage, Vec2 point)
     const auto pin =
         stage.addAt(ingamePicture("droppin.png"), point + Vec2{0, 207}, MatchZ::AbovePieces, MatchTag::DropPin);
     pin->setAnchor(anchor::kBottom);
-    const Action bob = forever(sequence(easeOut(moveBy(0.24f, {0, 12})), easeIn(moveBy(0.24f, {0, -12}))));
-    pin->run(sequence(moveTo(0.16f, point), arcBy(0.12f, {}, 16), call([bob](Node& node) { node.run(bob); })));
+    const Action dropPinRepeat = forever(sequence(easeOut(moveBy(0.24f, {0, 12})), easeIn(moveBy(0.24f, {0, -12}))));
+    pin->run(sequence(moveTo(0.16f, point), arcBy(0.12f, {}, 16),
+                      call([dropPinRepeat](Node& node) { node.run(dropPinRepeat); })));
 }
 
 void effectSwap(Node& stage)

@@ -20,14 +20,14 @@ Ref<Node> makeScoreFish(const Ref<Label>& label, float fishScale)
     return node;
 }
 
-void numberCountAnimation(Label& label, int total, float seconds)
+void numberCountAnimation(Label& label, int countTarget, float seconds)
 {
-    static constexpr char kCount[] = "count";
-    label.everyFrame(kCount, [&label, total, seconds, elapsed = 0.0](float dt) mutable {
+    static constexpr char kCount[] = "fbResultSchedule";
+    label.everyFrame(kCount, [&label, countTarget, seconds, elapsed = 0.0](float dt) mutable {
         elapsed += dt;
-        const int shown = static_cast<int>(total * std::min(elapsed / seconds, 1.0));
-        label.setText(fmt::format("+ {}", shown));
-        if (shown == total)
+        const int countValue = static_cast<int>(countTarget * std::min(elapsed / seconds, 1.0));
+        label.setText(fmt::format("+ {}", countValue));
+        if (countValue == countTarget)
             label.unschedule(kCount);
     });
 }

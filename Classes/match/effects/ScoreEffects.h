@@ -12,7 +12,7 @@ Action flyToPot(Vec2 from);
 /// The score fish with a number on it.
 Ref<Node> makeScoreFish(const Ref<Label>& label, float fishScale);
 /// Counts "+ 0" up to the total; the count ends with the label.
-void numberCountAnimation(Label& label, int total, float seconds);
+void numberCountAnimation(Label& label, int countTarget, float seconds);
 
 /// What a piece earns on a tile that it passes.
 void effectTileScore(Node& stage, Vec2 tile, int amount, float wait, Arrival arrived);

@@ -70,7 +70,7 @@ void effectGoldCard(Node& stage, int tile, GoldCard card)
         sound().voicePlay("vo_card_09_c");
 
     const Vec2 point = BackgroundLayer::pointOf(tile);
-    stage.addAt(makePicture("Tile/", isCorner(tile) ? "TileGoldLong.png" : "TileGold.png"), point, MatchZ::Effect)
+    stage.addAt(makePicture("Tile/", checkLongTile(tile) ? "TileGoldLong.png" : "TileGold.png"), point, MatchZ::Effect)
         ->run(sequence(parallel(moveBy(0.12f, {0, -95}), flipAbout(0.2f, 0, 90)), removeSelf()));
 
     const auto holder = stage.addAt(make<Node>(), point, MatchZ::Caption);

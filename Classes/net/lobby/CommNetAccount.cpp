@@ -22,6 +22,16 @@ std::string profileLine(bool blocked)
                                   user ? user->getText(key::kProfileImageUrl) : ""));
 }
 
+const char* authRefusal(int outcome)
+{
+    switch (outcome) {
+    case rtn::kAuthServerError: return "Auth server error";
+    case rtn::kWrongPassword: return "password error";
+    case rtn::kBlocked: return "user block";
+    default: return "etc error";
+    }
+}
+
 AccountScreen* runningAccountScreen()
 {
     if (AccountScreen* lobby = runningLobby())
@@ -42,6 +52,8 @@ void CommNet::initAuthAction()
 void CommNet::responseAuth(Reply reply)
 {
     const int outcome = result(reply);
+    if (outcome < rtn::kOk && outcome != rtn::kNotRegistered)
+        logDebug("{}", authRefusal(outcome));
     if (outcome == rtn::kAuthServerError && reply.get("URL").isText())
         return failSignIn(note::kVerCheckByServer, reply.get("URL"));
     if (outcome == rtn::kNotRegistered)
@@ -59,11 +71,13 @@ void CommNet::responseAuth(Reply reply)
     m_session.idx = reply.getInt("Idx");
     m_session.gameServerIp = server->getText("Ip");
     m_session.gameServerPort = server->getInt("Port");
+    logDebug("set global gameserver ip port {} : {}", m_session.gameServerIp, m_session.gameServerPort);
     initLoginAction();
 }
 
 void CommNet::userBlockByServer(Reply reply)
 {
+    logDebug("BlockDate : {}", reply.getText("BlockDt"));
     failSignIn(note::kUserBlockByServer, reply.getText("BlockDt"));
 }
 

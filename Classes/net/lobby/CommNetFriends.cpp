@@ -21,6 +21,14 @@ bool blocksMessages(const Dictionary& buddy)
     return first == line.rfind(',') || leadingInt(line.substr(first + 1)) == 1;
 }
 
+void fetchBuddyList(const Records& buddies)
+{
+    for (const auto& buddy : buddies) {
+        store().serverAddBuddyList(buddy->getInt("Idx"), buddy->getText("UId"), buddy->getInt("Lev"),
+                                   buddy->getInt("GiftTime"), blocksMessages(*buddy));
+    }
+}
+
 void storeScores(int idx, const Dictionary& info)
 {
     for (const auto& best : recordsAt(info, "BestRanking")) {
@@ -74,17 +82,19 @@ void parsingUserInfo(const Dictionary& info)
 
 void CommNet::requestFriendList()
 {
-    fetchFriendList(false);
+    store().serverInitBuddyList();
+    m_friends = {};
+    requestFriendListWithPage();
 }
 
-void CommNet::fetchFriendList(bool withoutAdd)
+void CommNet::requestFriendListWithoutAdd()
 {
     store().serverInitBuddyList();
-    m_friends = {.withoutAdd = withoutAdd};
-    requestFriendListPage();
+    m_friends = {.withoutAdd = true};
+    requestFriendListWithPage();
 }
 
-void CommNet::requestFriendListPage()
+void CommNet::requestFriendListWithPage()
 {
     request(Command::BuddyList, R"({{"Cmd":{},"Page":{}}})", m_friends.page++);
 }
@@ -100,11 +110,8 @@ void CommNet::responseFriendsList(Reply reply)
     if (outcome != rtn::kOk)
         return postRefusal(Command::BuddyList);
 
-    for (const auto& buddy : buddies) {
-        store().serverAddBuddyList(buddy->getInt("Idx"), buddy->getText("UId"), buddy->getInt("Lev"),
-                                   buddy->getInt("GiftTime"), blocksMessages(*buddy));
-    }
-    requestFriendListPage();
+    fetchBuddyList(buddies);
+    requestFriendListWithPage();
 }
 
 // Offers the next platform friend that the server does not know as one; after the last, fetches the list anew.
@@ -114,15 +121,20 @@ void CommNet::insertFriends()
     while (m_friends.insertPosition < friends.size()) {
         const std::string uid = friends[m_friends.insertPosition++]->getText(key::kUserId);
         if (uid.size() >= kShortestUserId && !store().serverIsExistBuddyWithUID(uid))
-            return request(Command::InsertBuddy, R"({{"Cmd":{},"UId":{}}})", jsonString(uid));
+            return insertFriendwithUserID(uid);
     }
-    fetchFriendList(true);
+    requestFriendListWithoutAdd();
+}
+
+void CommNet::insertFriendwithUserID(std::string_view uid)
+{
+    request(Command::InsertBuddy, R"({{"Cmd":{},"UId":{}}})", jsonString(uid));
 }
 
 void CommNet::responseInsertFriendwithUserID(Reply reply)
 {
     if (strictResult(reply) < rtn::kDatabaseProblem)
-        fetchFriendList(true);
+        requestFriendListWithoutAdd();
     else
         insertFriends();
 }

@@ -21,22 +21,26 @@ void CommNet::responseGameStart(Reply reply)
 {
     if (result(reply) == rtn::kEarlierGameOpen)
         return requestGameCancel();
+    if (result(reply) != rtn::kOk)
+        logDebug("responseGameStart : return failed : {}", result(reply));
     finishGameStart(result(reply) == rtn::kOk ? note::kStartInGameLoadingScene : note::kStartInGameFailed);
 }
 
 void CommNet::requestGameCancel()
 {
-    if (++m_gameStart.cancels > kMaxCancels)
+    if (++m_gameStart.cancels > kMaxCancels) {
+        logDebug("requestGameCancel : limited");
         return finishGameStart(note::kStartInGameFailed);
+    }
     request(Command::CancelGame, R"({{"Cmd":{} }})");
 }
 
 void CommNet::responseGameCancel(Reply reply)
 {
     if (result(reply) == rtn::kOk || result(reply) == rtn::kRefused)
-        requestGameStart(m_gameStart.target);
-    else
-        finishGameStart(note::kStartInGameFailed);
+        return requestGameStart(m_gameStart.target);
+    logDebug("responseGameCancel : return failed : {}", result(reply));
+    finishGameStart(note::kStartInGameFailed);
 }
 
 void CommNet::finishGameStart(std::string_view outcome)

@@ -40,10 +40,10 @@ void CommNet::requestItemList(ItemGroup type)
 {
     clearOwnedList(type);
     m_items = {type};
-    requestItemListPage();
+    requestItemListWithPage();
 }
 
-void CommNet::requestItemListPage()
+void CommNet::requestItemListWithPage()
 {
     request(Command::ItemList, R"({{"Cmd":{},"Page":{},"Type":{}}})", m_items.page++, static_cast<int>(m_items.group));
 }
@@ -65,7 +65,7 @@ void CommNet::responseItemList(Reply reply)
 
     for (const auto& item : items)
         storeOwnedItem(m_items.group, *item);
-    requestItemListPage();
+    requestItemListWithPage();
 }
 
 void CommNet::requestItemUse(ItemGroup kind, int lIdx, int hIdx)
@@ -131,6 +131,7 @@ void CommNet::responsePetMix(Reply reply)
 {
     if (result(reply) != rtn::kOk)
         return postRefusal(Command::MixItem);
+    logDebug("mix succes");
     storeGoldAndRuby(reply);
     store().setPetResultData(reply.getInt("Result"));
     storeReportedPet(reply);

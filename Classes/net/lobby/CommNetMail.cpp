@@ -33,6 +33,15 @@ void storePost(const Dictionary& entry, int type)
                               defense ? defense->getInt("RankPoint") : 0);
 }
 
+void fetchPostInfo(const Records& entries, PostFilter filter)
+{
+    for (const auto& entry : entries) {
+        const auto type = findInt(*entry, "Type");
+        if (type && (*type == kDefenseResultPost) == (filter == PostFilter::DefenseResults))
+            storePost(*entry, *type);
+    }
+}
+
 void storeMailedPoints(const Dictionary& reply)
 {
     storeGoldAndRuby(reply);
@@ -51,10 +60,10 @@ void CommNet::requestPostInfo(PostFilter filter)
 {
     store().serverInitPostList();
     m_posts = {filter};
-    requestPostPage();
+    requestPostWithPage();
 }
 
-void CommNet::requestPostPage()
+void CommNet::requestPostWithPage()
 {
     request(Command::PostList, R"({{"Cmd":{},"Page":{} }})", m_posts.page++);
 }
@@ -68,12 +77,8 @@ void CommNet::responsePostInfo(Reply reply)
     if (outcome != rtn::kOk)
         return post(note::kErrorPostList);
 
-    for (const auto& entry : entries) {
-        const auto type = findInt(*entry, "Type");
-        if (type && (*type == kDefenseResultPost) == (m_posts.filter == PostFilter::DefenseResults))
-            storePost(*entry, *type);
-    }
-    requestPostPage();
+    fetchPostInfo(entries, m_posts.filter);
+    requestPostWithPage();
 }
 
 void CommNet::requestDeleteOnePost(int lIdx, int hIdx)
@@ -141,9 +146,12 @@ void CommNet::responseItemMerge(Reply reply)
     if (result(reply) != rtn::kOk)
         return postRefusal(Command::MergeItem);
 
+    logDebug("merge success");
     if (const auto item = reply.getDictionary("Item"); item && !blanketName(item->getInt("ItemId")).empty()) {
         store().updateBlanketItemMergeDataAtServerIndex(item->getInt("hIdx"), item->getInt("lIdx"),
                                                         item->getInt("ExpireTime"), item->getInt("Amount"));
+    } else {
+        logDebug("responseItemMerge : not blanket");
     }
     if (m_unpackingMail)
         post(note::kCompletedDeletePost);

@@ -35,6 +35,7 @@ const ShopNames* namesOf(ItemGroup group)
 void storeAllBalances(const Dictionary& reply)
 {
     const Balances balances = Balances::stored().updatedBy(reply);
+    logDebug("CommNet serverFetchUserPointUpdate : ruby - {} , gold - {}", balances.ruby, balances.gold);
     store().serverFetchUserPointUpdate(balances.ruby, balances.gold, balances.dice, balances.diceLeftTime);
     store().syncUserDiceTime();
 }
@@ -112,10 +113,10 @@ void CommNet::requestPriceList(ItemGroup group)
 {
     store().serverInitPriceList(group);
     m_prices = {group};
-    requestPriceListPage();
+    requestPriceListWithPage();
 }
 
-void CommNet::requestPriceListPage()
+void CommNet::requestPriceListWithPage()
 {
     request(Command::PriceList, R"({{"Cmd":{},"GroupIdx":{}, "Page":{}}})", static_cast<int>(m_prices.group),
             m_prices.page++);
@@ -139,7 +140,7 @@ void CommNet::responsePriceList(Reply reply)
                                    offer->getInt("ItemAmount"), offer->getInt("Price"), offer->getInt("PriceType"),
                                    offer->getInt("Discount"));
     }
-    requestPriceListPage();
+    requestPriceListWithPage();
 }
 
 void CommNet::requestItemBuy(ItemGroup kind, ItemGroup group, int pos)
@@ -177,6 +178,7 @@ void CommNet::responsePetBuy(Reply reply)
     const Records boxes = recordOrRecordsAt(reply, "Item");
     if (boxes.empty())
         return postRefusal(Command::BuyItem);
+    logDebug("sucess item buy");
     requestPetGacha(boxes.back()->getInt("lIdx"), boxes.back()->getInt("hIdx"));
     post(note::kCompletedItemBuyPetBox);
 }
@@ -191,6 +193,7 @@ void CommNet::responsePetGacha(Reply reply)
 {
     bool drawn = false;
     if (result(reply) == rtn::kOk) {
+        logDebug("gacha succes");
         for (const auto& item : recordsAt(reply, "Item"))
             drawn |= storeReportedPet(*item);
     }

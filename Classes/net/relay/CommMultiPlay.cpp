@@ -42,6 +42,11 @@ void post(std::string_view name, const Value& payload = {})
     notifications().post(name, payload);
 }
 
+void responsePlaceItem(const Dictionary& message)
+{
+    post(note::kMultiplayPlaceTileRecv, placedItem(message));
+}
+
 void responsePlaceLeftItem(const Dictionary& message)
 {
     if (!message.getArray("ItemData"))
@@ -50,6 +55,11 @@ void responsePlaceLeftItem(const Dictionary& message)
     for (const auto& entry : recordsAt(message, "ItemData"))
         items->add(placedItem(*entry));
     post(note::kMultiplayPlaceTileRecvAll, items);
+}
+
+void responsePlaceItemTurnEnd()
+{
+    post(note::kMultiPlaceItemManager);
 }
 
 void responseDiceResult(const Dictionary& message)
@@ -80,24 +90,54 @@ void responseItemStart(const Dictionary& message)
         post(note::kMultiItemActionResponse, integersOf(message, {"itemMode"}));
 }
 
+void responseHitType(const Dictionary& message)
+{
+    post(note::kMultiActionHitType, integersOf(message, {"type", "time"}));
+}
+
+void responseHitAction(const Dictionary& message)
+{
+    post(note::kMultiActionHitTouch, integersOf(message, {"data"}));
+}
+
+void responseHitEnd(const Dictionary& message)
+{
+    post(note::kMultiActionHitEnd, integersOf(message, {"enemyPos", "lastScore"}));
+}
+
+void responseFeverScore(const Dictionary& message)
+{
+    post(note::kMultiFeverResponse, integersOf(message, {"score"}));
+}
+
+void responseGiveUp()
+{
+    post(note::kMultiGiveUpResponse);
+}
+
+void responseGiveUpCheck()
+{
+    post(note::kMultiGiveUpCheckResponse);
+}
+
 } // namespace
 
 void CommMulti::dispatchPlay(RelayCommand command, Message message)
 {
     using enum RelayCommand;
     switch (command) {
-    case PlaceItem: return post(note::kMultiplayPlaceTileRecv, placedItem(message));
+    case PlaceItem: return responsePlaceItem(message);
     case PlaceLeftItems: return responsePlaceLeftItem(message);
-    case PlaceTurnEnd: return post(note::kMultiPlaceItemManager);
+    case PlaceTurnEnd: return responsePlaceItemTurnEnd();
     case DiceResult: return responseDiceResult(message);
     case ItemAction: return responseItemAction(message);
     case ItemStart: return responseItemStart(message);
-    case HitType: return post(note::kMultiActionHitType, integersOf(message, {"type", "time"}));
-    case HitAction: return post(note::kMultiActionHitTouch, integersOf(message, {"data"}));
-    case HitEnd: return post(note::kMultiActionHitEnd, integersOf(message, {"enemyPos", "lastScore"}));
-    case FeverScore: return post(note::kMultiFeverResponse, integersOf(message, {"score"}));
-    case GiveUp: return post(note::kMultiGiveUpResponse);
-    case GiveUpCheck: return post(note::kMultiGiveUpCheckResponse);
+    case HitType: return responseHitType(message);
+    case HitAction: return responseHitAction(message);
+    case HitEnd: return responseHitEnd(message);
+    case FeverScore: return responseFeverScore(message);
+    case GiveUp: return responseGiveUp();
+    case GiveUpCheck: return responseGiveUpCheck();
     default: logDebug("[CommMulti no define response]!!");
     }
 }

@@ -140,13 +140,18 @@ void CommMulti::sendMapDataWaiting()
     send(RelayCommand::MapWaiting);
 }
 
+void CommMulti::responseMapDataWait()
+{
+    notifications().post(note::kMultiplayMapWait);
+}
+
 void CommMulti::sendMapData(Ref<Array> tiles, int page)
 {
     m_map = {std::move(tiles)};
-    sendMapPage(page);
+    sendMapDataNextPage(page);
 }
 
-void CommMulti::sendMapPage(int page)
+void CommMulti::sendMapDataNextPage(int page)
 {
     const int count = m_map.tiles->count();
     const int end = std::min((page + 1) * kTilesPerPage, count);
@@ -163,7 +168,7 @@ void CommMulti::responseMapRequestNextPages(Message message)
 {
     if (!m_map.sentPage || message.getInt("Page") != *m_map.sentPage)
         return;
-    sendMapPage(*m_map.sentPage + 1);
+    sendMapDataNextPage(*m_map.sentPage + 1);
     if (!m_map.sentPage)
         notifications().post(note::kMultiplayMapInfoSendCompleted);
 }
@@ -185,6 +190,11 @@ void CommMulti::responseMapData(Message message)
         m_map.tiles->add(tileRecord(*entry));
     if (m_map.tiles->count() == count)
         return notifications().post(note::kMultiplayMapInfoRecv);
+    sendMapRequestNextPage(page);
+}
+
+void CommMulti::sendMapRequestNextPage(int page)
+{
     m_map.awaitedPage = page + 1;
     send(RelayCommand::MapNextPage, {{"Page", page}});
 }

@@ -58,7 +58,8 @@ void MessageLink::listen()
     });
     notifications().observe(*this, names.didFailConnection, [this] { m_listener.failConnectNotification(); });
     notifications().observe(*this, names.didDisconnect, [this] { m_listener.dissConnectNotification(); });
-    notifications().observe(*this, names.receivedData, [this](const Value& chunk) { receive(chunk.asText()); });
+    notifications().observe(*this, names.receivedData,
+                            [this](const Value& chunk) { recvDataNotification(chunk.asText()); });
 }
 
 void MessageLink::send(std::string_view body)
@@ -69,7 +70,7 @@ void MessageLink::send(std::string_view body)
     m_socket.send(wire::makeFrame(body, ++m_sequence));
 }
 
-void MessageLink::receive(std::string_view bytes)
+void MessageLink::recvDataNotification(std::string_view bytes)
 {
     m_reader.append(bytes);
     while (const auto body = m_reader.next())

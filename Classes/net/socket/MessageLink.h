@@ -35,7 +35,7 @@ public:
     void drop();
 
     void send(std::string_view body);
-    void receive(std::string_view bytes);
+    void recvDataNotification(std::string_view bytes);
 
     /// Sees every body that is sent, connected or not.
     void setTap(std::function<void(std::string_view body)> tap) { m_tap = std::move(tap); }

@@ -53,7 +53,7 @@ TcpConnection::TcpConnection(std::optional<Ipv4Endpoint> endpoint)
 {
     try {
         if (endpoint && startConnecting(*endpoint))
-            m_worker = std::thread(&TcpConnection::work, this);
+            m_worker = std::thread(&TcpConnection::thread_connect, this);
     } catch (const std::system_error&) {
         // No thread to be had: a failed attempt like any other.
     }
@@ -94,7 +94,7 @@ bool TcpConnection::finishConnecting() const
     return fcntl(m_socket, F_SETFL, 0) == 0;
 }
 
-void TcpConnection::work()
+void TcpConnection::thread_connect()
 {
     if (!finishConnecting()) {
         queue({State::Failed});

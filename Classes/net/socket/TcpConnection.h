@@ -59,7 +59,7 @@ public:
 private:
     bool startConnecting(const Ipv4Endpoint& endpoint);
     bool finishConnecting() const;
-    void work();
+    void thread_connect();
     void queue(Event event);
 
     int m_socket = -1;

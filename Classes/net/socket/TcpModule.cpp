@@ -14,7 +14,7 @@ using namespace engine;
 
 TcpModule::TcpModule(const Names& names) : m_names(names)
 {
-    scheduler().every(*this, "dispatch", 0, [this] { dispatch(); });
+    scheduler().every(*this, "dispatchResponseCallbacks", 0, [this] { dispatchResponseCallbacks(); });
 }
 
 TcpModule::~TcpModule()
@@ -46,7 +46,7 @@ void TcpModule::close()
         m_connection->close();
 }
 
-void TcpModule::dispatch()
+void TcpModule::dispatchResponseCallbacks()
 {
     const auto connection = m_connection;
     if (!connection)
@@ -60,14 +60,21 @@ void TcpModule::dispatch()
     for (TcpConnection::Event& event : events) {
         if (connection != m_connection)
             return;
-        if (!event.bytes.empty())
+        if (!event.bytes.empty()) {
             notifications().post(m_names.receivedData, std::move(event.bytes));
-        else if (event.state == TcpConnection::State::Connected)
+            continue;
+        }
+        logDebug("changed stat {}", static_cast<int>(event.state));
+        if (event.state == TcpConnection::State::Connected) {
+            logDebug("Success Server connecting");
             notifications().post(m_names.didConnect);
-        else if (event.state == TcpConnection::State::Failed)
+        } else if (event.state == TcpConnection::State::Failed) {
+            logDebug("Socket connect was failed.");
             notifications().post(m_names.didFailConnection);
-        else
+        } else {
+            logDebug("Force disconnected");
             notifications().post(m_names.didDisconnect);
+        }
     }
 }
 

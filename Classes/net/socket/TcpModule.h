@@ -39,7 +39,7 @@ protected:
     ~TcpModule();
 
 private:
-    void dispatch();
+    void dispatchResponseCallbacks();
 
     Names m_names;
     std::shared_ptr<TcpConnection> m_connection;
