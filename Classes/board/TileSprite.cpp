@@ -256,7 +256,7 @@ void TileSprite::addHostileMarks()
 
 Ref<Sprite> makeItemIcon(const std::string& name)
 {
-    return makePicture("main/item/", "item_" + name + ".png");
+    return make<Sprite>(boardItemPicture(name));
 }
 
 Ref<Sprite> makeFireworksFish()

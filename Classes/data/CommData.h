@@ -114,8 +114,8 @@ public:
     bool addUserExp(int exp);
     int getUserExp() const;
     /// A level-up that the lobby has not shown yet stays due.
-    void setLevelPopupCheck(bool levelledUp) { m_profile.levelPopupDue |= levelledUp; }
-    bool getLevelPopupCheckAndCleanup() { return std::exchange(m_profile.levelPopupDue, false); }
+    void setLevelPopupCheck(bool levelledUp);
+    bool getLevelPopupCheckAndCleanup();
 
     int getUserGold() const { return m_profile.gold; }
     bool syncUserGold();
@@ -460,7 +460,6 @@ private:
         int ruby = 0;
         int dice = 0;
         int diceLeftTime = 0;
-        bool levelPopupDue = false;
         bool tutorialPlayed = false;
     };
 

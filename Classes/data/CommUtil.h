@@ -73,6 +73,7 @@ std::string petPictureName(int code);
 /// Paths. A name that is no blanket gives the orange one.
 std::string blanketPicture(std::string_view blanket);
 std::string chanceItemPicture(int id);
+std::string boardItemPicture(std::string_view name);
 /// Where a user's downloaded picture lies in the writable path. Safe for any id.
 std::string profilePictureFile(std::string_view userId);
 

@@ -91,7 +91,7 @@ void startBlinking(Node& figure, Node& face)
 
 Ref<Sprite> makeSlot(std::string_view name, float scale, std::string_view frame, std::string_view lock)
 {
-    const std::string picture = picturePath(kItemFolder, fmt::format("item_{}.png", name));
+    const std::string picture = boardItemPicture(name);
     const bool reserved = name == item::kEmpty || name == item::kLock || name == item::kClose;
     const bool filled = !reserved && files().exists(picture);
 
@@ -118,6 +118,11 @@ std::string blanketPicture(std::string_view blanket)
 {
     const auto number = isBlanket(blanket) ? std::ranges::find(kBodies, blanket) - kBodies : 0;
     return picturePath(kPomoFolder, fmt::format("pomo_{:02}_{}.png", number, kBodies[number]));
+}
+
+std::string boardItemPicture(std::string_view name)
+{
+    return picturePath(kItemFolder, fmt::format("item_{}.png", name));
 }
 
 std::string chanceItemPicture(int id)

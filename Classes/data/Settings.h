@@ -15,6 +15,8 @@ inline constexpr char kRuby[] = "userRuby";
 inline constexpr char kPomo[] = "userPomo";
 inline constexpr char kBlanket[] = "userBlanket";
 inline constexpr char kExp[] = "userExp";
+/// Kept over a restart, because only the level-up popup claims a level's reward.
+inline constexpr char kLevelPopupDue[] = "levelPopupDue";
 inline constexpr char kRankingIdx[] = "rankidx";
 inline constexpr char kEmptiedPetSlot[] = "slotState";
 inline constexpr char kInviteFriends[] = "inviteFriends";

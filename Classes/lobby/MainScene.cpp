@@ -126,7 +126,7 @@ void MainScene::onClickBackKey()
     if (!m_drawn || m_loggingOut)
         return;
     if (child(LobbyTag::GameReady))
-        leaveGameReady();
+        removeGameReady();
     else if (m_panel != Panel::Home)
         btnClosePopupCallback();
     else if (!m_flipping && std::exchange(m_quitPromptArmed, false))

@@ -282,7 +282,7 @@ private:
     void addLeaveAndStartButtons();
     void applyGameReadyLocks();
     /// The back key while the game-ready popup exists, and every button that does the same.
-    void leaveGameReady();
+    void removeGameReady();
     void gameReadyViewClear();
 
     // ready/MainSceneOpponents.cpp
@@ -331,6 +331,7 @@ private:
     void multiplayMatchingSuccess();
     void multiplayMatchingFailed(Text message);
     void multiplayDoneConnect();
+    void multiplayFailConnect();
     void multiplayResponseEnemyBasicInfo();
     void multiplayResponseEnemyReadyInfo();
     void MultiBtnGameReadyCallBack();
@@ -350,6 +351,7 @@ private:
     // MainSceneMail.cpp
     void initMessageBox();
     void getMessageData();
+    void completedPostList();
     void messageTable();
     void reciveMessageBoxAll();
     void receivePosts(std::function<void(CommNet&)> send);
@@ -362,16 +364,21 @@ private:
     QuestRunner& quests();
     void initTutorial(Tutorial kind);
     void tutorialCheck();
+    void tutorialCompleteGetQuestGift();
     void bossPomoRequestQuestList();
+    void bossCompleteGetQuestGift();
+    void markBossBeaten();
     /// The level-up popup's two quest requests.
     void levelupQuestInit();
     void levelupAccept();
 
     // MainSceneGifts.cpp
     void gifttoBuddyOkay(int serverIdx);
+    void GiftBuddyCompleted(int serverIdx);
     void btnMsgOnCallback() { switchMessages(true); }
     void btnMsgOffCallback() { switchMessages(false); }
     void switchMessages(bool on);
+    void MessageBlockCompletedWeekly(bool receive);
     void reloadRankingRowOf(int friendIndex);
 
     bool m_drawn = false;

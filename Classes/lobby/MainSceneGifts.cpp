@@ -35,17 +35,19 @@ void MainScene::sendGiftToBuddy(int serverIdx)
 
 void MainScene::gifttoBuddyOkay(int serverIdx)
 {
-    const auto sent = [this, serverIdx] {
-        reloadRankingRowOf(CommData::sharedObject().getFriendIndexAtServerUid(serverIdx));
-        checkDailyMission();
-    };
     request(*this, {.send = [serverIdx](CommNet& net) { net.requestGiftBuddy(serverIdx); },
                     .commands = {Command::GiftToBuddy},
                     .reply = note::kGiftBuddyCompleted,
-                    .onReply = sent,
+                    .onReply = [this, serverIdx] { GiftBuddyCompleted(serverIdx); },
                     .error = note::kGiftBuddyError,
                     .onError = [this] { showMessage(*this, Text::GiftFailed); },
                     .indicator = Indicator::Kept});
+}
+
+void MainScene::GiftBuddyCompleted(int serverIdx)
+{
+    reloadRankingRowOf(CommData::sharedObject().getFriendIndexAtServerUid(serverIdx));
+    checkDailyMission();
 }
 
 void MainScene::GiftBuddyAlreadyPopup(const std::string& message)
@@ -69,10 +71,13 @@ void MainScene::messageBlockFromWeeklyRank()
     if (m_messageSwitch)
         return;
     const bool receive = !CommData::sharedObject().getOptionPush();
-    m_messageSwitch = request(*this, messageSwitch(receive, [this, receive] {
-        m_options.message = receive;
-        reloadRankingRowOf(CommData::sharedObject().getPlayerIndex());
-    }));
+    m_messageSwitch = request(*this, messageSwitch(receive, [this, receive] { MessageBlockCompletedWeekly(receive); }));
+}
+
+void MainScene::MessageBlockCompletedWeekly(bool receive)
+{
+    m_options.message = receive;
+    reloadRankingRowOf(CommData::sharedObject().getPlayerIndex());
 }
 
 void MainScene::reloadRankingRowOf(int friendIndex)

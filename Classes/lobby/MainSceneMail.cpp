@@ -34,17 +34,19 @@ void MainScene::initMessageBox()
 
 void MainScene::getMessageData()
 {
-    const auto loaded = [this] {
-        m_receiveAllLocked = false;
-        countPosts();
-        messageTable();
-    };
     request(*this, {.send = sendListRequest,
                     .reply = note::kCompletedPostList,
-                    .onReply = loaded,
+                    .onReply = [this] { completedPostList(); },
                     .error = note::kErrorPostList,
                     .onDismiss = [this] { btnClosePopupCallback(); },
                     .guardSeconds = kFirstLoadGuardSeconds});
+}
+
+void MainScene::completedPostList()
+{
+    m_receiveAllLocked = false;
+    countPosts();
+    messageTable();
 }
 
 void MainScene::messageTable()

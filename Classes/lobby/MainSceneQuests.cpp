@@ -29,11 +29,6 @@ void MainScene::initTutorial(Tutorial kind)
 // A tutorial leads into a match, so the queue does not go on behind it.
 void MainScene::tutorialCheck()
 {
-    const auto rewarded = [this] {
-        saveSetting(setting::kMultiTutorial, true);
-        initTutorial(Tutorial::OnlineBattle);
-        announceMail();
-    };
     const auto finished = [this] {
         saveSetting(setting::kMultiTutorial, true);
         saveSetting(setting::kTutorial, false);
@@ -42,26 +37,37 @@ void MainScene::tutorialCheck()
     quests().check({.questId = kTutorialQuest,
                     .isAchieved = [] { return CommData::sharedObject().getTouturialGamePlayChecked(); },
                     .onAccepted = [this] { initTutorial(Tutorial::Main); },
-                    .onRewarded = rewarded,
+                    .onRewarded = [this] { tutorialCompleteGetQuestGift(); },
                     .onFinished = finished,
                     .onOpen = [this] { popupNext(); }});
 }
 
+void MainScene::tutorialCompleteGetQuestGift()
+{
+    saveSetting(setting::kMultiTutorial, true);
+    initTutorial(Tutorial::OnlineBattle);
+    announceMail();
+}
+
 void MainScene::bossPomoRequestQuestList()
 {
-    const auto markBeaten = [this] {
-        CommData::sharedObject().setBossPomoCompleted(true);
-        reloadRankNotification();
-    };
-    const auto rewarded = [this, markBeaten] {
-        showMessage(*this, Text::BossBeaten);
-        announceMail();
-        markBeaten();
-    };
     quests().check({.questId = kFirstBossQuest + CommData::sharedObject().bossPomoGetIndex(),
                     .isAchieved = [] { return CommData::sharedObject().getTodayBossPomoCompleted(); },
-                    .onRewarded = rewarded,
-                    .onFinished = markBeaten});
+                    .onRewarded = [this] { bossCompleteGetQuestGift(); },
+                    .onFinished = [this] { markBossBeaten(); }});
+}
+
+void MainScene::bossCompleteGetQuestGift()
+{
+    showMessage(*this, Text::BossBeaten);
+    announceMail();
+    markBossBeaten();
+}
+
+void MainScene::markBossBeaten()
+{
+    CommData::sharedObject().setBossPomoCompleted(true);
+    reloadRankNotification();
 }
 
 void MainScene::levelupQuestInit()

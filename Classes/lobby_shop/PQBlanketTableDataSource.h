@@ -19,9 +19,6 @@ public:
     void showShop();
     void setHighlighted(bool highlighted);
 
-    Sprite& getCellBackground() const { return *m_background; }
-    Label& getName() const { return *m_name; }
-
 private:
     void show(const Ref<Sprite>& picture, std::string name);
 

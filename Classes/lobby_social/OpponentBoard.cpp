@@ -17,7 +17,7 @@ Ref<Sprite> makeBoard()
 
 Ref<Label> makeLevel(int level)
 {
-    auto label = makeLabel(std::to_string(level), Font::Display, 25, ink::kCream);
+    auto label = makeLabel(std::to_string(level), Font::Display, 25, ink::kCream, anchor::kBottom);
     label->setMaxWidth(40);
     return label;
 }

@@ -12,8 +12,8 @@ inline constexpr float kPomoScale = 0.65f;
 
 // From the board's bottom-left corner.
 inline constexpr Vec2 kName{88, 32};
-/// Clear of the tallest hat.
-inline constexpr Vec2 kLevel{88, 188};
+/// The figure stands on it, so that it clears the hat.
+inline constexpr Vec2 kLevel{88, 165};
 /// Under a window of the board.
 inline constexpr Vec2 kPhoto{143, 180};
 inline constexpr Vec2 kInfoButton{kSize.width * (0.5f - 0.28f), kSize.height*(0.5f + 0.32f)};

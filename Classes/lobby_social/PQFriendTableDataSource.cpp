@@ -9,7 +9,8 @@ namespace {
 
 constexpr Size kRowSize{200, 240};
 constexpr Vec2 kBoardCorner = kRowSize.centre() - opponentBoard::kSize.centre();
-/// From the board's centre.
+/// The pomo's place is measured from here, a little below the board's centre, so that a crown clears the level.
+constexpr Vec2 kOrigin = kRowSize.centre() - Vec2{0, 9};
 constexpr Vec2 kPomoPlace{0, 9};
 constexpr int kInfoButtonTag = 1;
 
@@ -18,14 +19,14 @@ enum class Z { Photo = 2, Board = 3, Labels = 4, Mark = 5, Pomo = 6 };
 } // namespace
 
 PQFriendTableCell::PQFriendTableCell()
-    : m_background(addAt(make<Sprite>(), kRowSize.centre(), Z::Board)),
+    : m_background(addAt(make<Sprite>(), kOrigin, Z::Board)),
       m_level(addAt(opponentBoard::makeLevel(0), kBoardCorner + opponentBoard::kLevel, Z::Labels)),
       m_name(addAt(opponentBoard::makeName({}), kBoardCorner + opponentBoard::kName, Z::Labels)),
       m_photo(addAt(make<Sprite>(), kBoardCorner + opponentBoard::kPhoto, Z::Photo)),
       m_info(addButton(*this, opponentBoard::infoButtonPath(), kBoardCorner + opponentBoard::kInfoButton, {}, Z::Labels,
                        kInfoButtonTag))
 {
-    m_background->add(opponentBoard::makeBoard());
+    m_background->addAt(opponentBoard::makeBoard(), kRowSize.centre() - kOrigin);
 }
 
 void PQFriendTableCell::show(const Dictionary& entry, bool chosen)

@@ -16,10 +16,7 @@ public:
 
     void show(const Dictionary& entry, bool chosen);
 
-    Sprite& getCellBackground() const { return *m_background; }
-    Label& getLevelLabel() const { return *m_level; }
     Label& getNameLabel() const { return *m_name; }
-    Sprite& getPhoto() const { return *m_photo; }
     Button& getInfoBtn() const { return *m_info; }
 
 private:

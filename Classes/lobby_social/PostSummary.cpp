@@ -77,7 +77,7 @@ std::string itemPicture(int id)
         return sharedPath("petcharacters/", petPictureName(*pet));
     if (const std::string blanket = blanketName(id); !blanket.empty())
         return blanketPicture(blanket);
-    return picturePath("main/item/", "item_" + slotItemName(id) + ".png");
+    return boardItemPicture(slotItemName(id));
 }
 
 /// In the largest of days, hours and minutes of which there is more than one.

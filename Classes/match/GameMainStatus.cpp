@@ -36,7 +36,7 @@ void GameMain::setItemStateOnHead(Side side, Item item)
 {
     constexpr int kIconZ = 55;
     removeItemStateOnHead(side);
-    const auto icon = makePicture("main/item/", fmt::format("item_{}.png", nameOf(item)));
+    const auto icon = make<Sprite>(boardItemPicture(nameOf(item)));
     icon->setOpacity(200);
     piece(side).addAt(icon, {0, 80}, kIconZ, kStatusIconTag[side])->run(pulse());
 }

@@ -198,6 +198,22 @@ TEST_F(QuestTest, TheLevelQuestAndTheBossQuestDoNotTakeEachOthersAnswers)
     EXPECT_EQ(postsOnServer(), 1);
 }
 
+TEST_F(QuestTest, ALevelGainedJustBeforeQuittingIsPaidOnceAtTheNextSignIn)
+{
+    server.account(game.userId(), [](Account& account) { account.setLevel(12); });
+    game.toHome();
+    data().setLevelPopupCheck(true);
+
+    for (int signIn = 0; signIn < 2; ++signIn) {
+        server.clearLog();
+        game.restart();
+        game.toLobby();
+        game.closeAnnouncements();
+        EXPECT_EQ(server.count(Command::QuestInit), signIn == 0 ? 1 : 0);
+        EXPECT_EQ(postsOnServer(), 1);
+    }
+}
+
 TEST_F(QuestTest, AnUnansweredTutorialQuestDoesNotHoldTheQueueUp)
 {
     server.ignore(Command::QuestList);

@@ -31,6 +31,7 @@ void CommData::dataClear()
         {setting::pomoLevel(5), 1},
         {setting::kBlanket, item::kOrange},
         {setting::kExp, 0},
+        {setting::kLevelPopupDue, false},
         {setting::kRankingIdx, 0},
         {setting::kEmptiedPetSlot, 0},
         {setting::kInviteFriends, ""},

@@ -93,6 +93,20 @@ int CommData::getUserExp() const
     return settings().getInt(setting::kExp);
 }
 
+void CommData::setLevelPopupCheck(bool levelledUp)
+{
+    if (levelledUp)
+        saveSetting(setting::kLevelPopupDue, true);
+}
+
+bool CommData::getLevelPopupCheckAndCleanup()
+{
+    const bool due = settings().getBool(setting::kLevelPopupDue);
+    if (due)
+        saveSetting(setting::kLevelPopupDue, false);
+    return due;
+}
+
 bool CommData::syncUserGold()
 {
     return setBalance(m_profile.gold, setting::kGold, serverGetUserInfoIntegerForKey(key::kGold));

@@ -1,5 +1,6 @@
 #include "lobby/ready/ItemSlots.h"
 
+#include "data/CommData.h"
 #include "lobby/ready/ReadyLayout.h"
 
 namespace pomo::ready {
@@ -51,6 +52,25 @@ void fillSlot(Node& popup, int slot, std::string_view name, Vec2 shelf, std::fun
                                   Z::Remove, Tag::FirstRemove + slot);
     button->setOpacity(0);
     button->run(fadeIn(kFlightSeconds));
+}
+
+Button& addShelfButton(Node& popup, const std::function<Ref<Sprite>()>& makeFace, float pressedScale, Vec2 place,
+                       Number tag, std::function<void()> chosen)
+{
+    const auto pressed = makeFace();
+    const auto button = make<Button>(makeFace(), pressed, std::move(chosen));
+    pressed->setScale(pressedScale);
+    pressed->setPosition(pressed->size().centre() * (1 - pressedScale));
+    button->setPosition(place);
+    button->setTag(tag);
+    popup.add(make<Menu>(button), Z::Content, tag);
+    return *button;
+}
+
+std::string describeItem(std::string_view name)
+{
+    const std::string description = CommData::getItemDesc(name);
+    return description.empty() ? text(Text::DescNone) : description;
 }
 
 } // namespace pomo::ready

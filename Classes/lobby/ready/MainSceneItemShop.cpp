@@ -4,6 +4,7 @@
 #include "data/CommSnd.h"
 #include "lobby/LobbyRequest.h"
 #include "lobby/Purchase.h"
+#include "lobby/ready/ItemSlots.h"
 #include "lobby/ready/ReadyLayout.h"
 
 namespace pomo {
@@ -14,6 +15,7 @@ namespace {
 
 constexpr int kShelfLength = 4;
 constexpr float kButtonColumn = 216;
+constexpr float kPressedScale = 0.84f;
 
 struct Shelf {
     ItemGroup group;
@@ -68,42 +70,35 @@ Ref<Sprite> makeBlock(const Shelf& shelf, int id, int price)
 {
     auto block = picture(shelf.block);
     const Vec2 middle = block->size().centre();
-    const std::string goods = shelf.group == ItemGroup::Chance
-                                  ? chanceItemPicture(id)
-                                  : picturePath("main/item/", "item_" + slotItemName(id) + ".png");
+    const std::string goods =
+        shelf.group == ItemGroup::Chance ? chanceItemPicture(id) : boardItemPicture(slotItemName(id));
     shrinkToFit(*block->addAt(make<Sprite>(goods), middle + Vec2{0, 8}), 64);
     block->addAt(makeLabel(std::to_string(price), Font::Display, 16, shelf.priceColor), middle + Vec2{10, -34})
         ->setMaxWidth(50);
     return block;
 }
 
-void makePricedItemSlot(Node& popup, const Shelf& shelf, int index, std::function<void()> chosen)
+void MainScene_makePricedItemSlot(Node& popup, const Shelf& shelf, int index, std::function<void()> chosen)
 {
     const auto& data = CommData::sharedObject();
     const int id = shelf.items[index];
     const int listPrice = data.serverGetPriceWithItemId(shelf.group, id);
     const int discount = std::max(data.serverGetDiscountWithItemId(shelf.group, id), 0);
 
-    const auto normal = makeBlock(shelf, id, listPrice - discount);
-    const Vec2 middle = normal->size().centre();
-    if (discount > 0) {
-        popup.addAt(makePicture("main/", "icon_sale_item.png"), shelf.place(index) + Vec2{-16, 42}, Z::Sale);
-        normal
-            ->addAt(makeLabel(std::to_string(listPrice), Font::Display, 14, shelf.oldPriceColor),
-                    middle + Vec2{22, -18})
-            ->setOutline(kWhite, 2);
-    }
+    const auto makeFace = [&] { return makeBlock(shelf, id, listPrice - discount); };
+    const Button& button = addShelfButton(popup, makeFace, kPressedScale, shelf.place(index), shelf.firstButton + index,
+                                          std::move(chosen));
+    if (discount == 0)
+        return;
 
-    const auto pressed = makeBlock(shelf, id, listPrice - discount);
-    const auto button = make<Button>(normal, pressed, std::move(chosen));
-    pressed->setScale(0.84f);
-    pressed->setPosition(middle * 0.16f);
-    button->setPosition(shelf.place(index));
-    button->setTag(shelf.firstButton + index);
-    popup.add(make<Menu>(button), Z::Content, button->tag());
+    popup.addAt(makePicture("main/", "icon_sale_item.png"), shelf.place(index) + Vec2{-16, 42}, Z::Sale);
+    Node& face = *button.normalPicture();
+    face.addAt(makeLabel(std::to_string(listPrice), Font::Display, 14, shelf.oldPriceColor),
+               face.size().centre() + Vec2{22, -18})
+        ->setOutline(kWhite, 2);
 }
 
-void makeItemCountBadge(Node& popup, const Shelf& shelf, int index, int count)
+void MainScene_makeItemCountBadge(Node& popup, const Shelf& shelf, int index, int count)
 {
     const Vec2 place = shelf.place(index) + Vec2{40, 36};
     popup.addAt(picture("grn_number.png"), place, Z::Plate);
@@ -137,8 +132,8 @@ void MainScene::addItemShelves()
         for (int index = 0; index < kShelfLength; ++index) {
             const int id = shelf.items[index];
             m_ready.counts[id] = data.serverGetItemCount(shelf.group, id);
-            makePricedItemSlot(popup, shelf, index, [this, choose, index] { (this->*choose)(index); });
-            makeItemCountBadge(popup, shelf, index, m_ready.counts[id]);
+            MainScene_makePricedItemSlot(popup, shelf, index, [this, choose, index] { (this->*choose)(index); });
+            MainScene_makeItemCountBadge(popup, shelf, index, m_ready.counts[id]);
         }
     };
     stock(kAttackShelf, &MainScene::PQchoiceItem);
@@ -156,8 +151,7 @@ void MainScene::addItemShelves()
 void MainScene::PQchoiceItem(int index)
 {
     m_ready.attackChoice = index;
-    const std::string description = CommData::getItemDesc(slotItemName(kAttackShelf.items[index]));
-    markChoice(*m_ready.popup, kAttackShelf, index, description.empty() ? text(Text::DescNone) : description);
+    markChoice(*m_ready.popup, kAttackShelf, index, describeItem(slotItemName(kAttackShelf.items[index])));
 }
 
 void MainScene::PQchoiceSpecialItem(int index)

@@ -50,7 +50,7 @@ void MainScene::requestMultiplayMatchType()
 void MainScene::multiplayTimeCheck()
 {
     showConfirm(
-        *this, Text::MatchingSearchAgain, [this] { requestMultiplayMatchType(); }, [this] { leaveGameReady(); },
+        *this, Text::MatchingSearchAgain, [this] { requestMultiplayMatchType(); }, [this] { removeGameReady(); },
         {320, 100})
         ->setTag(kTimeOutBoxTag);
 }
@@ -68,11 +68,7 @@ void MainScene::multiplayMatchingSuccess()
     applyMatchingLocks();
 
     m_ready.popup->observe(note::kMultiplayDoneConnect, [this] { multiplayDoneConnect(); });
-    m_ready.popup->observe(note::kMultiplayFailConnect, [this] {
-        stopSearching();
-        m_ready.twoPlayer.state = Matching::Stalled;
-        showMessage(*this, Text::MatchingConnectFailed, playClickSound);
-    });
+    m_ready.popup->observe(note::kMultiplayFailConnect, [this] { multiplayFailConnect(); });
     CommMulti::sharedObject().initServerConnect();
 }
 
@@ -81,7 +77,7 @@ void MainScene::multiplayMatchingFailed(Text message)
     stopSearching();
     removeChild(kTimeOutBoxTag);
     m_ready.twoPlayer.state = Matching::Stalled;
-    showRetry(*this, message, [this] { leaveGameReady(); });
+    showRetry(*this, message, [this] { removeGameReady(); });
 }
 
 void MainScene::multiplayDoneConnect()
@@ -90,6 +86,13 @@ void MainScene::multiplayDoneConnect()
     m_ready.popup->observe(note::kMultiplayResponseEnemyBasicInfo, [this] { multiplayResponseEnemyBasicInfo(); });
     const auto [first, second, third] = m_ready.slotNames();
     CommMulti::sharedObject().sendBasicInfo(CommData::sharedObject().getPlayerBlanket(), first, second, third);
+}
+
+void MainScene::multiplayFailConnect()
+{
+    stopSearching();
+    m_ready.twoPlayer.state = Matching::Stalled;
+    showMessage(*this, Text::MatchingConnectFailed, playClickSound);
 }
 
 void MainScene::multiplayResponseEnemyBasicInfo()

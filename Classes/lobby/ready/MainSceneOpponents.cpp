@@ -6,6 +6,7 @@
 #include "lobby/ready/ReadyLayout.h"
 #include "lobby_social/OpponentBoard.h"
 #include "lobby_social/PQFriendTableDataSource.h"
+#include "match/Rules.h"
 #include "net/Notifications.h"
 
 namespace pomo {
@@ -13,8 +14,6 @@ namespace pomo {
 using namespace ready;
 
 namespace {
-
-constexpr int kStakePerLevel = 100;
 
 enum class CardZ { Board = 1, Stake = 2, Items = 4 };
 
@@ -49,7 +48,7 @@ Node& addCard(Node& popup, std::string_view board, Vec2 position)
 void showOpponentCard(Node& popup, const Dictionary& entry)
 {
     Node& card = addCard(popup, "grn_vsinfo.png", fromCentre(-96, 302));
-    card.addAt(makeLabel(std::to_string(entry.getInt(key::kLevel) * kStakePerLevel), Font::Display, 27, ink::kCream),
+    card.addAt(makeLabel(std::to_string(plainStake(entry.getInt(key::kLevel))), Font::Display, 27, ink::kCream),
                fromCentre(-69, 383), CardZ::Stake);
     for (int slot = 0; slot < kItemSlotCount; ++slot) {
         const int x = -197 + 81 * slot;

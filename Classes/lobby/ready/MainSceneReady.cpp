@@ -175,7 +175,7 @@ void MainScene::applyGameReadyLocks()
         applyMatchingLocks();
 }
 
-void MainScene::leaveGameReady()
+void MainScene::removeGameReady()
 {
     if (m_ready.phase != ReadyPhase::Open)
         return;

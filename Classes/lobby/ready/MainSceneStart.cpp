@@ -74,7 +74,7 @@ void MainScene::StartGame(int targetIdx)
     };
     if (!data.useUserDice()) {
         showShortage(*this, Currency::Dice);
-        leaveGameReady();
+        removeGameReady();
         return;
     }
 

@@ -11,10 +11,7 @@ public:
 
     void show(const Dictionary& post);
 
-    Sprite& getPomoPhoto() const { return *m_pomo; }
-    Sprite& getUserPhoto() const { return *m_photo; }
     Label& getNameLabel() const { return *m_name; }
-    Sprite& getResultSpr() const { return *m_result; }
     Label& getPieLabel() const { return *m_points; }
     Button& getBtnAction() const { return *m_revenge; }
 

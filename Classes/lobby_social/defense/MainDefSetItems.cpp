@@ -55,20 +55,15 @@ void MainDefSetLayer::addOffer(int index)
     const auto makeBlock = [&] {
         auto block = makePicture(kFolder, "historyset_block02.png");
         const Vec2 middle = block->size().centre();
-        block->addAt(makePicture("main/item/", "item_" + name + ".png"), middle + Vec2{0, 21});
+        block->addAt(make<Sprite>(boardItemPicture(name)), middle + Vec2{0, 21});
         block->addAt(makeLabel(std::to_string(price), Font::Display, 16, ink::kYellow), middle + Vec2{10, -30})
             ->setMaxWidth(50);
         return block;
     };
 
     const Vec2 place = offerPlace(index);
-    const auto pressed = makeBlock();
-    const auto button = make<Button>(makeBlock(), pressed, [this, index] { PQchoiceItem(index); });
-    pressed->setScale(kPressedScale);
-    pressed->setPosition(pressed->size().centre() * (1 - kPressedScale));
-    button->setPosition(place);
-    button->setTag(Tag::FirstItem + index);
-    content().add(make<Menu>(button), Z::Content, button->tag());
+    ready::addShelfButton(content(), makeBlock, kPressedScale, place, Tag::FirstItem + index,
+                          [this, index] { PQchoiceItem(index); });
     if (discount > 0)
         content().addAt(makePicture("main/", "icon_sale_item.png"), place + Vec2{-24, 40}, Z::Sale);
 
@@ -89,8 +84,7 @@ void MainDefSetLayer::showDays(int index)
 void MainDefSetLayer::PQchoiceItem(int index)
 {
     PQitemDrawNoSelect();
-    const std::string description = CommData::getItemDesc(m_catalogue[index].name);
-    content().child<Label>(Tag::Description)->setText(description.empty() ? text(Text::DescNone) : description);
+    content().child<Label>(Tag::Description)->setText(ready::describeItem(m_catalogue[index].name));
     m_selectedItem = index;
     content().addAt(makePicture(kFolder, "historyset_block_select.png"), offerPlace(index), Z::Selection,
                     Tag::SelectionFrame);

@@ -8,6 +8,7 @@
 #include "lobby_social/defense/DefenseSet.h"
 #include "lobby_social/defense/HistoryTableDataSource.h"
 #include "lobby_social/defense/MainDefSetLayer.h"
+#include "match/Rules.h"
 
 namespace pomo {
 
@@ -17,7 +18,6 @@ namespace {
 
 constexpr char kFolder[] = "main/history/";
 constexpr Vec2 kFlightEnd{82, -440};
-constexpr int kStakePerLevel = 100;
 
 enum class Z { Background = 0, Content = 4, History = 6, Editor = 20 };
 
@@ -52,7 +52,7 @@ MainDefenseLayer::MainDefenseLayer() : CommPopup(kFlightEnd, kFlightEnd, {285, 3
 void MainDefenseLayer::addCard()
 {
     const auto player = CommData::sharedObject().getPlayerDic();
-    const int stake = player->getInt(key::kLevel) * kStakePerLevel;
+    const int stake = plainStake(player->getInt(key::kLevel));
     content().addAt(makeLevel(*player), fromCentre(-155, 296), Z::Content);
     content().addAt(makeLabel(std::to_string(stake), Font::Bold, 30, kNameInk, anchor::kLeft), fromCentre(8, 288),
                     Z::Content);

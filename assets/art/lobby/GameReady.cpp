@@ -76,16 +76,16 @@ void iceBoard(Canvas& c)
     c.place({0, 14, 150, 150}, Glow{});
     c.fill(ellipse({2, -44, 100, 20}), kSky.alpha(0.6));
     c.place({0, -76, 156, 38}, Card{kCream, 14});
-    c.place({0, 80, 48, 34}, Fill{kDeep, 17});
+    c.place({0, 73, 48, 34}, Fill{kDeep, 17});
     c.place({55, 72, 46, 46}, Window{10, kSea});
 }
 
 void chosenBoard(Canvas& c)
 {
-    const Path edge = roundRect({0, -9, 178, 218}, 22);
+    const Path edge = roundRect({0, 0, 178, 218}, 22);
     c.stroke(edge, kOrange, 10);
     c.stroke(edge, kYellow, 6);
-    c.place({64, -42, 38, 38}, Badge{.color = kGreen, .icon = Symbol{}});
+    c.place({64, -33, 38, 38}, Badge{.color = kGreen, .icon = Symbol{}});
 }
 
 /// Points at the opponent on its right.
@@ -118,7 +118,7 @@ void bossCard(Canvas& c)
     c.place({-56, 25, 74, 74}, slotFrame(kSky));
     c.place({44, 25, 112, 56}, heading({"Blanket\nitem", "담요\n아이템"}, 21));
     c.place({-56, -53, 74, 74}, slotFrame(kCream));
-    c.place({44, -53, 112, 56}, heading({"Defense\nitem", "방어\n아이템"}, 21));
+    c.place({44, -53, 112, 56}, heading({"Extra\nitem", "추가\n아이템"}, 21));
 }
 
 Drawing block(Color color, Color priceWell, const Drawing& currency)

@@ -53,6 +53,9 @@ const Area kVeteran("defense", [](Tour& tour) {
     look(tour, "record");
     tour.tapButton("history_buttonSetchange.png");
     look(tour, "editor");
+    tour.tapButton("grn_equip.png");
+    look(tour, "equipped-twice");
+    tour.answerBox();
     tour.tapButton("historyset_buttonPomobuy.png");
     tour.advance(0.5);
     tour.tap(showcase::shelfPlace(3));

@@ -42,6 +42,10 @@ const Area kSingle("ready", [](Tour& tour) {
     look(tour, "equipped", 1.5);
     tour.tapButton("grn_button_info.png");
     look(tour, "opponent-card");
+    tour.advance(2);
+    tour.tap(*findButton(popup, ready::Tag::FirstAttackItem + 2));
+    tour.tap(*findButton(popup, ready::Tag::BuyAttack));
+    look(tour, "bought");
 });
 
 // The later bosses of the week also give a pet.
