@@ -141,7 +141,7 @@ public:
     /// Oldest first, without the rentals that have run out.
     std::vector<Item> items();
     std::optional<Item> findItem(int itemId);
-    /// Refuses unless the account owns it.
+    /// Refuses unless the account owns it. A rental that has lately run out still counts, with no time left.
     Item itemWithKey(int key);
     /// Adds to the stack of an item that stacks; anything else becomes an item of its own.
     Item give(int itemId, int quantity = 1);

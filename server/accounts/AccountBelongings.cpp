@@ -5,30 +5,45 @@
 #include <algorithm>
 
 namespace pomo::server {
+namespace {
 
-std::vector<Item> Account::items()
+/// A running game does not list its rentals again, so it may still name one that has run out.
+constexpr int kLapsedRentalKept = 4 * kWeek;
+
+std::vector<Item> storedItems(Database& database, int account)
 {
-    endRentals();
     std::vector<Item> items;
-    for (const auto& row : m_database->run("SELECT key, item_id, amount, enhance, in_defense_set, expires_at, data "
-                                           "FROM item WHERE account = ? ORDER BY key",
-                                           {m_idx})) {
+    for (const auto& row : database.run("SELECT key, item_id, amount, enhance, in_defense_set, expires_at, data "
+                                        "FROM item WHERE account = ? ORDER BY key",
+                                        {account})) {
         items.push_back(
             {row.number(0), row.number(1), row.number(2), row.number(3), row.number(4) != 0, row.wide(5), row.text(6)});
     }
     return items;
 }
 
+} // namespace
+
+std::vector<Item> Account::items()
+{
+    endRentals();
+    auto items = storedItems(*m_database, m_idx);
+    std::erase_if(items, [this](const Item& item) { return item.expiresAt != 0 && item.expiresAt <= m_now.seconds; });
+    return items;
+}
+
 void Account::endRentals()
 {
-    for (const auto& ended : m_database->run("DELETE FROM item WHERE account = ? AND expires_at BETWEEN 1 AND ? "
-                                             "RETURNING item_id, in_defense_set",
+    for (const auto& ended : m_database->run("UPDATE item SET in_defense_set = 0 WHERE account = ? AND in_defense_set "
+                                             "AND expires_at BETWEEN 1 AND ? RETURNING item_id",
                                              {m_idx, m_now.seconds})) {
         // A defense set is never without a blanket.
-        if (kindOf(ended.number(0)) == ItemKind::Blanket && ended.number(1) != 0)
+        if (kindOf(ended.number(0)) == ItemKind::Blanket)
             m_database->run("UPDATE item SET in_defense_set = 1 WHERE account = ? AND item_id = ?",
                             {m_idx, kOrangeBlanket});
     }
+    m_database->run("DELETE FROM item WHERE account = ? AND expires_at BETWEEN 1 AND ?",
+                    {m_idx, m_now.seconds - kLapsedRentalKept});
 }
 
 std::optional<Item> Account::findItem(int itemId)
@@ -40,9 +55,12 @@ std::optional<Item> Account::findItem(int itemId)
 
 Item Account::itemWithKey(int key)
 {
-    const auto owned = items();
-    const auto found = std::ranges::find(owned, key, &Item::key);
-    require(found != owned.end());
+    endRentals();
+    auto stored = storedItems(*m_database, m_idx);
+    const auto found = std::ranges::find(stored, key, &Item::key);
+    require(found != stored.end());
+    if (found->expiresAt != 0)
+        found->expiresAt = std::max(found->expiresAt, m_now.seconds);
     return *found;
 }
 

@@ -103,6 +103,12 @@ Json::Value updateItemPos(const Request& request)
     const ItemKind kind = kindOf(item.itemId);
     require(kind == ItemKind::Defense || kind == ItemKind::Blanket || kind == ItemKind::Pomo);
     item.inDefenseSet = request.number("Pos") != 0;
+    // The game may not know that the orange blanket has stood in for one that ran out.
+    if (auto orange = request.player.findItem(kOrangeBlanket);
+        orange && kind == ItemKind::Blanket && item.inDefenseSet) {
+        orange->inDefenseSet = false;
+        request.player.save(*orange);
+    }
     request.player.save(item);
     return itemJson(request.player, item);
 }

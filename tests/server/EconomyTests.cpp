@@ -81,6 +81,13 @@ TEST_F(Economy, RentalsAreExtendedMergedAndRunOut)
 
     pass(14 * kDay);
     EXPECT_THAT(column(owned(4), "Pos"), ElementsAre(1)) << "the orange blanket takes over";
+
+    // A game that has been running meanwhile still names the old one.
+    pass(kDay);
+    EXPECT_EQ(amy.ask(Command::UpdateItemPos, with(blanket, "Pos", 0))["Rtn"], 0);
+    EXPECT_EQ(amy.ask(Command::BuyItem, with(offer(4, 1), "Item", blanket))["Item"]["ExpireTime"], 7 * kDay);
+    amy.ask(Command::UpdateItemPos, with(blanket, "Pos", 1));
+    EXPECT_THAT(column(owned(4), "Pos"), ElementsAre(0, 1));
 }
 
 TEST_F(Economy, RubiesBuyGoldAndDice)

@@ -51,7 +51,16 @@ public:
     std::deque<int> script;
 };
 
-std::string soundName(const std::string& path) { return std::filesystem::path(path).stem(); }
+void waitForWorkers()
+{
+    http().waitUntilIdle();
+    textureCache().waitUntilIdle();
+}
+
+std::string soundName(const std::string& path)
+{
+    return std::filesystem::path(path).stem();
+}
 
 class RecordingAudio final : public Audio {
 public:
@@ -92,7 +101,8 @@ private:
 TempDir::TempDir()
 {
     // Every settings write is synced, which is slow on a real disk.
-    const std::filesystem::path parent = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : std::filesystem::temp_directory_path();
+    const std::filesystem::path parent =
+        access("/dev/shm", W_OK) == 0 ? "/dev/shm" : std::filesystem::temp_directory_path();
     m_path = parent / "pomo-test-XXXXXX";
     if (!mkdtemp(m_path.data()))
         throw DriverError("cannot make a temporary folder in " + parent.string());
@@ -119,6 +129,7 @@ struct Driver::State {
     std::vector<std::string> posted;
     std::vector<std::string> missing;
     Vec2 finger;
+    Owner timers;
     Application* application = nullptr;
     std::optional<Runtime> runtime;
 };
@@ -134,7 +145,10 @@ Driver::Driver(DriverOptions options) : m_state(std::make_unique<State>(std::mov
     startRuntime();
 }
 
-Driver::~Driver() { stopRuntime(); }
+Driver::~Driver()
+{
+    stopRuntime();
+}
 
 void Driver::startRuntime()
 {
@@ -147,7 +161,8 @@ void Driver::startRuntime()
         .packageDir = packageBesideProgram(),
         .writableDir = state.options.dataDir,
         .language = state.options.language,
-        .onMissing = [&state](std::string_view kind, std::string_view name) { state.missing.push_back(fmt::format("{} {}", kind, name)); },
+        .onMissing = [&state](std::string_view kind,
+                              std::string_view name) { state.missing.push_back(fmt::format("{} {}", kind, name)); },
     });
     director().setCanvasSize(kCanvas);
     notifications().setTap([&state](std::string_view name, const Value&) { state.posted.emplace_back(name); });
@@ -168,7 +183,10 @@ void Driver::launch(Application& application)
     step();
 }
 
-const DriverOptions& Driver::options() const { return m_state->options; }
+const DriverOptions& Driver::options() const
+{
+    return m_state->options;
+}
 
 void Driver::step(int frames)
 {
@@ -179,8 +197,7 @@ void Driver::step(int frames)
 void Driver::stepBy(double seconds)
 {
     State& state = *m_state;
-    http().waitUntilIdle();
-    textureCache().waitUntilIdle();
+    waitForWorkers();
     std::erase_if(state.hooks, [](const auto& hook) { return !hook.first; });
     for (const auto& [owner, hook] : std::vector(state.hooks)) {
         if (owner)
@@ -189,12 +206,17 @@ void Driver::stepBy(double seconds)
 
     state.now += seconds;
     state.calendar.set(state.calendar.now() + seconds);
+    // Work that an action or a timer begins could end in this frame or in the next, and a seed would not repeat.
+    scheduler().after(state.timers, "workers", 0, waitForWorkers);
     if (director().isAnimating())
         director().update(seconds);
     throwIfMissing();
 }
 
-void Driver::advance(double seconds) { step(static_cast<int>(std::ceil(seconds / kFrame - 0.01))); }
+void Driver::advance(double seconds)
+{
+    step(static_cast<int>(std::ceil(seconds / kFrame - 0.01)));
+}
 
 bool Driver::runUntil(const std::function<bool()>& condition, double seconds)
 {
@@ -221,15 +243,30 @@ double Driver::waitFor(std::string_view what, const std::function<bool()>& condi
     throw DriverError(fmt::format("waited {} s in vain for {}; on screen:{}", seconds, what, shown));
 }
 
-double Driver::now() const { return m_state->now; }
+double Driver::now() const
+{
+    return m_state->now;
+}
 
-void Driver::beforeFrame(const Owner& owner, std::function<void()> hook) { m_state->hooks.emplace_back(owner.watch(), std::move(hook)); }
+void Driver::beforeFrame(const Owner& owner, std::function<void()> hook)
+{
+    m_state->hooks.emplace_back(owner.watch(), std::move(hook));
+}
 
-const Calendar& Driver::steppedCalendar() const { return m_state->calendar; }
+const Calendar& Driver::steppedCalendar() const
+{
+    return m_state->calendar;
+}
 
-void Driver::setCalendar(double secondsSince1970) { m_state->calendar.set(secondsSince1970); }
+void Driver::setCalendar(double secondsSince1970)
+{
+    m_state->calendar.set(secondsSince1970);
+}
 
-void Driver::scriptDraws(const std::vector<int>& draws) { m_state->random.script.assign(draws.begin(), draws.end()); }
+void Driver::scriptDraws(const std::vector<int>& draws)
+{
+    m_state->random.script.assign(draws.begin(), draws.end());
+}
 
 void Driver::press(Vec2 point)
 {
@@ -262,23 +299,50 @@ void Driver::toForeground()
     step();
 }
 
-const std::vector<PlayedSound>& Driver::sounds() const { return m_state->audio.played; }
+const std::vector<PlayedSound>& Driver::sounds() const
+{
+    return m_state->audio.played;
+}
 
-int Driver::timesPlayed(std::string_view name) const { return static_cast<int>(std::ranges::count(sounds(), name, &PlayedSound::name)); }
+int Driver::timesPlayed(std::string_view name) const
+{
+    return static_cast<int>(std::ranges::count(sounds(), name, &PlayedSound::name));
+}
 
-void Driver::clearSounds() { m_state->audio.played.clear(); }
+void Driver::clearSounds()
+{
+    m_state->audio.played.clear();
+}
 
-const std::string& Driver::music() const { return m_state->audio.music; }
+const std::string& Driver::music() const
+{
+    return m_state->audio.music;
+}
 
-float Driver::musicVolume() const { return m_state->audio.musicVolume; }
+float Driver::musicVolume() const
+{
+    return m_state->audio.musicVolume;
+}
 
-const std::vector<std::string>& Driver::posted() const { return m_state->posted; }
+const std::vector<std::string>& Driver::posted() const
+{
+    return m_state->posted;
+}
 
-int Driver::timesPosted(std::string_view name) const { return static_cast<int>(std::ranges::count(posted(), name)); }
+int Driver::timesPosted(std::string_view name) const
+{
+    return static_cast<int>(std::ranges::count(posted(), name));
+}
 
-void Driver::clearPosted() { m_state->posted.clear(); }
+void Driver::clearPosted()
+{
+    m_state->posted.clear();
+}
 
-std::vector<std::string> Driver::takeMissing() { return std::exchange(m_state->missing, {}); }
+std::vector<std::string> Driver::takeMissing()
+{
+    return std::exchange(m_state->missing, {});
+}
 
 void Driver::throwIfMissing()
 {

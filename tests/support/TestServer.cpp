@@ -303,6 +303,14 @@ void TestServer::onTraffic(Service service, const PeerPtr& peer, const server::T
 
 void TestServer::beforeFrame()
 {
+    // Actions run before the sockets are read, so whether their requests are answered by then must not be left to
+    // chance.
+    if (Scene* scene = director().runningScene(); scene && !director().isPaused() && director().isAnimating()) {
+        scene->run(call([this, alive = Owner::watch()] {
+            if (alive)
+                settle();
+        }));
+    }
     settle();
     if (!m_server)
         return;

@@ -20,7 +20,7 @@ class TcpConnection;
 namespace pomo::test {
 
 /// The real server on free ports, on the driver's calendar. Before each frame it lets the sockets catch up: whatever
-/// the game sent in one frame has been handled, and is answered in the next.
+/// the game sent in one frame has been handled, and is answered in the next; what an action sent, in the same.
 ///
 ///     server.account(id, [](server::Account& account) { account.setBalance(server::rubies(299)); });
 ///     server.refuse(Command::BuyItem);

@@ -112,7 +112,6 @@ void MainScene::initGameReadyCreate()
         CommSnd::sharedObject().voicePlay("vo_setting_01_a");
         m_voiceSet = VoiceSet::GameReady;
     });
-    MenuStatusOff();
 
     const auto popup = addAt(make<Layer>(), kPopupPlace + kDropHeight, LobbyZ::Modal, LobbyTag::GameReady);
     // A list that the lobby builds behind the popup would otherwise take touches.
@@ -121,6 +120,8 @@ void MainScene::initGameReadyCreate()
     popup->run(bounceOut(moveTo(1, kPopupPlace)));
     m_ready.popup = popup;
     m_ready.phase = ReadyPhase::Open;
+    // Only what lies behind: a tutorial or a box may have come up while the lists were on their way.
+    applyLocks();
 
     data.setPlayerPomo(data.getUserPomoString());
     data.setPlayerBlanket(data.getUserBlanket());

@@ -12,6 +12,7 @@ struct Run {
 
     /// The run's own choices, apart from the game's generator.
     int below(int range) { return static_cast<int>(m_chance() % static_cast<unsigned>(range)); }
+    bool oneIn(int times) { return below(times) == 0; }
     template <class List>
     auto oneOf(const List& list)
     {

@@ -89,6 +89,8 @@ int main(int argc, char** argv)
     app.add_option("--runs", runs, "How many games (default: 10)")->check(CLI::Range(1, 1'000'000));
     app.add_option("--seed", seed, "The first game's seed; the others count on from it (default: 1)");
     app.add_option("--jobs", jobs, "How many games at a time (default: 1)")->check(CLI::Range(1, 64));
+    app.add_flag_callback(
+        "--verbose", [] { engine::setLogLevel(engine::LogLevel::Debug); }, "Print the game's log");
     CLI11_PARSE(app, argc, argv);
 
     test::Tally tally;
