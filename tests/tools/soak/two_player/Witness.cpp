@@ -117,7 +117,7 @@ std::string Witness::describe(const GameMain& match) const
         const SideState& own = state.sides[side];
         text += fmt::format("{} on {}, status {}, extra turns {}, frozen for {}, dead zone for {}\n", nameOf(side),
                             m_tiles[side], static_cast<int>(own.status), own.extraTurns, own.freezeTurns,
-                            own.deadZoneTurns);
+                            own.deadzoneTurns);
     }
     for (int tile = 1; tile <= kTileCount; ++tile) {
         const TileDic& record = match.board().tiles()[tile];
