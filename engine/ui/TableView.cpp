@@ -17,7 +17,8 @@ constexpr float kRestingSpeed = 20;
 
 } // namespace
 
-TableView::TableView(Ref<TableSource> source, Size viewSize, Direction direction) : m_source(std::move(source)), m_direction(direction), m_content(add(make<Node>()))
+TableView::TableView(Ref<TableSource> source, Size viewSize, Direction direction)
+    : m_source(std::move(source)), m_direction(direction), m_content(add(make<Node>()))
 {
     setSize(viewSize);
     clipChildren();
@@ -72,7 +73,10 @@ void TableView::reloadRow(int index)
     addRow(index);
 }
 
-float TableView::rowStart(int index) const { return index >= 0 && index < rowCount() ? m_rowStarts[index] : 0; }
+float TableView::rowStart(int index) const
+{
+    return index >= 0 && index < rowCount() ? m_rowStarts[index] : 0;
+}
 
 TableCell* TableView::cell(int index) const
 {
@@ -88,8 +92,6 @@ void TableView::setContentOffset(Vec2 offset, bool animated)
     else
         scrollTo(along(offset));
 }
-
-Vec2 TableView::clampedOffset(Vec2 offset) const { return m_direction == Direction::Vertical ? Vec2{0, clamped(offset.y)} : Vec2{clamped(offset.x), 0}; }
 
 float TableView::clamped(float offset) const
 {
@@ -139,7 +141,10 @@ bool TableView::wheelTurned(Vec2 location, float points)
     return true;
 }
 
-void TableView::glideTo(float offset) { m_motion = {.target = offset, .secondsToTarget = kGlideSeconds}; }
+void TableView::glideTo(float offset)
+{
+    m_motion = {.target = offset, .secondsToTarget = kGlideSeconds};
+}
 
 void TableView::advance(float seconds)
 {
@@ -202,7 +207,8 @@ void TableView::addRow(int index)
     made->m_index = index;
     made->setSize(m_source->rowSize(index));
     const bool vertical = m_direction == Direction::Vertical;
-    m_content->addAt(made, vertical ? Vec2{0, contentLength() - m_rowStarts[index + 1]} : Vec2{m_rowStarts[index], 0}, index);
+    m_content->addAt(made, vertical ? Vec2{0, contentLength() - m_rowStarts[index + 1]} : Vec2{m_rowStarts[index], 0},
+                     index);
     m_cells.push_back(made);
 }
 

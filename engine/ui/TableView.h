@@ -61,8 +61,6 @@ public:
     Vec2 contentOffset() const { return m_content->position(); }
     /// Goes exactly there, also beyond the rows; animated, it takes 0.15 s.
     void setContentOffset(Vec2 offset, bool animated = false);
-    /// The nearest offset that leaves no avoidable gap in the view.
-    Vec2 clampedOffset(Vec2 offset) const;
 
 private:
     struct Motion {
