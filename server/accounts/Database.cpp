@@ -44,6 +44,9 @@ Database::Database(const std::string& path) : m_path(path.empty() ? ":memory:" :
     m_handle.reset(handle);
     if (result != SQLITE_OK)
         fail();
+    // SQLite would carry on for reading, and every sign-in would fail with no word of why.
+    if (sqlite3_db_readonly(handle, "main") == 1)
+        throw std::runtime_error("cannot write to the database " + m_path);
     sqlite3_busy_timeout(handle, kBusyMilliseconds);
     runScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
 }

@@ -1,9 +1,11 @@
 #include "host/LocalServer.h"
 #include "tests/support/TestServer.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <filesystem>
+
+#include <unistd.h>
 
 namespace pomo::test {
 namespace {
@@ -26,6 +28,24 @@ TEST(LocalServer, JoinsOneOfOursAndElseStartsItsOwn)
     other.stop();
     const host::LocalServer own(endpoints, data.path(), "");
     EXPECT_TRUE(server::isListening(endpoints.host, endpoints.authPort));
+}
+
+TEST(LocalServer, SaysSoWhenTheAccountsCannotBeWritten)
+{
+    using enum std::filesystem::perms;
+    const TempDir data;
+    const server::Options options{.port = 0, .database = data.path() + "/accounts.sqlite"};
+    server::Server{options};
+    std::filesystem::permissions(data.path(), all);
+    std::filesystem::permissions(options.database, owner_read | group_read | others_read);
+
+    // Root may write anything. Anybody else stays who they are.
+    constexpr uid_t kNobody = 65534;
+    const uid_t self = geteuid();
+    std::ignore = seteuid(kNobody);
+    EXPECT_THAT([&] { server::Server{options}; },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("cannot write")));
+    EXPECT_EQ(seteuid(self), 0);
 }
 
 } // namespace

@@ -168,9 +168,9 @@ TEST_F(SignInTest, EveryFailedStepOffersARetryThatTheBackKeyTakesToo)
     server.answerWith(Command::Authenticate, R"({"Cmd":1,"Rtn":-101,"BlockDt":"100% of May"})");
     for (const Command command : {Command::Login, Command::BuddyList, Command::BuddyRankingList, Command::PostList})
         server.refuse(command);
-    // Each owned list is refused once, and then found empty.
+    // Each owned list is refused once, for whatever reason, and then found empty.
     for (int list = 0; list < 4; ++list) {
-        server.refuse(Command::ItemList);
+        server.refuse(Command::ItemList, list % 2 == 0 ? wire::rtn::kRefused : wire::rtn::kDatabaseProblem);
         server.refuse(Command::ItemList, wire::rtn::kNothingFound);
     }
 

@@ -1,5 +1,7 @@
 #include "net/lobby/Replies.h"
 
+#include <algorithm>
+
 namespace pomo {
 
 using namespace replies;
@@ -8,6 +10,14 @@ namespace {
 
 constexpr int kDefenseResultPost = 10;
 
+struct IdRange {
+    int first;
+    int last;
+};
+
+/// Rewards that the server opens on request.
+constexpr IdRange kPacks[]{{8000, 8002}, {9000, 9002}, {9500, 9500}, {9600, 9606}};
+
 constexpr bool inThousand(int id, int first)
 {
     return id >= first && id < first + 1000;
@@ -15,7 +25,7 @@ constexpr bool inThousand(int id, int first)
 
 constexpr bool isPack(int id)
 {
-    return (id >= 8000 && id <= 8002) || (id >= 9000 && id <= 9002) || id == 9500 || (id >= 9600 && id <= 9606);
+    return std::ranges::any_of(kPacks, [id](IdRange range) { return id >= range.first && id <= range.last; });
 }
 
 std::string postKey(int lIdx, int hIdx)

@@ -43,7 +43,8 @@ void storeAllBalances(const Dictionary& reply)
 // More of an owned item comes as that item again, with its new amount or rental time.
 void storeBoughtItem(ItemGroup kind, const Dictionary& item)
 {
-    for (const auto& owned : store().getOwnedItems(kind)) {
+    const ItemGroup list = kind == ItemGroup::BlanketKey ? ItemGroup::Blanket : kind;
+    for (const auto& owned : store().getOwnedItems(list)) {
         if (owned->getInt(key::kLowIdx) == item.getInt("lIdx") && owned->getInt(key::kHighIdx) == item.getInt("hIdx")) {
             owned->set(key::kAmount, item.getInt("Amount"));
             if (const auto expireTime = findInt(item, "ExpireTime"))
@@ -51,7 +52,7 @@ void storeBoughtItem(ItemGroup kind, const Dictionary& item)
             return;
         }
     }
-    storeOwnedItem(kind == ItemGroup::BlanketKey ? ItemGroup::Blanket : kind, item);
+    storeOwnedItem(list, item);
 }
 
 } // namespace

@@ -8,7 +8,8 @@ namespace {
 
 constexpr int kQuestRunning = 1;
 constexpr int kFirstBossQuest = 3000;
-constexpr int kFortyStepQuest = 1003;
+constexpr int kLongQuest = 1003;
+constexpr int kLongQuestSteps = 40;
 
 void storeMission(const Dictionary& mission, int type, int leftTime)
 {
@@ -29,8 +30,8 @@ void storeMissions(const Dictionary& reply)
 /// A list of paid quests carries no progress; nothing for a quest that the game does not keep from it.
 std::optional<int> progressOfPaidQuest(int id)
 {
-    if (id == kFortyStepQuest)
-        return 40;
+    if (id == kLongQuest)
+        return kLongQuestSteps;
     return id >= kFirstBossQuest ? std::optional(1) : std::nullopt;
 }
 

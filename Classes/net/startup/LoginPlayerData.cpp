@@ -57,7 +57,8 @@ void Login::startStep(std::size_t index)
 {
     const Step& step = kSteps[index];
     expect(step.completed, [this, index] { stepCompleted(index); });
-    expect(step.failed, [this, index] { stepFailed(index); });
+    for (const char* failure : {step.failed, note::kRequestFailed})
+        expect(failure, [this, index] { stepFailed(index); });
     expect(note::kRelogin, [this, index] { startStep(index); });
     step.request(CommNet::sharedObject());
 }

@@ -78,7 +78,9 @@ private:
         switch (below(3)) {
         case 0: return kEdgeNumbers[below(kEdgeNumbers.size())];
         case 1: return Json::Int64{number} + static_cast<int>(below(9)) - 4;
-        default: LLVMFuzzerMutate(reinterpret_cast<std::uint8_t*>(&number), sizeof number, sizeof number); return number;
+        default:
+            LLVMFuzzerMutate(reinterpret_cast<std::uint8_t*>(&number), sizeof number, sizeof number);
+            return number;
         }
     }
 

@@ -102,7 +102,10 @@ private:
             server.answerHttp(line.word("Path"), {std::clamp(line.number("Status"), kFirstStatus, kLastStatus),
                                                   server::toText(line.members["Body"])});
         } else if (command == line.number("Cmd")) {
-            server.answerWith(static_cast<Command>(command - 1), server::toText(line.members));
+            // The server has to see the login itself, so a false one comes in answer to the request after it.
+            const auto request = static_cast<Command>(command - 1);
+            server.answerWith(request == Command::Login ? Command::UpdateProfile : request,
+                              server::toText(line.members));
         }
     }
 

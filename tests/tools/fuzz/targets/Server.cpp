@@ -59,7 +59,8 @@ private:
 };
 
 /// The lobby and the relay. A line comes "From" connection 0 to 2, which are signed in as the players 4 to 6, or from
-/// 3 to 5, which go to the relay. "Pass" first lets that many seconds go by, and "Close" ends the connection afterwards.
+/// 3 to 5, which go to the relay. "Pass" first lets that many seconds go by, and "Close" ends the connection
+/// afterwards.
 class ServerMessages final : public Target {
 public:
     void feed(std::string_view input) override

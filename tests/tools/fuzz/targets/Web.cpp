@@ -16,7 +16,8 @@
 namespace pomo::fuzz {
 namespace {
 
-/// The screens that ask over HTTP. The first line says which is to "Ask" and the answer's "Status"; the rest is its body.
+/// The screens that ask over HTTP. The first line says which is to "Ask" and the answer's "Status"; the rest is its
+/// body.
 class WebAnswers final : public Target {
 public:
     // Only the Korean game has the partner's offer.
