@@ -71,7 +71,7 @@ void CommMulti::send(RelayCommand command, std::initializer_list<Dictionary::Ent
 
 void CommMulti::dispatch(int commandNumber, Message message)
 {
-    using enum RelayCommand;
+    using enum wire::RelayCommand;
     const auto command = static_cast<RelayCommand>(commandNumber);
     if (command == OpponentLeft)
         return responseLogout();

@@ -1,6 +1,7 @@
 #include "engine/assets/TextureCache.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/PictureSize.h"
 #include "engine/render/Renderer.h"
 #include "engine/services/Files.h"
 #include "engine/services/Scheduler.h"
@@ -23,17 +24,9 @@ std::optional<Image> decodeFile(const Files& files, const std::string& path)
 
 std::optional<Size> readPngSize(const std::string& fullPath)
 {
-    constexpr std::size_t kWidthAt = 16;
-    char header[kWidthAt + 8];
-    if (!std::ifstream(fullPath, std::ios::binary).read(header, sizeof header) || !std::string_view(header, sizeof header).starts_with("\x89PNG"))
-        return std::nullopt;
-    const auto numberAt = [&](std::size_t at) {
-        unsigned number = 0;
-        for (std::size_t i = at; i < at + 4; ++i)
-            number = number << 8 | static_cast<unsigned char>(header[i]);
-        return number;
-    };
-    return Size{numberAt(kWidthAt), numberAt(kWidthAt + 4)};
+    std::string header(kPngHeaderSize, '\0');
+    std::ifstream(fullPath, std::ios::binary).read(header.data(), std::ssize(header));
+    return pictureSize(header);
 }
 
 } // namespace
@@ -60,7 +53,9 @@ struct TextureCache::State : Owner {
         while (changed.wait(lock, stop, [this] { return !waiting.empty(); })) {
             const std::string path = waiting.front();
             lock.unlock();
-            queue.post(watch, [this, path, image = path.empty() ? std::nullopt : decodeFile(files, path)] { complete(path, image); });
+            queue.post(watch, [this, path, image = path.empty() ? std::nullopt : decodeFile(files, path)] {
+                complete(path, image);
+            });
             lock.lock();
             waiting.pop_front();
             changed.notify_all();
@@ -106,7 +101,9 @@ void TextureCache::loadAsync(const Owner& owner, const std::string& path, std::f
 {
     State& state = *m_state;
     if (!state.worker.joinable()) {
-        state.worker = std::jthread([&state, &files = files(), queue = mainThreadQueue(), watch = state.watch()](const std::stop_token& stop) { state.decodeWaiting(stop, files, *queue, watch); });
+        state.worker =
+            std::jthread([&state, &files = files(), queue = mainThreadQueue(), watch = state.watch()](
+                             const std::stop_token& stop) { state.decodeWaiting(stop, files, *queue, watch); });
     }
     const bool needsDecoding = renderer().hasPixels() && !state.textures.contains(path);
     if (!needsDecoding)
@@ -124,6 +121,9 @@ void TextureCache::waitUntilIdle()
     m_state->changed.wait(lock, [this] { return m_state->waiting.empty(); });
 }
 
-void TextureCache::purge() { m_state->textures.clear(); }
+void TextureCache::purge()
+{
+    m_state->textures.clear();
+}
 
 } // namespace engine

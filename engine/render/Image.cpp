@@ -1,5 +1,6 @@
 #include "engine/render/Image.h"
 
+#include "engine/render/PictureSize.h"
 #include "engine/sdl/Handles.h"
 
 #include <SDL_image.h>
@@ -10,19 +11,26 @@ namespace engine {
 
 namespace {
 
-constexpr int kMaxSide = 8192;
+constexpr int kMaxSide = 4096;
 
-std::uint8_t scaled(unsigned channel, unsigned alpha) { return static_cast<std::uint8_t>((channel * alpha + 127) / 255); }
+std::uint8_t scaled(unsigned channel, unsigned alpha)
+{
+    return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
+}
 
 } // namespace
 
-Image::Image(int width, int height) : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, Color{0, 0, 0, 0}) {}
+Image::Image(int width, int height)
+    : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, Color{0, 0, 0, 0})
+{
+}
 
 std::optional<Image> Image::decode(std::string_view bytes)
 {
     // The library would start its decoders on first use, on whichever thread that is.
     [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    if (bytes.empty())
+    // The decoders take all the memory that a header asks for, however small the file.
+    if (const auto size = pictureSize(bytes); !size || size->width > kMaxSide || size->height > kMaxSide)
         return std::nullopt;
     Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
     if (!surface || surface->w <= 0 || surface->h <= 0 || surface->w > kMaxSide || surface->h > kMaxSide)
@@ -34,7 +42,8 @@ std::optional<Image> Image::decode(std::string_view bytes)
 
     Image image(surface->w, surface->h);
     for (int y = 0; y < image.height; ++y)
-        std::memcpy(&image.at(0, y), static_cast<const char*>(surface->pixels) + std::ptrdiff_t{y} * surface->pitch, image.width * sizeof(Color));
+        std::memcpy(&image.at(0, y), static_cast<const char*>(surface->pixels) + std::ptrdiff_t{y} * surface->pitch,
+                    image.width * sizeof(Color));
     for (Color& pixel : image.pixels) {
         if (pixel.a != 255)
             pixel = {scaled(pixel.r, pixel.a), scaled(pixel.g, pixel.a), scaled(pixel.b, pixel.a), pixel.a};
@@ -45,7 +54,8 @@ std::optional<Image> Image::decode(std::string_view bytes)
 bool Image::savePng(const std::string& path) const
 {
     // Without its alpha, a premultiplied picture is that picture on black.
-    const Surface view(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(pixels.data()), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32));
+    const Surface view(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(pixels.data()), width, height, 32,
+                                                          width * 4, SDL_PIXELFORMAT_RGBA32));
     const Surface opaque(view ? SDL_ConvertSurfaceFormat(view.get(), SDL_PIXELFORMAT_RGB24, 0) : nullptr);
     return opaque && IMG_SavePNG(opaque.get(), path.c_str()) == 0;
 }

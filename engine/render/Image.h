@@ -19,7 +19,7 @@ struct Image {
     /// Transparent.
     Image(int width, int height);
 
-    /// PNG, JPEG and the like, told by content.
+    /// PNG or JPEG, told by content.
     static std::optional<Image> decode(std::string_view bytes);
     bool savePng(const std::string& path) const;
 

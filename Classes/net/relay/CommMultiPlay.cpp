@@ -124,7 +124,7 @@ void responseGiveUpCheck()
 
 void CommMulti::dispatchPlay(RelayCommand command, Message message)
 {
-    using enum RelayCommand;
+    using enum wire::RelayCommand;
     switch (command) {
     case PlaceItem: return responsePlaceItem(message);
     case PlaceLeftItems: return responsePlaceLeftItem(message);
