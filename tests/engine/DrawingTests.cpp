@@ -1,5 +1,6 @@
 #include "tests/support/Driver.h"
 
+#include "engine/render/PictureSize.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/RenderTexture.h"
 
@@ -94,6 +95,18 @@ TEST(Drawing, ThroughSdlWithNoDisplay)
             crossing += ink;
     }
     EXPECT_EQ(crossing, "ofo");
+}
+
+TEST(Pictures, TheSizeIsKnownBeforeAnyMemoryIsTaken)
+{
+    using namespace std::string_view_literals;
+    constexpr auto kPng = "\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\xEA\x60\0\0\0\2"sv;
+    constexpr auto kJpeg = "\xFF\xD8\xFF\xE0\0\4ab\xFF\xFF\xC2\0\x11\x08\0\2\xEA\x60"sv;
+    for (const std::string_view header : {kPng, kJpeg}) {
+        EXPECT_EQ(pictureSize(header), Size(60000, 2));
+        EXPECT_FALSE(pictureSize(header.substr(0, header.size() - 1)));
+    }
+    EXPECT_FALSE(pictureSize("GIF89a\xFF\xFF\xFF\xFF"));
 }
 
 TEST(Drawing, WhatIsOnScreenNeedsNeitherFilesNorCaches)
