@@ -32,7 +32,10 @@ std::optional<Image> Image::decode(std::string_view bytes)
     // The decoders take all the memory that a header asks for, however small the file.
     if (const auto size = pictureSize(bytes); !size || size->width > kMaxSide || size->height > kMaxSide)
         return std::nullopt;
-    Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
+    // Left to choose, the library would try its other decoders on a damaged file.
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(
+        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), &SDL_RWclose);
+    Surface surface(IMG_isPNG(source.get()) ? IMG_LoadPNG_RW(source.get()) : IMG_LoadJPG_RW(source.get()));
     if (!surface || surface->w <= 0 || surface->h <= 0 || surface->w > kMaxSide || surface->h > kMaxSide)
         return std::nullopt;
     if (surface->format->format != SDL_PIXELFORMAT_RGBA32)

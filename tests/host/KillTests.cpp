@@ -3,12 +3,12 @@
 #include "data/Settings.h"
 #include "net/socket/TcpConnection.h"
 #include "net/wire/Frame.h"
+#include "tests/support/Program.h"
 #include "tests/support/TestServer.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <filesystem>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,42 +25,6 @@ int anyBelow(int range)
 {
     return static_cast<int>(std::random_device()() % static_cast<unsigned>(range));
 }
-
-/// A process that gets no chance to tidy up.
-class Victim final {
-public:
-    explicit Victim(const std::function<void()>& work)
-    {
-        int ends[2];
-        EXPECT_EQ(pipe(ends), 0);
-        std::fflush(stdout);
-        m_pid = fork();
-        if (m_pid == 0) {
-            dup2(ends[1], STDOUT_FILENO);
-            work();
-            _exit(EXIT_FAILURE);
-        }
-        close(ends[1]);
-        m_output.reset(fdopen(ends[0], "r"));
-    }
-
-    ~Victim() { kill(); }
-
-    void kill()
-    {
-        if (const pid_t pid = std::exchange(m_pid, 0); pid > 0) {
-            ::kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
-    }
-
-    /// False at the end of what it has printed.
-    bool scan(const char* format, int& number) { return std::fscanf(m_output.get(), format, &number) == 1; }
-
-private:
-    pid_t m_pid = 0;
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> m_output{nullptr, std::fclose};
-};
 
 class Client final {
 public:
@@ -117,7 +81,6 @@ TEST(Kill, TheServerKeepsEveryPurchaseThatItAnsweredAndHalfOfNone)
     const server::Offer& offer = server::kOffers.front();
     const TempDir folder;
     const std::string database = folder.path() + "/accounts.sqlite";
-    const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("pomo-server");
     {
         server::Environment world;
         server::Accounts accounts(database, world);
@@ -126,9 +89,9 @@ TEST(Kill, TheServerKeepsEveryPurchaseThatItAnsweredAndHalfOfNone)
 
     int answered = 0;
     for (int kills = 0; kills <= kKills; ++kills) {
-        Victim victim([&] { execl(program.c_str(), "pomo-server", "--port", "0", "--db", database.c_str(), nullptr); });
+        Program victim({Program::built("pomo-server"), "--port", "0", "--db", database});
         int port = 0;
-        ASSERT_TRUE(victim.scan("Serving on %*s port %d", port));
+        ASSERT_EQ(std::sscanf(victim.waitForLine("Serving").c_str(), "Serving on %*s port %d", &port), 1);
         Client amy(port);
         const Json::Value granted = amy.ask(Command::Authenticate, object({{"UId", "amy"}, {"Pwd", "yma"}}));
         const int gold = amy.ask(Command::Login, granted)["Point"][1]["Balance"].asInt();
@@ -141,29 +104,43 @@ TEST(Kill, TheServerKeepsEveryPurchaseThatItAnsweredAndHalfOfNone)
             amy.send(Command::BuyItem, object({{"GroupIdx", offer.group}, {"PosIdx", offer.position}}));
         for (int awaited = 1 + anyBelow(kBurst / 2); awaited > 0; --awaited, ++answered)
             ASSERT_EQ(amy.nextReply()["Rtn"], wire::rtn::kOk);
-        victim.kill();
+        victim.signal(SIGKILL);
+        victim.waitForExit();
         while (!amy.nextReply().isNull())
             ++answered;
     }
+}
+
+[[noreturn]] void keepSavingScores(const std::string& dataDir, int reportTo)
+{
+    const Driver game({.dataDir = dataDir});
+    int score = settings().getInt(setting::kHighScore);
+    do
+        saveSetting(setting::kHighScore, ++score);
+    while (write(reportTo, &score, sizeof score) > 0);
+    _exit(EXIT_FAILURE);
 }
 
 TEST(Kill, TheGameKeepsEverySettingThatItSaved)
 {
     const TempDir folder;
     for (int kills = 0; kills < kKills; ++kills) {
-        Victim victim([&] {
-            const Driver game({.dataDir = folder.path()});
-            for (int score = settings().getInt(setting::kHighScore) + 1;; ++score) {
-                saveSetting(setting::kHighScore, score);
-                dprintf(STDOUT_FILENO, "%d\n", score);
-            }
-        });
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        const pid_t victim = fork();
+        ASSERT_GE(victim, 0);
+        if (victim == 0)
+            keepSavingScores(folder.path(), ends[1]);
+        close(ends[1]);
+
         int saved = 0;
-        for (int awaited = 1 + anyBelow(50); awaited > 0; --awaited)
-            ASSERT_TRUE(victim.scan("%d", saved));
-        victim.kill();
-        while (victim.scan("%d", saved))
-            continue;
+        for (int awaited = 1 + anyBelow(50); read(ends[0], &saved, sizeof saved) > 0;) {
+            if (--awaited == 0)
+                kill(victim, SIGKILL);
+        }
+        close(ends[0]);
+        waitpid(victim, nullptr, 0);
+        ASSERT_GT(saved, 0);
 
         const Driver game({.dataDir = folder.path()});
         ASSERT_GE(settings().getInt(setting::kHighScore), saved);
