@@ -159,6 +159,8 @@ void Input::wheelTurned(Vec2 location, float points)
 
 void Input::backKeyReleased()
 {
+    // A button that is being held would otherwise still fire, in the popup that the key has closed.
+    touchCancelled();
     auto listeners = inDispatchOrder(m_keyListeners);
     const auto isInScene = [](const Ref<Listener>& listener) { return !isOnOverlay(*listener->m_node); };
     if (!std::ranges::all_of(listeners, isInScene))

@@ -104,6 +104,16 @@ TEST_F(Touches, TheBackKeySkipsAListenerAddedMeanwhile)
     EXPECT_EQ(trace, "ab");
 }
 
+TEST_F(Touches, TheBackKeyLetsGoOfAHeldButton)
+{
+    const auto button = addButton(*layer, kSpot, [this] { trace += 'x'; });
+    driver.press(kSpot);
+    driver.pressBack();
+    EXPECT_FALSE(button->isHeld());
+    driver.release();
+    EXPECT_EQ(trace, "");
+}
+
 TEST_F(Touches, BackspaceRemovesAWholeCharacterAndRemovalEndsTheEditing)
 {
     const auto field = layer->add(make<TextField>("code", "font/NanumGothic.ttf", 20));

@@ -24,7 +24,14 @@ void Mischief::strike()
     case 0: return m_server.dropConnections();
     case 1: return m_server.answerHttp("/", {m_run.oneIn(2) ? 500 : 200, m_run.oneIn(2) ? "{}" : "<html>"});
     case 2: return end();
-    default: trouble(m_run.oneOf(kRequests)); trouble(m_run.oneOf(kRequests));
+    case 3:
+    case 4:
+    case 5:
+        // What a screen has just asked, it will soon ask again.
+        if (const auto heard = m_server.commands(); !heard.empty())
+            trouble(static_cast<wire::Command>(heard.back()));
+        return;
+    default: return trouble(m_run.oneOf(kRequests));
     }
 }
 

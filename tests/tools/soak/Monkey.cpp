@@ -10,7 +10,6 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
-#include <climits>
 
 namespace pomo::soak {
 namespace {
@@ -18,8 +17,7 @@ namespace {
 constexpr std::size_t kGesturesRemembered = 25;
 constexpr double kLongFrame = 0.25;
 constexpr double kPauses[]{0, 0, 0, 0.05, 0.15, 0.3, 0.5, 0.5, 0.5, 1};
-/// A tap that closes counts for more, so that the monkey stays long enough to go deeper.
-constexpr int kCloseWeight = 4;
+constexpr int kGesturesPerMood = 40;
 
 /// These end the sign-in, and with it the way to everything else.
 constexpr std::string_view kWaysOut[]{"logout", "dropout", "guestlogin"};
@@ -67,10 +65,14 @@ void Monkey::act()
         m_game.type(m_run.oneIn(4) ? "가\"%s" : m_run.oneOf(server::kCoupons).code);
     } else if (dice < 1) {
         leaveAndReturn();
-    } else if (dice < 5) {
+    } else if (dice < 4) {
         note("back");
         m_game.pressBack();
-    } else if (dice < 12) {
+    } else if (dice < 8) {
+        note("wheel");
+        const TableView* list = m_game.find<TableView>();
+        m_game.turnWheel(list ? list->worldBox().centre() : anywhere(), m_run.oneOf(std::array{-400, 2000}));
+    } else if (dice < 13) {
         note("drag");
         const Vec2 from = aims.empty() ? anywhere() : m_run.oneOf(aims).point;
         m_game.drag(from, anywhere(), 0.05);
@@ -79,7 +81,7 @@ void Monkey::act()
         note(fmt::format("tap({},{})", point.x, point.y));
         m_game.tap(point);
     } else {
-        tapTarget(aims, m_tries[screen]);
+        touch(choose(aims, m_tries[screen]));
     }
     idle(m_game, aims.empty() ? 2 * m_run.oneOf(kPauses) : m_run.oneOf(kPauses));
 }
@@ -100,7 +102,7 @@ std::vector<Monkey::Target> Monkey::targets(const std::vector<Node*>& nodes) con
                 if (const TableCell* cell = table->cell(row)) {
                     const Vec2 point = cell->worldBox().origin + table->source().rowSize(row).centre();
                     if (table->isHit(point))
-                        found.push_back({"row", point});
+                        found.push_back({fmt::format("row{}", row), point});
                 }
             }
         } else if (dynamic_cast<const TextField*>(node)) {
@@ -110,21 +112,41 @@ std::vector<Monkey::Target> Monkey::targets(const std::vector<Node*>& nodes) con
     return found;
 }
 
-void Monkey::tapTarget(const std::vector<Target>& targets, test::Tally& tried)
+// Shunning half of the buttons for a while keeps it at the others long enough to finish a mix or an upgrade.
+Monkey::Target Monkey::choose(std::vector<Target> targets, test::Tally& tried)
 {
-    const auto tries = [&](const Target& target) {
+    if (m_run.oneIn(kGesturesPerMood))
+        m_mood = m_run.below(1000);
+    const auto isShunned = [this](const Target& target) {
         const auto named = [&](std::string_view word) { return target.name.find(word) != std::string::npos; };
-        return std::ranges::any_of(kWaysOut, named) ? INT_MAX : tried[target.name];
+        const std::size_t liking = std::hash<std::string>()(target.name + std::to_string(m_mood));
+        return std::ranges::any_of(kWaysOut, named) || liking % (named("close") ? 4 : 2) != 0;
     };
+    if (!m_run.oneIn(8) && !std::ranges::all_of(targets, isShunned))
+        std::erase_if(targets, isShunned);
+
     const Target first = m_run.oneOf(targets);
     const Target second = m_run.oneOf(targets);
-    const Target& chosen = tries(first) <= tries(second) ? first : second;
-    tried[chosen.name] += chosen.name.ends_with("close.png") ? kCloseWeight : 1;
-    note(chosen.name);
-    m_game.tap(chosen.point);
+    const Target& chosen = tried[first.name] <= tried[second.name] ? first : second;
+    ++tried[chosen.name];
+    return chosen;
+}
+
+void Monkey::touch(const Target& target)
+{
+    note(target.name);
+    m_game.press(target.point);
+    // The screen may change under the finger.
+    if (m_run.oneIn(20)) {
+        note("held");
+        if (m_run.oneIn(2))
+            m_game.pressBack();
+        idle(m_game, m_run.oneOf(kPauses));
+    }
+    m_game.release();
     if (m_run.oneIn(8)) {
         note("again");
-        m_game.tap(chosen.point);
+        m_game.tap(target.point);
     }
 }
 

@@ -29,8 +29,8 @@ private:
     };
 
     std::vector<Target> targets(const std::vector<Node*>& nodes) const;
-    /// The less tried of two.
-    void tapTarget(const std::vector<Target>& targets, test::Tally& tried);
+    Target choose(std::vector<Target> targets, test::Tally& tried);
+    void touch(const Target& target);
     void leaveAndReturn();
     void playOn();
     /// Returns the name of the frontmost.
@@ -43,6 +43,7 @@ private:
     test::MatchBot m_bot;
     /// By screen.
     std::map<std::string, test::Tally> m_tries;
+    int m_mood = 0;
     std::deque<std::string> m_lastGestures;
 };
 

@@ -140,7 +140,7 @@ void play(Run& run, GameDriver& game, Monkey& monkey)
     Mischief mischief(run, game.server());
     for (int round = 0; round < kRounds; ++round) {
         for (int gesture = 0; gesture < kGesturesPerRound; ++gesture) {
-            if (!calm && run.oneIn(10))
+            if (!calm && run.oneIn(6))
                 mischief.strike();
             monkey.act();
             if (calm && game.timesPosted(note::kRequestFailed) > 0)
