@@ -156,7 +156,8 @@ void MainDefPomoSetLayer::finishPlacing()
 
 void MainDefPomoSetLayer::btnBuyPomoCallback(int item)
 {
-    if (!isTrading() && checkAffordable(*this, ItemGroup::Pomo, item))
+    // A bought pomo keeps its button until the list has been loaded again.
+    if (!isTrading() && !pomoModelOfItem(item).ownedLevel() && checkAffordable(*this, ItemGroup::Pomo, item))
         showBox(*this, CommAlertMsg::createWithPointbuy([this, item] { buyPomo(item); }));
 }
 

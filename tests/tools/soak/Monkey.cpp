@@ -17,10 +17,24 @@ namespace {
 constexpr std::size_t kGesturesRemembered = 25;
 constexpr double kLongFrame = 0.25;
 constexpr double kPauses[]{0, 0, 0, 0.05, 0.15, 0.3, 0.5, 0.5, 0.5, 1};
-constexpr int kGesturesPerMood = 40;
+constexpr int kGesturesPerFancy = 50;
 
 /// These end the sign-in, and with it the way to everything else.
-constexpr std::string_view kWaysOut[]{"logout", "dropout", "guestlogin"};
+const Monkey::Words kWaysOut{"logout", "dropout", "guestlogin"};
+
+/// Parts of the pictures' names that lead to what takes many right taps in a row.
+const Monkey::Words kFancies[]{
+    {},
+    {},
+    {},
+    {},
+    {"main_btn_cheer", "petch_bt_party0", "unionstart", "row", "btn_ok"},
+    {"main_btn_cheer", "petch_bt0", "gacha", "btn_ok"},
+    {"main_btn_pomo", "upg", "btn_ok"},
+    {"main_btn_start01", "row", "item_", "grn_", "btn_ok"},
+    {"awayGame", "history", "item_", "grn_buy", "btn_ok"},
+    {"letterbox", "msg_btn"},
+};
 
 std::string className(const Node& node)
 {
@@ -112,18 +126,20 @@ std::vector<Monkey::Target> Monkey::targets(const std::vector<Node*>& nodes) con
     return found;
 }
 
-// Shunning half of the buttons for a while keeps it at the others long enough to finish a mix or an upgrade.
 Monkey::Target Monkey::choose(std::vector<Target> targets, test::Tally& tried)
 {
-    if (m_run.oneIn(kGesturesPerMood))
-        m_mood = m_run.below(1000);
-    const auto isShunned = [this](const Target& target) {
-        const auto named = [&](std::string_view word) { return target.name.find(word) != std::string::npos; };
-        const std::size_t liking = std::hash<std::string>()(target.name + std::to_string(m_mood));
-        return std::ranges::any_of(kWaysOut, named) || liking % (named("close") ? 4 : 2) != 0;
+    if (m_run.oneIn(kGesturesPerFancy))
+        m_fancy = m_run.oneOf(kFancies);
+    const auto keepMostly = [&](int exceptOneIn, const Words& words, bool named) {
+        const auto unwanted = [&](const Target& target) {
+            const auto occurs = [&](std::string_view word) { return target.name.find(word) != std::string::npos; };
+            return std::ranges::any_of(words, occurs) != named;
+        };
+        if (!m_run.oneIn(exceptOneIn) && !std::ranges::all_of(targets, unwanted))
+            std::erase_if(targets, unwanted);
     };
-    if (!m_run.oneIn(8) && !std::ranges::all_of(targets, isShunned))
-        std::erase_if(targets, isShunned);
+    keepMostly(4, kWaysOut, false);
+    keepMostly(5, m_fancy, true);
 
     const Target first = m_run.oneOf(targets);
     const Target second = m_run.oneOf(targets);

@@ -12,6 +12,8 @@ namespace pomo::soak {
 /// Taps, drags, types and presses the back key at random, mostly on what it has tried least.
 class Monkey final {
 public:
+    using Words = std::vector<std::string_view>;
+
     Monkey(Run& run, test::GameDriver& game) : m_run(run), m_game(game), m_bot(game, run.seed)
     {
         m_bot.stutters = true;
@@ -43,7 +45,8 @@ private:
     test::MatchBot m_bot;
     /// By screen.
     std::map<std::string, test::Tally> m_tries;
-    int m_mood = 0;
+    /// What it mostly goes for at present.
+    Words m_fancy;
     std::deque<std::string> m_lastGestures;
 };
 

@@ -77,7 +77,7 @@ bool stepHome(GameDriver& game, test::MatchBot& bot)
     } else if (!lobby) {
         tapOneOf(game, {"intro_fbbutton.png", "intro_googlelogin.png"});
     } else if (game.find<MainTutorialLayer>()) {
-        tapOneOf(game, {"comon_btn_next.png", "main_btn_start01.png", "main_btn_start02.png"});
+        tapOneOf(game, {"comon_btn_next.png", "main_btn_start01.png", "main_btn_start02.png", "popup_btn_close.png"});
     } else if (!tapOneOf(game, {"rc_btn_close.png", "notice_btn_x.png", "checkevent_btn01.png"})) {
         game.pressBack();
     }
