@@ -224,5 +224,17 @@ TEST_F(QuestTest, AnUnansweredTutorialQuestDoesNotHoldTheQueueUp)
     EXPECT_TRUE(game.button("checkevent_btn01.png"));
 }
 
+TEST_F(QuestTest, ATutorialThatArrivesAheadOfTheGameReadyPopupCanStillBePaged)
+{
+    server.answerHttp("/appnotice/", {200, R"({"list":[]})"});
+    server.delay(Command::AcceptQuest, 2);
+    saveSetting(setting::kTutorial, false);
+    game.toLobby();
+    game.waitForHome();
+    game.tap(mainButton::kSingleStart);
+    game.waitFor("the popup", [&] { return lobby().gameReady().phase == ReadyPhase::Open; });
+    turnPages(Tutorial::Main, 8);
+}
+
 } // namespace
 } // namespace pomo::test

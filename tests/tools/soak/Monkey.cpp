@@ -71,26 +71,26 @@ void Monkey::act()
     const auto nodes = uncoveredNodes(m_game);
     const std::string screen = tallyScreens(nodes);
     const auto aims = targets(nodes);
-    const int dice = m_run.below(100);
+    const int percent = m_run.below(100);
     if (GameMain::current() && !director().isPaused() && m_run.oneIn(2)) {
         playOn();
     } else if (input().focus() && m_run.oneIn(2)) {
         note("type");
         m_game.type(m_run.oneIn(4) ? "가\"%s" : m_run.oneOf(server::kCoupons).code);
-    } else if (dice < 1) {
+    } else if (percent < 1) {
         leaveAndReturn();
-    } else if (dice < 4) {
+    } else if (percent < 4) {
         note("back");
         m_game.pressBack();
-    } else if (dice < 8) {
+    } else if (percent < 8) {
         note("wheel");
         const TableView* list = m_game.find<TableView>();
         m_game.turnWheel(list ? list->worldBox().centre() : anywhere(), m_run.oneOf(std::array{-400, 2000}));
-    } else if (dice < 13) {
+    } else if (percent < 13) {
         note("drag");
         const Vec2 from = aims.empty() ? anywhere() : m_run.oneOf(aims).point;
         m_game.drag(from, anywhere(), 0.05);
-    } else if (dice < 20 || aims.empty()) {
+    } else if (percent < 20 || aims.empty()) {
         const Vec2 point = anywhere();
         note(fmt::format("tap({},{})", point.x, point.y));
         m_game.tap(point);

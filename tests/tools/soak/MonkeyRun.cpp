@@ -130,6 +130,7 @@ void checkAccount(GameDriver& game)
 
 void play(Run& run, GameDriver& game, Monkey& monkey)
 {
+    // Without faults the game has no excuse for differing from the server at any time.
     const bool calm = run.seed % 3 == 0;
     for (const SignIn kind : {SignIn::Facebook, SignIn::Google}) {
         if (!run.oneIn(10))
