@@ -171,6 +171,13 @@ void TestServer::behave()
     m_httpTroubles.clear();
 }
 
+bool TestServer::isHoldingBack()
+{
+    settle();
+    const std::lock_guard lock(m_mutex);
+    return !m_held.empty();
+}
+
 std::vector<TestServer::PeerPtr> TestServer::peers(Service service)
 {
     const std::lock_guard lock(m_mutex);

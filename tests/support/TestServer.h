@@ -76,6 +76,8 @@ public:
     void answerHttp(std::string path, server::HttpAnswer answer, int times = 1);
     /// Ends all trouble that is still to come.
     void behave();
+    /// Whether a delayed request is still waiting.
+    bool isHoldingBack();
 
     void dropConnections(server::Service service = server::Service::Lobby);
     /// Sends `body` unasked on every connection.

@@ -19,7 +19,7 @@ constexpr int kRounds = 5;
 constexpr int kGesturesPerRound = 400;
 /// A whole match, and the longest waits for the server before and after it.
 constexpr double kLongestWayHome = 600;
-/// Until the last answer that was held back has come.
+/// For late answers to come and a lost sign-in to be renewed.
 constexpr double kAftermath = 30;
 constexpr int kFramesOfAChain = 20;
 
@@ -151,7 +151,9 @@ void play(Run& run, GameDriver& game, Monkey& monkey)
                 game.restart();
         }
         mischief.end();
-        idle(game, kAftermath);
+        do
+            idle(game, kAftermath);
+        while (game.server().isHoldingBack());
         tallyCommands(run, game.server());
         comeHome(run, game);
         if (calm)
