@@ -47,6 +47,8 @@ CommAlertMsg::CommAlertMsg(Wording message, Size area, float textRise)
     : m_content(make<Layer>()), m_label(makeLabel(std::move(message), Font::ExtraBold, kTextSize, kTextColor)),
       m_touchListener(swallowTouches())
 {
+    // A button that is being held would otherwise still fire behind the box.
+    input().touchCancelled();
     setKeyboardEvent(*this);
     add(m_content, kContentZ, kContentTag);
     m_content->addAt(makePicture(kFolder, "comon_infoboard.png"), kCanvasCentre);

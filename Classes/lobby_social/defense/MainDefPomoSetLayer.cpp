@@ -156,8 +156,7 @@ void MainDefPomoSetLayer::finishPlacing()
 
 void MainDefPomoSetLayer::btnBuyPomoCallback(int item)
 {
-    // A bought pomo keeps its button until the list has been loaded again.
-    if (!isTrading() && !pomoModelOfItem(item).ownedLevel() && checkAffordable(*this, ItemGroup::Pomo, item))
+    if (!isTrading() && checkAffordable(*this, ItemGroup::Pomo, item))
         showBox(*this, CommAlertMsg::createWithPointbuy([this, item] { buyPomo(item); }));
 }
 
