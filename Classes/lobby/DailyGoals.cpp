@@ -11,17 +11,17 @@ void reportDailyGoal(DailyGoal goal, int progress, const std::function<void()>& 
     MainScene* lobby = runningLobby<MainScene>();
     if (!lobby || data.getDailyMissionCurrentType() != goal || data.getDailyMissionCompletedProgress())
         return then();
-    const auto counted = [lobby, then] {
+    const auto dailyMissonUpdateComplete = [lobby, then] {
         lobby->updateMissionProgress();
         then();
     };
     request(*lobby, {.send = [progress](CommNet& net) { net.requestMissionUpdate(kDailyMission, progress); },
                      .commands = {Command::UpdateMission},
                      .reply = note::kMissionUpdateComplete,
-                     .onReply = counted,
+                     .onReply = dailyMissonUpdateComplete,
                      .indicator = Indicator::None,
                      .message = std::nullopt,
-.onFailure = then});
+                     .onFailure = then});
 }
 
 } // namespace pomo

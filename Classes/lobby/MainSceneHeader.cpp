@@ -1,6 +1,7 @@
 #include "lobby/MainScene.h"
 
 #include "data/CommData.h"
+#include "net/Notifications.h"
 
 namespace pomo {
 
@@ -14,7 +15,8 @@ struct Wheel {
     float scale;
     float degreesPerSecond;
 };
-constexpr Wheel kWheels[]{{{-256, 416}, 0.9f, 20}, {{-164, 404}, 0.58f, -15}, {{176, 402}, 0.54f, 40}, {{262, 418}, 0.84f, -8}};
+constexpr Wheel kWheels[]{
+    {{-256, 416}, 0.9f, 20}, {{-164, 404}, 0.58f, -15}, {{176, 402}, 0.54f, 40}, {{262, 418}, 0.84f, -8}};
 
 struct Cloud {
     Vec2 offset;
@@ -92,8 +94,9 @@ void MainScene::initButtons()
         ->run(forever(sequence(fadeOut(0.9f), fadeIn(0.9f))));
 
     addMainButton("main_btn_shop.png", mainButton::kBlanketShop, [this] { btnShopCallback(); });
-    addMainButton("main_btn_cheer.png", mainButton::kPets, [this] { btnCheersCallback(); })
-        ->run(forever(sequence(delay(3), rotateTo(0.1f, -5), rotateTo(0.2f, 5), rotateTo(0.15f, -3), rotateTo(0.1f, 0))));
+    addMainButton("main_btn_cheer.png", mainButton::kPets, [this] {
+        btnCheersCallback();
+    })->run(forever(sequence(delay(3), rotateTo(0.1f, -5), rotateTo(0.2f, 5), rotateTo(0.15f, -3), rotateTo(0.1f, 0))));
     addMainButton("main_btn_awayGame.png", mainButton::kDefenseRecord, [this] { btnHistoryCallback(); });
     m_singleStart = addMainButton("main_btn_start01.png", mainButton::kSingleStart, [this] { btnGameReadyCallback(); });
     m_twoPlayerStart =
@@ -117,6 +120,15 @@ void MainScene::initHeader()
     initLevel();
     initFish();
     initGold();
+
+    // Balances also come with answers that nobody waits for any more, and with a renewed sign-in.
+    for (const char* answer : {note::kCheckPointInfoCompleted, note::kPointBuyCompleted, note::kCompletedItemBuyPetBox})
+        observe(answer, [this] { updateGoldAndRuby(); });
+    observe(note::kRelogin, [this] {
+        CommData::sharedObject().syncUserGold();
+        CommData::sharedObject().syncUserRuby();
+        updateGoldAndRuby();
+    });
 }
 
 void MainScene::initLevel()
@@ -132,8 +144,9 @@ void MainScene::initLevel()
     addAt(makePicture(kMainFolder, "main_level_light.png"), kMedal, kMedalZ);
     addAt(makeLabel(std::to_string(data.getUserLevel()), Font::Display, 35, ink::kOrange), kMedal, LobbyZ::Header);
 
-    const auto bar = addAt(make<Progress>(picturePath(kMainFolder, "main_level_bar_full.png"), Progress::Fill::LeftToRight),
-                           fromCentre(-160, kHeaderY), LobbyZ::Panels, LobbyTag::ExperienceBar);
+    const auto bar =
+        addAt(make<Progress>(picturePath(kMainFolder, "main_level_bar_full.png"), Progress::Fill::LeftToRight),
+              fromCentre(-160, kHeaderY), LobbyZ::Panels, LobbyTag::ExperienceBar);
     const int maximum = data.getUserCurrentLevelMaxExp();
     if (maximum <= 0)
         return;

@@ -13,8 +13,7 @@ constexpr char kUnnamedBlanket[] = "base";
 constexpr Size kViewSize{558, 170};
 constexpr float kRowHeight = 240;
 constexpr int kTableZ = 6;
-/// A row is taller than the strip and hangs from its top edge.
-constexpr Vec2 kNamePlace{110, 90 + kViewSize.height - kRowHeight};
+constexpr Vec2 kNamePlace{110, 90};
 constexpr Vec2 kPicturePlace{0, 70};
 constexpr float kPictureScale = 0.65f;
 constexpr float kNameMargin = 14;

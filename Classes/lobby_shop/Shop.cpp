@@ -21,6 +21,15 @@ void ShopPopup::removePopupLayer()
         CommPopup::removePopupLayer();
 }
 
+void ShopPopup::pay(Exchange exchange)
+{
+    exchange.onDismiss = [this] {
+        fetchBalances();
+        relist();
+    };
+    trade(std::move(exchange));
+}
+
 void ShopPopup::fetchPrices(ItemGroup group, const char* reply, Indicator indicator, std::function<void()> fetched)
 {
     request(*this, {.send = [group](CommNet& net) { net.requestPriceList(group); },
@@ -39,7 +48,7 @@ bool ShopPopup::buy(ItemGroup group, int item, Exchange outcomes)
     outcomes.send = [=](CommNet& net) { net.requestItemBuy(group, group, position); };
     outcomes.commands = {Command::BuyItem};
     outcomes.message = Text::PurchaseFailed;
-    trade(std::move(outcomes));
+    pay(std::move(outcomes));
     return true;
 }
 
@@ -55,6 +64,13 @@ void refreshHeader()
 {
     if (auto* lobby = runningLobby<MainScene>())
         lobby->updateGoldAndRuby();
+}
+
+void fetchBalances()
+{
+    // A sign-in that is being renewed brings them anyway.
+    if (CommNet& net = CommNet::sharedObject(); net.mode() == CommNet::Mode::LoggedIn)
+        net.requestPointInfo();
 }
 
 void writeOn(Button& button, const Figure& figure, Number normalTag, Number pressedTag)

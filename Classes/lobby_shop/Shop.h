@@ -30,6 +30,11 @@ protected:
     virtual bool isTrading() const { return static_cast<bool>(m_trade); }
     /// One request of a purchase.
     void trade(Exchange exchange) { m_trade = request(*this, std::move(exchange)); }
+    /// The request that costs something. The server may have served one that failed, so the balances and the player's
+    /// belongings are then fetched anew.
+    void pay(Exchange exchange);
+    /// Fetches what the player owns of this shop's wares, and shows it.
+    virtual void relist() {}
 
     /// A shop without its prices has nothing to show, and closes.
     void fetchPrices(ItemGroup group, const char* reply, Indicator indicator, std::function<void()> fetched);
@@ -43,6 +48,8 @@ private:
 };
 
 void refreshHeader();
+/// The lobby's header follows the answer.
+void fetchBalances();
 
 struct Figure {
     std::string digits;
@@ -55,6 +62,7 @@ struct Figure {
 /// Writes on both pictures of the button.
 void writeOn(Button& button, const Figure& figure, Number normalTag = kNoTag, Number pressedTag = kNoTag);
 
+inline constexpr Color kPriceInk{255, 223, 145};
 inline constexpr Color kSpentTint{80, 80, 80};
 
 } // namespace pomo

@@ -22,6 +22,8 @@ CommNet& CommNet::sharedObject()
 
 void CommNet::setAccount(std::string_view userId, std::string_view password, std::string_view nickname)
 {
+    if (userId != m_session.userId)
+        m_session.receipts.clear();
     m_session.userId = userId;
     m_session.password = password;
     m_session.nickname = nickname;

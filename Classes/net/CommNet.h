@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pomo {
 
@@ -92,6 +93,7 @@ public:
     void requestPointShopList(int group, int type);
     /// kPointBuyCompleted; kPointBuyFailed
     void requestPointBuy(int type, int group, int pos);
+    /// The same two. The receipt is sent again after every renewed sign-in, until it has been answered.
     void requestCashBuy(int type, int group, int pos, std::string_view gameId, std::string_view uid,
                         std::string_view receiptData, std::string_view receipt, std::string_view userSeq, int hseq,
                         int market);
@@ -164,6 +166,8 @@ private:
         /// The authentication connection is being closed in favour of the game server.
         bool switching = false;
         std::optional<double> lastRenewal;
+        /// The bodies of the unanswered receipt checks, oldest first.
+        std::vector<std::string> receipts;
     };
 
     struct FriendFetch {

@@ -206,9 +206,11 @@ void TableView::addRow(int index)
         return;
     made->m_index = index;
     made->setSize(m_source->rowSize(index));
-    const bool vertical = m_direction == Direction::Vertical;
-    m_content->addAt(made, vertical ? Vec2{0, contentLength() - m_rowStarts[index + 1]} : Vec2{m_rowStarts[index], 0},
-                     index);
+    // A row that is taller than a horizontal list hangs from its top edge.
+    const Vec2 place = m_direction == Direction::Vertical
+                           ? Vec2{0, contentLength() - m_rowStarts[index + 1]}
+                           : Vec2{m_rowStarts[index], size().height - made->size().height};
+    m_content->addAt(made, place, index);
     m_cells.push_back(made);
 }
 

@@ -131,6 +131,20 @@ TEST_F(BlanketShopTest, TheOwnedListIsNeverLeftEmpty)
     expectBalances(90, 9000);
 }
 
+TEST_F(BlanketShopTest, ALateAnswerIsCaughtUpWithAndALateListDoublesNothing)
+{
+    open({});
+    const int owned = store().getServerBlanketCount();
+    server.delay(Command::BuyItem, 33);
+    tapAction(0);
+    expectBox(Text::PurchaseFailed, 16);
+    expectBox(Text::ServerError, 16);
+    game.advance(4);
+    EXPECT_TRUE(game.sprite("bshop_btn_my01.png", &row(0)));
+    EXPECT_EQ(store().getServerBlanketCount(), owned + 1);
+    expectBalances(100, 9000);
+}
+
 TEST_F(BlanketShopTest, WithoutPricesItCloses)
 {
     server.refuse(Command::PriceList);

@@ -71,9 +71,8 @@ TEST_F(PackShopTest, RubiesAreRecordedBoughtAndCreditedHoweverLongTheStoreTakes)
     EXPECT_TRUE(game.label("29.99") && game.label("+90") && !game.label("+0"));
     tapRubyPack(3);
     game.advance(20);
-    EXPECT_EQ(server.httpCalls().at(0).target,
-              fmt::format("{}?game_code=K753657&user_seq={}&cash_code=ruby_300", kRecordPath,
-                          CommUtil::UrlEncoding(game.userId())));
+    EXPECT_EQ(server.httpCalls().at(0).target, fmt::format("{}?game_code=K753657&user_seq={}&cash_code=ruby_300",
+                                                           kRecordPath, CommUtil::UrlEncoding(game.userId())));
     EXPECT_EQ(game.host().timesCalled("purchaseProduct ruby_300"), 1);
 
     game.host().holdResults();
@@ -129,6 +128,46 @@ TEST_F(PackShopTest, ACancelledPurchaseIsSilentAndARefusedOrUnansweredReceiptIsT
         expectBox(Text::PurchaseFailed, 16);
         expectBalances(0, 0);
     }
+}
+
+TEST_F(PackShopTest, AReceiptThatWasCutOffIsSentAgainAndCountsOnce)
+{
+    openRubyShop();
+    server.cutOffAt(Command::BuyPoints);
+    tapRubyPack(1);
+    press("host_buy.png");
+    game.advance(2);
+    EXPECT_FALSE(game.find<CommAlertMsg>());
+    expectBalances(55, 0);
+
+    // This time it is credited, and the answer is what gets lost.
+    server.ignore(Command::BuyPoints);
+    tapRubyPack(0);
+    press("host_buy.png");
+    server.account(game.userId(), [](server::Account& account) { account.credit(server::rubies(10)); });
+    server.refuse(Command::BuyPoints, wire::rtn::kRefused);
+    server.dropConnections();
+    game.advance(10);
+    EXPECT_FALSE(game.find<CommAlertMsg>());
+    expectBalances(65, 0);
+
+    server.dropConnections();
+    game.advance(10);
+    EXPECT_EQ(server.count(Command::BuyPoints), 4);
+}
+
+TEST_F(PackShopTest, RubiesPaidForWhileTheServerIsAwayComeAfterTheShopHasClosed)
+{
+    openRubyShop();
+    tapRubyPack(1);
+    game.advance(0.5);
+    server.stop();
+    press("host_buy.png");
+    expectBox(Text::PurchaseFailed, 16);
+    back();
+    server.start();
+    game.advance(10);
+    expectBalances(55, 0);
 }
 
 TEST_F(PackShopTest, ARowWithoutAProductStaysDisabled)

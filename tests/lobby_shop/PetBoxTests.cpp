@@ -97,6 +97,7 @@ TEST_F(PetBoxTest, ClosingAtAnyMomentStillBringsThePetOnce)
     const std::function<void()> moments[]{
         [&] { server.delay(Command::BuyItem, 2), buy(kNormal), game.advance(0.5); },
         [&] { server.delay(Command::UnpackItem, 2), buy(kNormal), pickBox(); },
+        [&] { server.delay(Command::UnpackItem, 1.3), buy(kNormal), game.advance(1); }, // It comes as they fly out.
         [&] { buy(kNormal), game.advance(1); },
         [&] { buy(kNormal), pickBox(); },
     };
@@ -131,6 +132,18 @@ TEST_F(PetBoxTest, ARefusedOneMoreBringsTheButtonsBack)
     pickBox();
     waitForResult();
     expectOwned({{0}, {0}});
+}
+
+TEST_F(PetBoxTest, APetThatCrossesTheNewListIsNotDoubled)
+{
+    open({});
+    server.scriptDraws({0});
+    server.delay(Command::UnpackItem, 18);
+    buy(kNormal);
+    game.advance(16);
+    game.answerBox();
+    game.advance(3);
+    expectOwned({{0}});
 }
 
 TEST_F(PetBoxTest, ABoxCutOffBeforeItOpensStillYieldsItsPet)

@@ -138,9 +138,12 @@ TEST_F(PetMixTest, AFailedListingLosesNoPet)
     server.refuse(Command::MixItem);
     server.refuse(Command::ItemList);
     game.tapButton(kStart);
-    game.waitForBox();
-    game.advance(0.5);
-    game.answerBox();
+    for (int failure = 0; failure < 2; ++failure) {
+        EXPECT_EQ(game.waitForBox(), text(Text::ServerError));
+        game.advance(0.5);
+        game.answerBox();
+    }
+    tapPetRow(game, 1);
     EXPECT_TRUE(game.button(kStart));
     CommData::sharedObject().initPetData(); // As a pet that comes by mail does.
     expectOwned({{1}, {1}});

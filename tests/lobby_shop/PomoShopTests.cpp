@@ -232,5 +232,31 @@ TEST_F(PomoShopTest, ARefusedEnchantCostsNothingAndCanBeTriedAgain)
     EXPECT_TRUE(game.button(kEnchantInGold));
 }
 
+TEST_F(PomoShopTest, WhatWasAnsweredTooLateIsCaughtUpWithAndOutlastsARestart)
+{
+    openEnchant(2, {});
+    server.delay(Command::EnhanceItem, 17);
+    enchant(kEnchantInGold, kWins);
+    expectBox(Text::ServerError, 16);
+    game.advance(3);
+    EXPECT_FALSE(game.sprite(kEnchantInGold));
+    EXPECT_EQ(detail(showcase::Tag::Level), "3");
+    expectBalances(100, 9000);
+
+    choose(kGlasses);
+    server.delay(Command::BuyItem, 17);
+    press("upg_bt_buy01.png");
+    expectBox(Text::PurchaseFailed, 16);
+    game.advance(3);
+    EXPECT_TRUE(game.button(kUpgrade));
+    expectBalances(100, 4000);
+
+    game.restart();
+    game.toHome();
+    expectBalances(100, 4000);
+    EXPECT_EQ(store().getPomoCount(), 3);
+    EXPECT_EQ(pomoModelNumbered(kHelmet).ownedLevel(), 3);
+}
+
 } // namespace
 } // namespace pomo::test

@@ -165,8 +165,8 @@ void CommData::serverAddBlanketList(int lIdx, int hIdx, int pos, int id, int exp
 {
     logDebug("serverAddBlanketList: item {}", id);
     const bool isKey = id >= itemId::kFirstBlanket + itemId::kKeyOffset;
-    m_items.owned[isKey ? ItemGroup::BlanketKey : ItemGroup::Blanket].push_back(
-        makeOwnedItem(lIdx, hIdx, pos, id, expireTime, amount, enhance, data));
+    putOwnedItem(m_items.owned[isKey ? ItemGroup::BlanketKey : ItemGroup::Blanket],
+                 makeOwnedItem(lIdx, hIdx, pos, id, expireTime, amount, enhance, data));
 }
 
 void CommData::serverBlanketItemSort()
@@ -228,7 +228,7 @@ void CommData::serverAddPomoList(int lIdx, int hIdx, int pos, int id, int expire
                                  std::string_view data)
 {
     logDebug("serverAddPomoList: item {}, enhance {}", id, enhance);
-    m_items.owned[ItemGroup::Pomo].push_back(makeOwnedItem(lIdx, hIdx, pos, id, expireTime, amount, enhance, data));
+    putOwnedItem(m_items.owned[ItemGroup::Pomo], makeOwnedItem(lIdx, hIdx, pos, id, expireTime, amount, enhance, data));
 }
 
 Ref<Dictionary> CommData::getServerPomoCode(int index) const

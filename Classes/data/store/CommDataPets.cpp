@@ -53,7 +53,7 @@ auto petWithServerIndex(int lIdx, int hIdx)
 void CommData::serverAddPetList(int lIdx, int hIdx, int pos, int id, int expireTime, int amount, int enhance,
                                 std::string_view data)
 {
-    m_pets.items.push_back(makeOwnedItem(lIdx, hIdx, pos, id, expireTime, amount, enhance, data));
+    putOwnedItem(m_pets.items, makeOwnedItem(lIdx, hIdx, pos, id, expireTime, amount, enhance, data));
 }
 
 Ref<Dictionary> CommData::getServerPetCode(int index) const

@@ -20,6 +20,13 @@ inline auto havingServerIndex(int lIdx, int hIdx)
     };
 }
 
+/// An item is reported twice when a late answer crosses a repeated request; the newer record holds.
+inline void putOwnedItem(std::vector<Ref<Dictionary>>& items, Ref<Dictionary> item)
+{
+    std::erase_if(items, havingServerIndex(item->getInt(key::kLowIdx), item->getInt(key::kHighIdx)));
+    items.push_back(std::move(item));
+}
+
 inline Ref<Dictionary> recordAt(const Records& records, int index)
 {
     return index >= 0 && index < std::ssize(records) ? records[index] : nullptr;

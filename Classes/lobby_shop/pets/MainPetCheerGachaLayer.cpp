@@ -2,7 +2,6 @@
 
 #include "data/CommSnd.h"
 #include "lobby/DailyGoals.h"
-#include "lobby/LobbyRequest.h"
 #include "lobby_shop/pets/MainPetCheersLayer.h"
 #include "lobby_shop/pets/PetParts.h"
 
@@ -37,6 +36,7 @@ enum class Z {
     Glow = 100
 };
 
+/// The order in which the boxes pop up.
 std::vector<int> shuffledTurns()
 {
     std::vector<int> turns;
@@ -182,8 +182,9 @@ void MainPetCheerGachaLayer::showResultButtons()
 
 void MainPetCheerGachaLayer::btnRetryGachaCallBack()
 {
+    // With its buttons gone, this popup lives as long as the one that waits.
     if (!m_parent.buyBox(
-            *this, m_box.oneMoreItem, [this] { initBox(); }, [this] { showResultButtons(); }))
+            m_box.oneMoreItem, [this] { initBox(); }, [this] { showResultButtons(); }))
         return;
     content().removeChild(Tag::Close);
     content().removeChild(Tag::OneMore);

@@ -1,9 +1,6 @@
 #include "lobby_shop/pets/MainPetCheersLayer.h"
 
-#include "data/CommData.h"
-#include "lobby/LobbyRequest.h"
 #include "lobby/MainScene.h"
-#include "lobby/Purchase.h"
 #include "lobby_shop/pets/MainPetCheerGachaLayer.h"
 #include "lobby_shop/pets/PetParts.h"
 
@@ -22,45 +19,38 @@ void MainPetCheersLayer::addBoxButtons()
 
 void MainPetCheersLayer::popupAskBuy(PetBox box)
 {
-    if (m_purchase)
+    if (isTrading())
         return;
-    const auto buy = [this, box] { m_purchase = buyBox(*this, box.item, [this, box] { reloadpetShop(box); }); };
-    showConfirm(*this, Text::PetBoxConfirm, buy, {}, {320, 100});
+    const auto confirmed = [this, box] { buyBox(box.item, [this, box] { reloadpetShop(box); }); };
+    showConfirm(*this, Text::PetBoxConfirm, confirmed, {}, {320, 100});
 }
 
-Weak<LobbyRequest> MainPetCheersLayer::buyBox(Node& buyer, int item, std::function<void()> bought,
-                                              std::function<void()> failed)
+bool MainPetCheersLayer::buyBox(int item, std::function<void()> bought, std::function<void()> failed)
 {
-    if (!checkAffordable(buyer, ItemGroup::PetBox, item))
-        return {};
     watchDeliveries();
-    const int position = CommData::sharedObject().serverGetPostIdxWithItemId(ItemGroup::PetBox, item);
-    return request(
-        buyer,
-        {.send = [position](CommNet& net) { net.requestItemBuy(ItemGroup::PetBox, ItemGroup::PetBox, position); },
-         .commands = {Command::BuyItem},
-         .reply = note::kCompletedItemBuyPetBox,
-         .onReply = std::move(bought),
-         .indicator = Indicator::None,
-         .message = Text::PurchaseFailed,
-         .onFailure = std::move(failed),
-         .onDismiss = [this] { relistPets(); }});
+    const auto completedItemBuyPetBox = [this, bought = std::move(bought)] {
+        if (!isClosing())
+            bought();
+    };
+    return buy(ItemGroup::PetBox, item,
+               {.reply = note::kCompletedItemBuyPetBox,
+                .onReply = completedItemBuyPetBox,
+                .indicator = Indicator::None,
+                .onFailure = std::move(failed)});
 }
 
 void MainPetCheersLayer::reloadpetShop(PetBox box)
 {
-    if (!isClosing())
-        m_draw = content().add(MainPetCheerGachaLayer::create(*this, box), Z::Popup);
+    m_draw = content().add(MainPetCheerGachaLayer::create(*this, box), Z::Popup);
 }
 
 // The lobby listens, because what has been paid for must arrive even when these popups have gone.
 void MainPetCheersLayer::watchDeliveries()
 {
     MainScene* lobby = runningLobby<MainScene>();
-    lobby->observe(note::kCompletedItemBuyPetBox, [lobby] { lobby->updateGoldAndRuby(); });
     lobby->observe(note::kPetDrawn, [lobby] {
         auto* popup = lobby->child<MainPetCheersLayer>(LobbyTag::Pets);
-        if (popup && popup->m_draw && popup->m_draw->awaitsPet())
+        if (popup && !popup->isClosing() && popup->m_draw && popup->m_draw->awaitsPet())
             return;
         adoptPet(lastDrawnPet());
         if (popup)

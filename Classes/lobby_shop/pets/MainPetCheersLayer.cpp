@@ -1,8 +1,6 @@
 #include "lobby_shop/pets/MainPetCheersLayer.h"
 
 #include "data/CommData.h"
-#include "lobby/LobbyRequest.h"
-#include "lobby_shop/Shop.h"
 #include "lobby_shop/pets/MainPetCheersListLayer.h"
 #include "lobby_shop/pets/MainPetCheersMixLayer.h"
 #include "lobby_shop/pets/MainPetCheersSetEffectLayer.h"
@@ -11,7 +9,6 @@
 namespace pomo {
 namespace {
 
-constexpr Vec2 kLobbyButton{-15, -493};
 constexpr Vec2 kBigPetPlace = fromCentre(-53, 22);
 
 Action idleCycle()
@@ -28,17 +25,12 @@ Action idleCycle()
 
 } // namespace
 
-MainPetCheersLayer::MainPetCheersLayer() : CommPopup(kLobbyButton, kLobbyButton)
+MainPetCheersLayer::MainPetCheersLayer() : ShopPopup({-15, -493}, {285, 311})
 {
-    setKeyboardEvent(*this);
     content().addAt(makePetPicture("petch_bg03.png"), fromCentre(0, -50), Z::Background);
     content().addAt(makePetPicture("petch_cheerboard.png"), fromCentre(0, 215), Z::Board);
     content().addAt(makePetPicture("petch_signboard01.png"), fromCentre(0, 334), Z::Sign);
-    request(*this, {.send = [](CommNet& net) { net.requestPriceList(ItemGroup::PetBox); },
-                    .commands = {Command::PriceList},
-                    .reply = note::kCompletedPetPriceFetch,
-                    .onReply = [this] { initPetcheers(); },
-                    .indicator = Indicator::None});
+    fetchPrices(ItemGroup::PetBox, note::kCompletedPetPriceFetch, Indicator::None, [this] { initPetcheers(); });
 }
 
 void MainPetCheersLayer::initPetcheers()
@@ -104,7 +96,7 @@ void MainPetCheersLayer::petTableChoice(int index)
 void MainPetCheersLayer::showActionsFor(const OwnedPet& pet)
 {
     const auto offer = [this](Tag button, const std::string& picture, bool usable) {
-        repaintButton(*findButton(content(), button), picture + (usable ? ".png" : "_noneuse.png"));
+        setButtonPicture(*findButton(content(), button), petPath(picture + (usable ? ".png" : "_noneuse.png")));
     };
     offer(Tag::Join, "petch_bt_party01", !pet.isCheering());
     offer(Tag::Out, "petch_bt_party02", pet.isCheering());
@@ -139,36 +131,25 @@ void MainPetCheersLayer::relistPets(std::function<void()> done)
         selectFirstPet(true);
         if (done)
             done();
-        request(*this, {.send = [](CommNet& net) { net.requestPointInfo(); },
-                        .commands = {Command::PointList},
-                        .reply = note::kCheckPointInfoCompleted,
-                        .onReply = [] { refreshHeader(); },
-                        .message = std::nullopt});
     };
-    request(*this, {.send = [](CommNet& net) { net.requestItemList(ItemGroup::Pet); },
-                    .commands = {Command::ItemList},
-                    .reply = note::kCompletedPetList,
-                    .onReply = listed,
-                    .error = note::kErrorPetList,
-                    .message = std::nullopt,
-                    .onFailure = restorePetItems});
+    fetchOwned(ItemGroup::Pet, {.reply = note::kCompletedPetList, .onReply = listed, .error = note::kErrorPetList});
 }
 
 void MainPetCheersLayer::BtnMixPetCallBack()
 {
-    if (const auto pet = selectedPet(); pet && !pet->isCheering() && !pet->isTopLevel() && !m_purchase)
+    if (const auto pet = selectedPet(); pet && !pet->isCheering() && !pet->isTopLevel() && !isTrading())
         content().add(MainPetCheersMixLayer::create(*this, m_strip->selectedRow()), Z::Popup);
 }
 
 void MainPetCheersLayer::BtnPetListCallback()
 {
-    if (!m_purchase)
+    if (!isTrading())
         content().add(MainPetCheersListLayer::create(), Z::Popup, Tag::Collection);
 }
 
 void MainPetCheersLayer::BtnPetSetEffectCallback()
 {
-    if (!m_purchase)
+    if (!isTrading())
         content().add(MainPetCheersSetEffectLayer::create(), Z::Popup);
 }
 

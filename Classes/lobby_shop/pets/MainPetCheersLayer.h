@@ -1,16 +1,15 @@
 #pragma once
 
-#include "data/ui/CommPopup.h"
+#include "lobby_shop/Shop.h"
 #include "lobby_shop/pets/PetBoxes.h"
 #include "lobby_shop/pets/PetcheersTableDataSource.h"
 
 namespace pomo {
 
-class LobbyRequest;
 class MainPetCheerGachaLayer;
 
 /// The pet popup: the ten cheer slots, the owned pets, and the way to every other pet screen.
-class MainPetCheersLayer final : public CommPopup {
+class MainPetCheersLayer final : public ShopPopup {
 public:
     enum class Tag {
         Name = 100,
@@ -33,20 +32,24 @@ public:
     MainPetCheersLayer();
     static Ref<MainPetCheersLayer> create() { return make<MainPetCheersLayer>(); }
 
+    /// Even in the middle of a purchase: the lobby takes delivery then.
+    void removePopupLayer() override { CommPopup::removePopupLayer(); }
+
     /// Lists the pets that have come since.
     void reloadStrip();
     /// After pets have gone or changed: lists them anew and shows the first.
     void selectFirstPet(bool scroll);
-    /// For when it is unknown what the server made of a request: takes the pets and the balances from there.
+    /// For when it is unknown what the server made of a request: takes the pets from there.
     void relistPets(std::function<void()> done = {});
-    /// Sells a box, or offers the shop to a player who cannot pay. The request belongs to `buyer`.
-    Weak<LobbyRequest> buyBox(Node& buyer, int item, std::function<void()> bought, std::function<void()> failed = {});
+    /// Sells a box, or offers the shop to a player who cannot pay. False when nothing was sent.
+    bool buyBox(int item, std::function<void()> bought, std::function<void()> failed = {});
 
 private:
     enum class Z { Background = -1, Board = 0, Sign = 1, Shell = 2, Detail = 4, Button = 5, Figure = 15, Popup = 20 };
 
     // MainPetCheersLayer.cpp
     void onClosing() override { sendSwappedPets(); }
+    void relist() override { relistPets(); }
     void initPetcheers();
     void addActionButtons();
     void addDetails();
@@ -82,7 +85,6 @@ private:
     bool m_placing = false;
     /// Swapped in, but not yet reported: the server first hears that their slots were vacated.
     std::vector<OwnedPet> m_swapped;
-    Weak<LobbyRequest> m_purchase;
     Weak<MainPetCheerGachaLayer> m_draw;
 };
 

@@ -9,7 +9,6 @@ namespace {
 
 constexpr std::array kColumns{-213, -69, 73, 214};
 constexpr std::array kRows{196, 15, -174};
-constexpr Color kNameInk{255, 255, 0};
 constexpr Color kNameOutline{255, 10, 10};
 
 enum class Z { Pet = 10, Level = 14, Mark = 15, Card = 20 };
@@ -32,7 +31,7 @@ void MainPetCheersListLayer::petList()
         const std::string name = text(kPetKinds[kind].name);
         const Vec2 place = fromCentre(kColumns[index % kColumns.size()], kRows[index / kColumns.size()]);
 
-        const auto label = content().addAt(makeLabel(name, Font::Bold, 22, kNameInk), place + Vec2{0, -68}, Z::Pet);
+        const auto label = content().addAt(makeLabel(name, Font::Bold, 22, kPetNameInk), place + Vec2{0, -68}, Z::Pet);
         label->setOutline(kNameOutline, 1);
         label->setMaxWidth(118);
 

@@ -1,7 +1,6 @@
 #include "lobby_shop/pets/MainPetCheersMixLayer.h"
 
 #include "data/CommData.h"
-#include "lobby/LobbyRequest.h"
 #include "lobby_shop/pets/MainPetCheersLayer.h"
 #include "lobby_shop/pets/PetParts.h"
 
@@ -66,7 +65,7 @@ void MainPetCheersMixLayer::addLabels()
     line(Tag::TargetPoints, "", 22, {-246, 9}, 190);
     name(Tag::MaterialName, 157, 120);
     line(Tag::MaterialBonus, "", 22, {75, 37}, 190);
-    content().addAt(makePetLabel("", 17, 240, anchor::kCentre), fromCentre(78, -264), Z::Icon, Tag::Refusal);
+    content().addAt(makePetLabel("", 17, 216, anchor::kCentre), fromCentre(78, -264), Z::Icon, Tag::Refusal);
 }
 
 void MainPetCheersMixLayer::setText(Tag label, Wording wording)
@@ -116,12 +115,12 @@ void MainPetCheersMixLayer::showVerdict(std::optional<Text> refusal)
     content().removeChild(Tag::Cross);
     content().removeChild(Tag::Bar);
     setText(Tag::Refusal, refusal ? text(*refusal) : "");
-    repaintButton(mix, refusal ? "petch_bt_unionstartDis.png" : "petch_bt_unionstart.png");
+    setButtonPicture(mix, petPath(refusal ? "petch_bt_unionstartDis.png" : "petch_bt_unionstart.png"));
     if (refusal) {
         content().addAt(makePetPicture("petch_unionX_text.png"), fromCentre(96, 236), Z::Front, Tag::Cross);
         content().addAt(makePetPicture("petch_balckbar.png"), fromCentre(78, -270), Z::Bar, Tag::Bar);
     } else {
-        showMixPrice(mix, CommData::sharedObject().GetConsumeGold());
+        writeOn(mix, {std::to_string(CommData::sharedObject().GetConsumeGold()), 23, ink::kCream, {15, 10}});
     }
 }
 
@@ -139,18 +138,21 @@ void MainPetCheersMixLayer::btnMixCallBack()
         return;
     }
 
+    const auto send = [=](CommNet& net) {
+        net.requestPetMix(target.lIdx, target.hIdx, material.lIdx, material.hIdx, target.mixPoints);
+    };
+    const auto catchUp = [this, target] {
+        fetchBalances();
+        m_parent.relistPets([this, target] { followRelistedPets(target); });
+    };
     setPhase(Phase::Waiting);
-    request(*this,
-            {.send =
-                 [=](CommNet& net) {
-                     net.requestPetMix(target.lIdx, target.hIdx, material.lIdx, material.hIdx, target.mixPoints);
-                 },
-             .commands = {Command::MixItem},
-             .reply = note::kCompletedPetMix,
-             .onReply = [this] { reloadPetData(); },
-             .indicator = Indicator::None,
-             .onFailure = [this] { setPhase(Phase::Choosing); },
-             .onDismiss = [this, target] { m_parent.relistPets([this, target] { followRelistedPets(target); }); }});
+    request(*this, {.send = send,
+                    .commands = {Command::MixItem},
+                    .reply = note::kCompletedPetMix,
+                    .onReply = [this] { reloadPetData(); },
+                    .indicator = Indicator::None,
+                    .onFailure = [this] { setPhase(Phase::Choosing); },
+                    .onDismiss = catchUp});
 }
 
 void MainPetCheersMixLayer::followRelistedPets(const OwnedPet& target)

@@ -3,7 +3,6 @@
 #include "data/CommSnd.h"
 #include "data/TrophyManager.h"
 #include "lobby/DailyGoals.h"
-#include "lobby_shop/Shop.h"
 #include "lobby_shop/pets/MainPetCheersLayer.h"
 #include "lobby_shop/pets/PetParts.h"
 

@@ -9,7 +9,6 @@ public:
     PetCheersSetEffectTableCell();
 
     void showBar(int row);
-    Sprite& getpetSetEffects() const { return *m_holder; }
 
 private:
     Ref<Sprite> m_holder;

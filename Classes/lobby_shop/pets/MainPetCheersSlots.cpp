@@ -2,7 +2,6 @@
 
 #include "data/CommData.h"
 #include "data/CommSnd.h"
-#include "lobby/LobbyRequest.h"
 #include "lobby_shop/pets/PetParts.h"
 
 namespace pomo {

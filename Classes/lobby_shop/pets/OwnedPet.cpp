@@ -53,19 +53,6 @@ void syncPet(const OwnedPet& pet)
     CommData::sharedObject().PetServerSyncData(pet.lIdx, pet.hIdx, pet.slot, pet.mixPoints);
 }
 
-void restorePetItems()
-{
-    std::vector<OwnedPet> pets;
-    for (int index = 0; const auto pet = petAt(index); ++index)
-        pets.push_back(*pet);
-
-    CommData& store = CommData::sharedObject();
-    store.serverInitPetList();
-    store.initPetData();
-    for (const OwnedPet& pet : pets)
-        store.addPetDictionary(pet.code, pet.slot, pet.mixPoints, pet.lIdx, pet.hIdx);
-}
-
 bool suitsAsMaterial(const OwnedPet& target, const OwnedPet& material)
 {
     const int gap = target.level() - material.level();

@@ -33,8 +33,6 @@ OwnedPet lastDrawnPet();
 void adoptPet(const OwnedPet& pet);
 /// Tells the server the pet's slot and mix points.
 void syncPet(const OwnedPet& pet);
-/// Asking for the pet items empties them. When no list comes, this makes them anew from the owned pets.
-void restorePetItems();
 
 /// Whether the material's level and slot allow it to be fed to the target.
 bool suitsAsMaterial(const OwnedPet& target, const OwnedPet& material);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lobby/LobbyLayout.h"
+#include "lobby_shop/Shop.h"
 
 // What the pet screens are put together from.
 
@@ -9,6 +9,7 @@ namespace pomo {
 inline constexpr char kPetFolder[] = "main/petch/";
 inline constexpr char kPetListFolder[] = "main/petlist/";
 inline constexpr char kPetSetFolder[] = "main/petset/";
+inline constexpr Color kPetNameInk{255, 255, 0};
 
 inline std::string petPath(std::string_view name)
 {
@@ -22,10 +23,7 @@ inline Ref<Sprite> makePetPicture(std::string_view name)
 
 /// Cream, and set smaller when it would be wider than `room`.
 Ref<Label> makePetLabel(Wording wording, float size, float room, Vec2 anchor = anchor::kLeft);
-/// Gives a pop button another picture, without any price that it showed.
-void repaintButton(Button& button, std::string_view name);
-/// These write on both pictures of a button. The offset is from their centre.
-void showMixPrice(Button& button, int price);
+/// The offset is from the button's centre.
 void showBoxPrice(Button& button, int item, Vec2 offset);
 
 /// One step of a bounce.

@@ -11,13 +11,10 @@ namespace {
 constexpr Size kViewSize{558, 178};
 constexpr Size kRowSize{120, 240};
 constexpr int kStripZ = 14;
-/// A row is taller than the strip and hangs from its top edge.
-constexpr Vec2 kRowOrigin{110, 90 + kViewSize.height - kRowSize.height};
+constexpr Vec2 kRowOrigin{110, 90};
 constexpr Vec2 kPetPlace{-50, 100};
 constexpr float kPetScale = 0.8f;
 constexpr float kNameRoom = 72;
-constexpr Color kNameInk{255, 255, 0};
-constexpr Color kDimmed{80, 80, 80};
 
 enum class Z { Frame = 3, Name = 4, Level = 5, Pet = 14, Badge = 15 };
 
@@ -34,7 +31,7 @@ void PetCheersTableCell::show(const OwnedPet& pet, bool selected, bool dimmed)
     holder->setScale(kPetScale);
     m_pet = holder->addAt(CommUtil::petMake(name, 1), kPetPlace);
     if (dimmed)
-        m_pet->child(CommUtil::kPictureTag)->setColor(kDimmed);
+        m_pet->child(CommUtil::kPictureTag)->setColor(kSpentTint);
     if (pet.isCheering())
         m_characters->addAt(makePetPicture("petch_cha_join.png"), {-40, 0}, Z::Badge);
     if (selected)
@@ -42,7 +39,7 @@ void PetCheersTableCell::show(const OwnedPet& pet, bool selected, bool dimmed)
 
     const bool korean = CommData::sharedObject().isKorean();
     const auto label = makePetLabel(name, korean ? 24 : 15, kNameRoom, korean ? anchor::kRight : anchor::kLeft);
-    m_characters->addAt(label, {korean ? 0 : -70, -1}, Z::Name)->setColor(kNameInk);
+    m_characters->addAt(label, {korean ? 0 : -70, -1}, Z::Name)->setColor(kPetNameInk);
     m_characters->addAt(CommUtil::levelIconMake(name, 0.8f), {-90, 0}, Z::Level);
 }
 
@@ -97,6 +94,7 @@ PetStrip::PetStrip(Node& parent, Vec2 position, Number tag, std::function<void(i
         scrollToSelection();
         chosen(row);
     });
+    scrollToSelection();
 }
 
 void PetStrip::select(int row)

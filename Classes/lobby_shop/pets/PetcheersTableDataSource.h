@@ -13,8 +13,6 @@ public:
     void show(const OwnedPet& pet, bool selected, bool dimmed);
     void bounce(float wait, float dipTo);
 
-    Sprite& getpetCharacters() const { return *m_characters; }
-
 private:
     Ref<Sprite> m_characters;
     Ref<Sprite> m_pet;

@@ -114,6 +114,8 @@ void MainPomoUpgradeLayer::noDownPomoEnchact()
 
 void MainPomoUpgradeLayer::executeUpgradeCallBack()
 {
+    if (isTrading())
+        return;
     enableMenu(EnchantTag::Enchant, false);
     const bool inGold = shownLevel() <= kLastGoldLevel;
     enchantPomo({.gold = inGold ? kEnchantGold : 0,
@@ -123,6 +125,8 @@ void MainPomoUpgradeLayer::executeUpgradeCallBack()
 
 void MainPomoUpgradeLayer::resetPomoEnhance()
 {
+    if (isTrading())
+        return;
     // Level 1 cannot drop, protected or not.
     if (m_protection || shownLevel() >= m_levelBeforeEnchant) {
         showMessage(*this, Text::UpgradeProtected);
@@ -136,7 +140,8 @@ void MainPomoUpgradeLayer::resetPomoEnhance()
 void MainPomoUpgradeLayer::enchantPomo(const Attempt& attempt)
 {
     const auto record = CommData::sharedObject().getServerItemDicAtItemId(ItemGroup::Pomo, shown().itemId);
-    if (!record || !checkAffordable(*this, Currency::Gold, attempt.gold) || !checkAffordable(*this, Currency::Ruby, attempt.rubies))
+    if (!record || !checkAffordable(*this, Currency::Gold, attempt.gold) ||
+        !checkAffordable(*this, Currency::Ruby, attempt.rubies))
         return;
 
     const auto send = [=](CommNet& net) {
@@ -149,12 +154,12 @@ void MainPomoUpgradeLayer::enchantPomo(const Attempt& attempt)
         enableMenu(menu, true);
         m_enchant->child(menu)->setColor(kWhite);
     };
-    trade({.send = send,
-           .commands = {Command::EnhanceItem},
-           .reply = note::kCompletedPomoEnchant,
-           .onReply = [this, attempt] { completedPomoEnchant(attempt); },
-           .indicator = Indicator::None,
-           .onFailure = offerAgain});
+    pay({.send = send,
+         .commands = {Command::EnhanceItem},
+         .reply = note::kCompletedPomoEnchant,
+         .onReply = [this, attempt] { completedPomoEnchant(attempt); },
+         .indicator = Indicator::None,
+         .onFailure = offerAgain});
 }
 
 // The answer carries no balances.

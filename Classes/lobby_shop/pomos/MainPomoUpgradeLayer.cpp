@@ -34,7 +34,8 @@ void MainPomoUpgradeLayer::initUpgrade()
     showcase::addDetails(content());
     for (const PomoModel& model : kPomoModels)
         addPomoTile(model);
-    content().addAt(makePicture(kFolder, "upg_chaPomo_cs.png"), showcase::shelfPlace(showcase::kComingSoon), showcase::kShelfZ);
+    content().addAt(makePicture(kFolder, "upg_chaPomo_cs.png"), showcase::shelfPlace(showcase::kComingSoon),
+                    showcase::kShelfZ);
     addButton(
         content(), picturePath(kFolder, "upg_bt_power.png"), fromCentre(52, 45), [this] { btnUpgradeResultCallback(); },
         kButtonZ, Tag::Action);
@@ -48,8 +49,8 @@ void MainPomoUpgradeLayer::addPomoTile(const PomoModel& model)
 {
     const int index = model.number;
     const auto tile = content().addAt(make<Node>(), showcase::shelfPlace(index), showcase::kShelfZ, index);
-    const auto button =
-        addButton(*tile, picturePath(kFolder, "upg_chaPomo_shell.png"), {}, [this, index] { UpgradePomoChoice(index); });
+    const auto button = addButton(*tile, picturePath(kFolder, "upg_chaPomo_shell.png"), {},
+                                  [this, index] { UpgradePomoChoice(index); });
     tile->add(showcase::makeFigure(model))->setScale(showcase::kShelfScale);
     if (model.isLocked()) {
         tile->add(showcase::makeLock("upg_chaPomoX.png", model), kLockZ);
@@ -88,8 +89,10 @@ void MainPomoUpgradeLayer::showAction()
     const Price price(ItemGroup::Pomo, shown().itemId);
     writeOn(action, {CommUtil::commaMake(price.amount), 25, kPriceInk, {14, -14}}, Tag::Price, Tag::PressedPrice);
     for (Node* picture : {action.normalPicture(), action.pressedPicture()}) {
-        picture->addAt(makePicture("main/checkevent/", price.inRubies ? "icon_ruby.png" : "icon_gold.png"),
-                       picture->size().centre() + Vec2(-52, -14))->setScale(0.5f);
+        picture
+            ->addAt(makePicture("main/checkevent/", price.inRubies ? "icon_ruby.png" : "icon_gold.png"),
+                    picture->size().centre() + Vec2(-52, -14))
+            ->setScale(0.5f);
     }
 }
 
@@ -128,12 +131,16 @@ void MainPomoUpgradeLayer::btnUpgradeResultCallback()
 
 void MainPomoUpgradeLayer::buyPomoItem(int item)
 {
-    const auto completedItemBuyPomo = [this] {
-        reloadPomoShop();
-        showMessage(*this, Text::PomoBought);
-    };
     buy(ItemGroup::Pomo, item,
-        {.reply = note::kCompletedItemBuyPomo, .onReply = completedItemBuyPomo, .indicator = Indicator::None});
+        {.reply = note::kCompletedItemBuyPomo,
+         .onReply = [this] { completedItemBuyPomo(); },
+         .indicator = Indicator::None});
+}
+
+void MainPomoUpgradeLayer::completedItemBuyPomo()
+{
+    reloadPomoShop();
+    showMessage(*this, Text::PomoBought);
 }
 
 void MainPomoUpgradeLayer::reloadPomoShop(std::function<void()> then)
@@ -155,6 +162,14 @@ void MainPomoUpgradeLayer::completedPomoList()
     CommData::sharedObject().initPomoData();
     storeLevelInUse();
     UpgradePomoChoice(m_shown);
+}
+
+void MainPomoUpgradeLayer::relist()
+{
+    reloadPomoShop([this, offeredAt = shownLevel()] {
+        if (shownLevel() != offeredAt)
+            removeUpgradeResult();
+    });
 }
 
 } // namespace pomo

@@ -48,7 +48,6 @@ private:
 
     static constexpr int kProtectionRubies = 2;
     static constexpr int kResetRubies = 4;
-    static constexpr Color kPriceInk{255, 223, 145};
     static constexpr Color kBrownInk{91, 51, 14};
     static constexpr char kEnchantFolder[] = "main/upgradeResult/";
 
@@ -65,8 +64,10 @@ private:
     void usePomoCallBack();
     void btnUpgradeResultCallback();
     void buyPomoItem(int item);
+    void completedItemBuyPomo();
     void reloadPomoShop(std::function<void()> then = {});
     void completedPomoList();
+    void relist() override;
 
     // Enchanting: MainPomoEnchant.cpp
     void initUpgradeResult();

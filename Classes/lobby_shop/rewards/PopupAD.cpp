@@ -141,9 +141,10 @@ void PopupAD::startCooldownClock()
 
 void PopupAD::timeTick()
 {
-    if (m_adsSpent || cooldownLeft() < 0) {
+    CommData& data = CommData::sharedObject();
+    if (cooldownLeft() < 0 || data.getAdWatchedCount() >= kAdsPerDay) {
         unschedule(kTickKey);
-        CommData::sharedObject().setAdTimeLast(0);
+        data.setAdTimeLast(0);
     }
     applyLocks();
 }
@@ -216,16 +217,20 @@ void PopupAD::ask(std::string_view path, Reward reward, Reader read)
     Json::Value members;
     members["reward_id"] = static_cast<int>(reward);
     m_httpBusy = true;
-    postToRewardServer(*this, path, members, [this, read](const HttpResponse& response) {
-        m_httpBusy = false;
-        if (response.status == kStatusNoMoreRewards) {
-            m_adsSpent = true;
-            tell(Text::RewardLimitReached, 300);
-        } else if (const auto answer = response.succeeded() ? parseJsonObject(response.body) : nullptr) {
-            (this->*read)(*answer);
-        }
-        applyLocks();
-    });
+    postToRewardServer(*this, path, members,
+                       [this, read](const HttpResponse& response) { HttpRequestComplete(response, read); });
+}
+
+void PopupAD::HttpRequestComplete(const HttpResponse& response, Reader read)
+{
+    m_httpBusy = false;
+    if (response.status == kStatusNoMoreRewards) {
+        m_adsSpent = true;
+        tell(Text::RewardLimitReached, 300);
+    } else if (const auto answer = response.succeeded() ? parseJsonObject(response.body) : nullptr) {
+        (this->*read)(*answer);
+    }
+    applyLocks();
 }
 
 void PopupAD::tell(Text message, float width)

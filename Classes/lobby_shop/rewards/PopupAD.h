@@ -4,6 +4,10 @@
 #include "data/ui/CommPopup.h"
 #include "net/WrapperClass.h"
 
+namespace engine {
+struct HttpResponse;
+}
+
 namespace pomo {
 
 /// Rubies for watching an ad and, in Korean, for installing the partner app. The reward server sends them by mail.
@@ -41,6 +45,7 @@ private:
     void readClaim(const Dictionary& answer);
     /// `read` gets only an answer that succeeded and is a JSON object.
     void ask(std::string_view path, Reward reward, Reader read);
+    void HttpRequestComplete(const HttpResponse& response, Reader read);
     void tell(Text message, float width);
 
     Ref<Button> m_adButton;

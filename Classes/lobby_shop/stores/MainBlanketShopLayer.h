@@ -17,6 +17,7 @@ public:
 
 private:
     void onClosing() override;
+    void relist() override { reloadBlanketShop(Indicator::Shown); }
 
     void completedBlanketKeyPriceFetch();
     void blanketShopTable();

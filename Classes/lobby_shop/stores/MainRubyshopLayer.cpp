@@ -14,6 +14,7 @@ constexpr int kPackCount = 5;
 constexpr int kRubyPacksGroup = 1;
 constexpr int kMarket = 11;
 constexpr float kAlertDelay = 0.5f;
+constexpr char kGuardSchedule[] = "receiptGuard";
 
 } // namespace
 
@@ -60,11 +61,10 @@ void MainRubyshopLayer::beginPurchase(int row)
 {
     if (m_purchase)
         return;
-    m_purchase = Purchase{row};
+    const CommData& data = CommData::sharedObject();
+    m_purchase = Purchase{.row = row, .rubiesBefore = data.getUserRuby()};
     CommLoading::showLoading(false);
     observe(note::kPointBuyFailed, [this] { pointBuyFailed(); });
-
-    const CommData& data = CommData::sharedObject();
     sendPurchaseRecord(build::kGameCode, data.GetFBUserId(), data.getProductId(row));
 }
 
@@ -100,21 +100,15 @@ void MainRubyshopLayer::onIABComplete(const std::string& /*productId*/, const st
         checkReceipt(CommData::sharedObject().GetFBUserId(), receipt, signature);
 }
 
+// Not a `request()`, which gives up at a renewed sign-in: this one is sent again then.
 void MainRubyshopLayer::checkReceipt(const std::string& userId, const std::string& receipt,
                                      const std::string& signature)
 {
-    const auto send = [=, purchase = *m_purchase](CommNet& net) {
-        net.requestCashBuy(static_cast<int>(Currency::Ruby), kRubyPacksGroup, purchase.row + 1, build::kGameCode,
-                           userId, receipt, signature, userId, purchase.sequence, kMarket);
-    };
-    forget(note::kPointBuyFailed);
-    request(*this, {.send = send,
-                    .reply = note::kPointBuyCompleted,
-                    .onReply = [this] { pointBuyCompleted(); },
-                    .error = note::kPointBuyFailed,
-                    .indicator = Indicator::None,
-                    .message = std::nullopt,
-                    .onFailure = [this] { pointBuyFailed(); }});
+    observe(note::kPointBuyCompleted, [this] { pointBuyCompleted(); });
+    after(kGuardSchedule, Exchange().guardSeconds, [this] { pointBuyFailed(); });
+    CommNet::sharedObject().requestCashBuy(static_cast<int>(Currency::Ruby), kRubyPacksGroup, m_purchase->row + 1,
+                                           build::kGameCode, userId, receipt, signature, userId, m_purchase->sequence,
+                                           kMarket);
 }
 
 void MainRubyshopLayer::pointBuyCompleted()
@@ -125,6 +119,9 @@ void MainRubyshopLayer::pointBuyCompleted()
 
 void MainRubyshopLayer::pointBuyFailed()
 {
+    // The server refuses a repeated receipt, when only its first answer was lost.
+    if (CommData::sharedObject().getUserRuby() > m_purchase->rubiesBefore)
+        return pointBuyCompleted();
     endPurchase();
     after("alertWithDelay", kAlertDelay, [this] { showMessage(*this, Text::PurchaseFailed); });
 }
@@ -132,6 +129,8 @@ void MainRubyshopLayer::pointBuyFailed()
 void MainRubyshopLayer::endPurchase()
 {
     m_purchase.reset();
+    unschedule(kGuardSchedule);
+    forget(note::kPointBuyCompleted);
     forget(note::kPointBuyFailed);
     CommLoading::closeLoading();
 }

@@ -24,6 +24,7 @@ public:
 private:
     struct Purchase {
         int row = 0;
+        int rubiesBefore = 0;
         /// The number that the purchase record gave it.
         int sequence = -1;
     };

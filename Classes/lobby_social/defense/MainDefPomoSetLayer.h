@@ -21,6 +21,7 @@ public:
     void applyLocks() override;
 
 private:
+    void relist() override { refreshPomoData(); }
     void initDefPomo();
     void addToShelf(const PomoModel& model);
     void addOffer(Node& place, const PomoModel& model);

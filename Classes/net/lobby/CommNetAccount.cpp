@@ -102,6 +102,8 @@ void CommNet::responseGameserverConnect(Reply reply)
     m_useKind.reset();
     m_gameStart.cancels = 0;
     store().setMergeCount(0);
+    for (const std::string& receipt : m_session.receipts)
+        sendWithJson(receipt);
 
     post(note::kCompletedGameServerConnect);
     post(note::kStartInGameFailed);

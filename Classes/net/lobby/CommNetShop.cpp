@@ -95,15 +95,20 @@ void CommNet::requestCashBuy(int type, int group, int pos, std::string_view game
                              std::string_view receiptData, std::string_view receipt, std::string_view userSeq, int hseq,
                              int market)
 {
-    request(Command::BuyPoints,
-            R"({{"Cmd":{},"Type":{},"GroupIdx":{},"PosIdx":{},"Charge":{{"gameid":{},"receipt":{},"receiptdata":{},)"
-            R"("uid":{},"userseq":{},"hseq":{},"market":{}}}}})",
-            type, group, pos, jsonString(gameId), jsonString(CommUtil::UrlEncoding(receipt)),
-            jsonString(CommUtil::UrlEncoding(receiptData)), jsonString(uid), jsonString(userSeq), hseq, market);
+    m_session.receipts.push_back(fmt::format(
+        R"({{"Cmd":{},"Type":{},"GroupIdx":{},"PosIdx":{},"Charge":{{"gameid":{},"receipt":{},"receiptdata":{},)"
+        R"("uid":{},"userseq":{},"hseq":{},"market":{}}}}})",
+        number(Command::BuyPoints), type, group, pos, jsonString(gameId), jsonString(CommUtil::UrlEncoding(receipt)),
+        jsonString(CommUtil::UrlEncoding(receiptData)), jsonString(uid), jsonString(userSeq), hseq, market));
+    const bool renewingSignIn = m_session.reconnect && m_session.mode != Mode::LoggedIn;
+    if (!renewingSignIn)
+        sendWithJson(m_session.receipts.back());
 }
 
 void CommNet::responsePointBuy(Reply reply)
 {
+    if (!m_session.receipts.empty())
+        m_session.receipts.erase(m_session.receipts.begin());
     if (result(reply) < rtn::kOk)
         return post(note::kPointBuyFailed);
     storeAllBalances(reply);

@@ -133,7 +133,7 @@ void describe(const Package& package)
         {"petch_union_board02.png", {548, 80}, Well{kInk.alpha(0.7)}},
         {"petch_union_board.png", {560, 320}, mixCards},
         {"petch_unionX_text.png", {52, 52}, Symbol{Symbol::Cross, kRed}},
-        {"petch_balckbar.png", {256, 60}, at({0, 6, 254, 40}, Fill{kInk.darker(0.4), 14})},
+        {"petch_balckbar.png", {252, 84}, at({6, 0, 240, 84}, Fill{kInk.darker(0.4), 28})},
         {"petch_bt_unionstart.png", kMixStart, mixStart},
         {"petch_bt_unionstartDis.png", kMixStart, disabled(Button{})},
         {"petch_bt_unionend.png", {116, 84}, Button{.caption = {"Done", "닫기"}, .color = kRed, .textSize = 30}},

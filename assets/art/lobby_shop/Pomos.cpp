@@ -138,7 +138,7 @@ Drawing verdictLine(const Words& before, const Words& after)
             c.place({(left + right) / 2, 327, right - left, 40}, Caption{words, 27, kBrown, kNone, align});
         };
         c.place({0, 325, 550, 58}, Card{kCream, 22});
-        write(before, -264, gap - 14, Align::Right);
+        write(before, -264, gap - 18, Align::Right);
         write(after, gap + 14, 264, Align::Left);
     };
 }
@@ -171,8 +171,9 @@ Pictures enchanting()
                 at({0, 90, 42, 50}, Symbol{Symbol::Right, kYellow}),
                 rubyOption({"Keeps the level\nif it fails", "실패해도\n레벨 유지"})})},
         {"upgResult_backimage_success.png", kEnchantBoard,
-         board({.frame = kGold}, {verdictLine({"Your pomo's level went up by", "레벨이"}, {"!", "올랐어요! 축하합니다!"}),
-                                  at({0, 0, 540, 540}, Sparkles{22, kYellow, 14})})},
+         board({.frame = kGold},
+               {verdictLine({"Your pomo's level went up by", "레벨이"}, {"!", "올랐어요! 축하합니다!"}),
+                at({0, 0, 540, 540}, Sparkles{22, kYellow, 14})})},
         {"upgResult_backimage_fail.png", kEnchantBoard,
          board({.color = kSlate.darker(0.45), .frame = kSilver},
                {verdictLine({"Unless protected, it drops by", "보호 없이는"}, {".", "레벨이 내려가요"}),

@@ -21,12 +21,6 @@ StagedMatch beginPlay(Tour& tour)
     return StagedMatch(tour);
 }
 
-void stopAfter(Tour& tour, double seconds, std::string_view name)
-{
-    tour.advance(seconds);
-    tour.stop(name);
-}
-
 int firstOf(const StagedMatch& play, TileKind kind)
 {
     return play.board.tiles().tilesOf(kind).front();
@@ -35,13 +29,13 @@ int firstOf(const StagedMatch& play, TileKind kind)
 const Area kStart("match", [](Tour& tour) {
     GameMain& match = tour.toGuestMatch();
     MatchBot(tour, 1).playUntil("the stakes", [&] { return tour.sprite("hud_fish.png") != nullptr; });
-    stopAfter(tour, 0.4, "stakes");
-    stopAfter(tour, 2.3, "start");
+    tour.stopAfter(0.4, "stakes");
+    tour.stopAfter(2.3, "start");
     tour.waitFor("the first roll", [&] { return match.state().rollCount > 0; });
     StagedMatch(tour).roll(Side::Player, 11);
-    stopAfter(tour, 1.1, "walk");
+    tour.stopAfter(1.1, "walk");
     match.logoutOtherSync();
-    stopAfter(tour, 0.4, "signed-in-elsewhere");
+    tour.stopAfter(0.4, "signed-in-elsewhere");
 });
 
 // The best moment of each item, in a match of its own.
@@ -57,7 +51,7 @@ void visitItem(Tour& tour)
     tour.advance(kCaptionShown);
     if (tour.sprite(fmt::format("ingame_popup_{}.png", nameOf(item))))
         tour.stop(fmt::format("item-{}-caption", nameOf(item)));
-    stopAfter(tour, hundredths / 100.0 - kCaptionShown, fmt::format("item-{}", nameOf(item)));
+    tour.stopAfter(hundredths / 100.0 - kCaptionShown, fmt::format("item-{}", nameOf(item)));
 }
 
 const Area kItems[]{
@@ -75,32 +69,32 @@ const Area kWalking("match", [](Tour& tour) {
     StagedMatch play = beginPlay(tour);
     play.clearBoard();
     play.landOnItem(Side::Player, 19, item::kSpeed, Side::Player);
-    stopAfter(tour, 0.4, "item-speed");
+    tour.stopAfter(0.4, "item-speed");
     play.untilNextRoll();
     play.landOnItem(Side::Enemy, 2, item::kPopBread, Side::Player);
     play.untilNextRoll();
 
     play.board.putItem(24, item::kGlue, Side::Enemy);
     play.roll(Side::Player, 4);
-    stopAfter(tour, 0.55, "dash");
-    stopAfter(tour, 0.45, "item-glue");
+    tour.stopAfter(0.55, "dash");
+    tour.stopAfter(0.45, "item-glue");
     play.untilNextRoll();
     play.roll(Side::Enemy, 5);
-    stopAfter(tour, 1.2, "item-popBread");
+    tour.stopAfter(1.2, "item-popBread");
     play.untilNextRoll();
 
     play.giveChanceItem(itemId::kShield);
     play.landOnItem(Side::Player, 30, item::kBomb, Side::Enemy);
     tour.tapButton("ingame_shield_bt01.png");
-    stopAfter(tour, 0.35, "shield");
+    tour.stopAfter(0.35, "shield");
     play.untilNextRoll();
     play.landOnItem(Side::Enemy, 21, item::kCasket, Side::Player);
-    stopAfter(tour, 1.5, "casket-reaper");
+    tour.stopAfter(1.5, "casket-reaper");
     play.untilNextRoll();
     play.turnTo(Side::Enemy);
     play.match.popups().removeRollLayer();
     play.match.actionItemCasketResult(true, 5);
-    stopAfter(tour, 1.4, "casket-break");
+    tour.stopAfter(1.4, "casket-break");
 });
 
 template <GoldCard card>
@@ -108,10 +102,10 @@ void visitCard(Tour& tour)
 {
     StagedMatch play = beginPlay(tour);
     play.land(Side::Player, firstOf(play, TileKind::Gold), {static_cast<int>(card)});
-    stopAfter(tour, 1, fmt::format("gold-card{}", static_cast<int>(card)));
+    tour.stopAfter(1, fmt::format("gold-card{}", static_cast<int>(card)));
     if (card == GoldCard::FeverMove || card == GoldCard::Swap || card == GoldCard::HellAdd)
-        stopAfter(tour, card == GoldCard::FeverMove ? 2.5 : 2.05,
-                  fmt::format("gold-card{}-acts", static_cast<int>(card)));
+        tour.stopAfter(card == GoldCard::FeverMove ? 2.5 : 2.05,
+                       fmt::format("gold-card{}-acts", static_cast<int>(card)));
 }
 
 const Area kCards[]{
@@ -130,17 +124,17 @@ const Area kSpecialTiles("match", [](Tour& tour) {
     };
 
     play.land(Side::Player, firstOf(play, TileKind::Friend));
-    stopAfter(tour, 1, "friend");
+    tour.stopAfter(1, "friend");
     play.untilNextRoll();
 
     play.land(Side::Enemy, firstOf(play, TileKind::Hell));
-    stopAfter(tour, 0.33, "hell-warning");
-    stopAfter(tour, 1.2, "hell");
+    tour.stopAfter(0.33, "hell-warning");
+    tour.stopAfter(1.2, "hell");
     play.untilNextRoll();
 
     play.land(Side::Player, firstOf(play, TileKind::Hit));
     tour.waitFor("the duel", [&] { return tour.sprite("rc_pannel.png") != nullptr; });
-    stopAfter(tour, 0.55, "duel-go");
+    tour.stopAfter(0.55, "duel-go");
     playFor(2.5);
     tour.stop("duel");
     play.untilNextRoll();
@@ -148,23 +142,23 @@ const Area kSpecialTiles("match", [](Tour& tour) {
                                ? play.board.tiles().lastOf(TileKind::Hit)
                                : firstOf(play, TileKind::Hit));
     tour.waitFor("the computer's hit", [&] { return tour.sprite("hud_fish.png") != nullptr; });
-    stopAfter(tour, 0.8, "computer-hit");
+    tour.stopAfter(0.8, "computer-hit");
     play.untilNextRoll();
 
     play.land(Side::Player, firstOf(play, TileKind::Fever));
-    stopAfter(tour, 0.4, "fever-title");
+    tour.stopAfter(0.4, "fever-title");
     playFor(6);
     tour.stop("fever");
     bot.playUntil("the fever's result", [&] { return play.match.child(MatchTag::FeverResult) != nullptr; });
-    stopAfter(tour, 0.7, "fever-result");
+    tour.stopAfter(0.7, "fever-result");
     play.untilNextRoll();
 
     play.place(Side::Player, kTileCount);
     play.roll(Side::Player, 2);
-    stopAfter(tour, 1.5, "goal");
-    stopAfter(tour, 1.2, "friend-bonus");
+    tour.stopAfter(1.5, "goal");
+    tour.stopAfter(1.2, "friend-bonus");
     tour.waitFor("the pot", [&] { return tour.sprite("ingame_fishMove_03.png") != nullptr; });
-    stopAfter(tour, 0.3, "pot-won");
+    tour.stopAfter(0.3, "pot-won");
 });
 
 const Area kTwoPlayers("match", [](Tour& tour) {
@@ -174,16 +168,16 @@ const Area kTwoPlayers("match", [](Tour& tour) {
     play.land(Side::Player, 30);
     MatchBot(tour, 1).playUntil("the fever's end", [&] { return play.match.waitingFor() == Wait::FeverTotal; });
     notifications().post(note::kMultiFeverResponse, Dictionary::of({{"score", 128'400}}));
-    stopAfter(tour, 0.7, "fever-result-two-players");
+    tour.stopAfter(0.7, "fever-result-two-players");
     play.untilNextRoll();
     notifications().post(note::kMultiGiveUpResponse);
-    stopAfter(tour, 1.1, "opponent-gave-up");
+    tour.stopAfter(1.1, "opponent-gave-up");
 });
 
 const Area kTimeOver("match", [](Tour& tour) {
     beginPlay(tour).match.gameEndWithTimeOver();
-    stopAfter(tour, 1.1, "time-over");
-    stopAfter(tour, 1.2, "pot-lost");
+    tour.stopAfter(1.1, "time-over");
+    tour.stopAfter(1.2, "pot-lost");
 });
 
 } // namespace

@@ -21,12 +21,6 @@ const Lineup kVeteran{.level = 21,
                       .chanceItems = 2,
                       .pets = 10};
 
-void stopAfter(Tour& tour, double seconds, std::string_view name)
-{
-    tour.advance(seconds);
-    tour.stop(name);
-}
-
 /// Holds the roll button until the needle is that far from the middle of the gold zone.
 void aimNeedle(Tour& tour, float degrees)
 {
@@ -45,10 +39,10 @@ void throwDice(Tour& tour, OfflineMatch& match, int a, int b)
 
 const Area kPick("pick", [](Tour& tour) {
     OfflineMatch match(tour, {.mode = Mode::Guest, .hatName = hat::kPirate, .blanket = item::kSpeed});
-    stopAfter(tour, 4, "dishes");
+    tour.stopAfter(4, "dishes");
     tour.scriptDraws({1});
     tour.tapButton("rs_bakeware_left.png");
-    stopAfter(tour, 2, "first");
+    tour.stopAfter(2, "first");
 });
 
 const Area kBoss("pick", [](Tour& tour) {
@@ -56,16 +50,16 @@ const Area kBoss("pick", [](Tour& tour) {
     match.toPick();
     tour.scriptDraws({0});
     tour.tapButton("rs_bakeware_right.png");
-    stopAfter(tour, 1.3, "second-to-boss");
+    tour.stopAfter(1.3, "second-to-boss");
     tour.tapButton("place_btnAuto.png");
     match.waitForPopup(Tag::Roll);
-    stopAfter(tour, 0.6, "boss-rolls");
+    tour.stopAfter(0.6, "boss-rolls");
 });
 
 const Area kPlacement("placement", [](Tour& tour) {
     OfflineMatch match(tour, kVeteran);
     match.toPlacement();
-    stopAfter(tour, 5, "items");
+    tour.stopAfter(5, "items");
     tour.press(tour.sprite("item_balloon.png", match.popup(Tag::Placement))->position());
     tour.moveFinger(BackgroundLayer::pointOf(match->board().getFeverTileNumber()) + Vec2{40, 10});
     tour.stop("lens");
@@ -74,14 +68,14 @@ const Area kPlacement("placement", [](Tour& tour) {
 const Area kRoll("roll", [](Tour& tour) {
     OfflineMatch match(tour, kVeteran);
     match.toRoll();
-    stopAfter(tour, 6, "open");
+    tour.stopAfter(6, "open");
     tour.tapButton("roll_btn_odd.png");
     tour.stop("odd-selected");
     tour.tapButton("roll_btn_odd-selected.png");
     aimNeedle(tour, 0);
     tour.stop("needle");
     tour.release();
-    stopAfter(tour, 0.4, "gold");
+    tour.stopAfter(0.4, "gold");
 });
 
 const Area kDead("roll", [](Tour& tour) {
@@ -89,16 +83,16 @@ const Area kDead("roll", [](Tour& tour) {
     match.toRoll();
     aimNeedle(tour, 13.5f);
     tour.release();
-    stopAfter(tour, 0.3, "dead");
-    stopAfter(tour, 0.9, "die-lost");
-    stopAfter(tour, 1.2, "sum");
+    tour.stopAfter(0.3, "dead");
+    tour.stopAfter(0.9, "die-lost");
+    tour.stopAfter(1.2, "sum");
 });
 
 const Area kDouble("roll", [](Tour& tour) {
     OfflineMatch match(tour, {.level = 21});
     match.toRoll();
     throwDice(tour, match, 5, 5);
-    stopAfter(tour, 2, "double");
+    tour.stopAfter(2, "double");
 });
 
 // The player walks onto the item, and meets its roll a turn later.
@@ -113,7 +107,7 @@ void visitCursedRoll(Tour& tour, const char* itemName)
     throwDice(tour, match, 1, 2);
     match.waitUntilClosed(Tag::Roll);
     tour.waitFor("the next roll", [&] { return tour.button("roll_button.png") != nullptr; });
-    stopAfter(tour, 0.8, itemName);
+    tour.stopAfter(0.8, itemName);
 }
 
 const Area kBlind("roll", [](Tour& tour) { visitCursedRoll(tour, item::kBlind); });
@@ -124,9 +118,9 @@ const Area kOpponentCursed("roll", [](Tour& tour) {
     OfflineMatch match(tour);
     match.toRoll();
     match->popups().rollStaticWithType(Side::Enemy, RollType::Blind);
-    stopAfter(tour, 0.9, "opponent-blind");
+    tour.stopAfter(0.9, "opponent-blind");
     match->popups().rollStaticWithType(Side::Enemy, RollType::DeadZone2);
-    stopAfter(tour, 0.7, "opponent-deadZone");
+    tour.stopAfter(0.7, "opponent-deadZone");
 });
 
 const Area kUsedItem("roll", [](Tour& tour) {
@@ -136,7 +130,7 @@ const Area kUsedItem("roll", [](Tour& tour) {
     tour.tapButton("roll_button_double.png");
     match.loadDice(1, 2);
     tour.tapButton("roll_btn_double-noneuse.png");
-    stopAfter(tour, 0.8, "item-used");
+    tour.stopAfter(0.8, "item-used");
 });
 
 const Area kHypnosis("roll", [](Tour& tour) {
@@ -147,7 +141,7 @@ const Area kHypnosis("roll", [](Tour& tour) {
     match->piece(Side::Enemy).moveToTileNum(20);
     throwDice(tour, match, 1, 2);
     tour.waitFor("the hypnosis roll", [&] { return tour.sprite("roll_backHypnosis.png") != nullptr; });
-    stopAfter(tour, 0.8, "hypnosis");
+    tour.stopAfter(0.8, "hypnosis");
 });
 
 const Area kItemShield("shield", [](Tour& tour) {
@@ -156,7 +150,7 @@ const Area kItemShield("shield", [](Tour& tour) {
     match->board().putItem(3, item::kBomb, Side::Enemy);
     throwDice(tour, match, 1, 2);
     match.waitForPopup(Tag::Shield);
-    stopAfter(tour, 3, "item");
+    tour.stopAfter(3, "item");
 });
 
 const Area kHellShield("shield", [](Tour& tour) {
@@ -182,7 +176,7 @@ void visitHitCard(Tour& tour, Side hitter)
         tour.tapButton("roll_button.png");
     match.loadDice(1, 2);
     match.waitForPopup(Tag::HitCard);
-    stopAfter(tour, 1.3, sideName(hitter));
+    tour.stopAfter(1.3, sideName(hitter));
 }
 
 const Area kOwnHit("hit-card", [](Tour& tour) { visitHitCard(tour, Side::Player); });
@@ -203,31 +197,31 @@ const Area kHud("hud", [](Tour& tour) {
     match->hud().addScore(60'000);
     tour.advance(1);
     match->hud().addScore(60'000);
-    stopAfter(tour, 0.5, "boiling");
+    tour.stopAfter(0.5, "boiling");
     tour.release();
     tour.stepBy(285 - 12);
     tour.waitFor("the alert", [&] { return tour.sprite("hud_timealert.png") != nullptr; });
-    stopAfter(tour, 0.2, "hurry");
+    tour.stopAfter(0.2, "hurry");
 });
 
 const Area kTwoPlayer("two-player", [](Tour& tour) {
     OfflineMatch match(tour, {.mode = Mode::TwoPlayer, .level = 4});
-    stopAfter(tour, 0.5, "loading");
+    tour.stopAfter(0.5, "loading");
     match.toPlacement(Side::Enemy);
-    stopAfter(tour, 1, "opponent-places");
+    tour.stopAfter(1, "opponent-places");
     notifications().post(note::kMultiPlaceItemManager);
     tour.tapButton("place_btnAuto.png");
     tour.tapButton("msg_giveup_bt00.png");
     tour.stop("give-up");
     match->multiLogoutOtherPlayer();
-    stopAfter(tour, 0.1, "opponent-left");
+    tour.stopAfter(0.1, "opponent-left");
 });
 
 const Area kOpponentGivesUp("two-player", [](Tour& tour) {
     OfflineMatch match(tour, {.mode = Mode::TwoPlayer});
     match.toRoll();
     notifications().post(note::kMultiGiveUpResponse);
-    stopAfter(tour, 1.1, "opponent-gave-up");
+    tour.stopAfter(1.1, "opponent-gave-up");
 });
 
 const Area kWin("result", [](Tour& tour) {
@@ -237,19 +231,19 @@ const Area kWin("result", [](Tour& tour) {
     match.finish(Side::Player, 123'450);
     CommData::sharedObject().serverFetchUserLevelInfoUpdate(22, 700, 1000);
     notifications().post(note::kCompletedGameEndCheck);
-    stopAfter(tour, 2.3, "win-counting");
-    stopAfter(tour, 1.5, "win");
+    tour.stopAfter(2.3, "win-counting");
+    tour.stopAfter(1.5, "win");
     tour.tapButton("win_btn_exit.png");
-    stopAfter(tour, 1, "high-score");
+    tour.stopAfter(1, "high-score");
 });
 
 const Area kLoss("result", [](Tour& tour) {
     OfflineMatch match(tour, {.mode = Mode::Guest});
     match.toRoll();
     match.finish(Side::Enemy, 1000);
-    stopAfter(tour, 1, "guest-loss");
+    tour.stopAfter(1, "guest-loss");
     tour.tapButton("win_btn_exit.png");
-    stopAfter(tour, 0.2, "guest-exit");
+    tour.stopAfter(0.2, "guest-exit");
 });
 
 } // namespace

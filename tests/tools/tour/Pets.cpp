@@ -7,33 +7,27 @@
 namespace pomo::tour {
 namespace {
 
-void stopAfter(Tour& tour, double seconds, std::string_view name)
-{
-    tour.advance(seconds);
-    tour.stop(name);
-}
-
 const Area kSlotsAndMixing("pets", [](Tour& tour) {
     givePets(tour, {{4}, {2}, {5, 0}, {8}, {4}, {5, 1}, {5, 2}, {5, 3}, {5, 4}, {9, 9}});
     tour.toHome();
     openPets(tour);
     tour.tapButton("petch_bt_party01.png");
-    stopAfter(tour, 0.5, "placing");
+    tour.stopAfter(0.5, "placing");
     tapCheerSlot(tour, 9);
     tour.advance(0.5);
     tapCheerSlot(tour, 0);
-    stopAfter(tour, 0.5, "cheering");
+    tour.stopAfter(0.5, "cheering");
 
     tapAndSettle(tour, "petset_btn.png");
-    stopAfter(tour, 0.5, "sets");
+    tour.stopAfter(0.5, "sets");
     tour.turnWheel(kCanvasCentre, -1100);
-    stopAfter(tour, 0.5, "sets-of-ten");
+    tour.stopAfter(0.5, "sets-of-ten");
     tour.pressBack();
     tour.advance(0.5);
     tapAndSettle(tour, "petch_bt_petlist.png");
-    stopAfter(tour, 0.5, "album");
+    tour.stopAfter(0.5, "album");
     tour.tap(fromCentre(-213, 15));
-    stopAfter(tour, 0.5, "card");
+    tour.stopAfter(0.5, "card");
     tapAndSettle(tour, "petch_board_bt01.png");
     tour.pressBack();
     tour.advance(0.5);
@@ -41,26 +35,26 @@ const Area kSlotsAndMixing("pets", [](Tour& tour) {
     tapPetRow(tour, 4);
     tapAndSettle(tour, "petch_bt_party03.png");
     tapPetRow(tour, 3);
-    stopAfter(tour, 0.5, "mix-refused");
+    tour.stopAfter(0.5, "mix-refused");
     tapPetRow(tour, 1);
-    stopAfter(tour, 0.5, "mix");
+    tour.stopAfter(0.5, "mix");
     tour.server().scriptDraws({0});
     tour.tapButton("petch_bt_unionstart.png");
-    stopAfter(tour, 2.9, "mix-success");
+    tour.stopAfter(2.9, "mix-success");
 });
 
 const Area kBoxes("pets", [](Tour& tour) {
     tour.toHome();
     openPets(tour);
-    stopAfter(tour, 0.5, "none");
+    tour.stopAfter(0.5, "none");
     for (const auto& [button, name] :
          {std::pair("petch_bt01.png", "box"), std::pair("petch_bt02.png", "premium-box")}) {
         tapAndSettle(tour, button);
         tapAndSettle(tour, "comon_btn_ok.png");
-        stopAfter(tour, 0.5, name);
+        tour.stopAfter(0.5, name);
         tour.tap(fromCentre(84, 68));
-        stopAfter(tour, 1.9, std::string(name) + "-bursting");
-        stopAfter(tour, 1.5, std::string(name) + "-opened");
+        tour.stopAfter(1.9, std::string(name) + "-bursting");
+        tour.stopAfter(1.5, std::string(name) + "-opened");
         tapAndSettle(tour, "petch_btn_close.png");
     }
 });

@@ -7,16 +7,10 @@
 namespace pomo::tour {
 namespace {
 
-void stopAfter(Tour& tour, double seconds, std::string_view name)
-{
-    tour.advance(seconds);
-    tour.stop(name);
-}
-
 void open(Tour& tour, std::string_view button, std::string_view name)
 {
     tour.tapButton(button);
-    stopAfter(tour, 1, name);
+    tour.stopAfter(1, name);
 }
 
 void close(Tour& tour)
@@ -43,7 +37,7 @@ void toHomeWellOff(Tour& tour)
 const Area kStores("shops", [](Tour& tour) {
     toHomeWellOff(tour);
     tour.tap(*tour.buttons("main_btn_plus.png").front());
-    stopAfter(tour, 0.5, "gold");
+    tour.stopAfter(0.5, "gold");
     open(tour, "goldshop_bt_buy.png", "too-few-rubies");
     open(tour, "comon_btn_ok.png", "rubies");
     close(tour);
@@ -51,7 +45,7 @@ const Area kStores("shops", [](Tour& tour) {
 
     open(tour, "main_btn_shop.png", "blankets");
     tour.turnWheel(kCanvasCentre, -1250);
-    stopAfter(tour, 0.5, "blankets-locked");
+    tour.stopAfter(0.5, "blankets-locked");
     close(tour);
 
     open(tour, "rubygift_btn.png", "ad");
@@ -73,14 +67,14 @@ const Area kPomos("shops", [](Tour& tour) {
     toHomeWellOff(tour);
     open(tour, "main_btn_pomo.png", "pomos");
     tour.tap(showcase::shelfPlace(3));
-    stopAfter(tour, 0.7, "pomo-for-sale");
+    tour.stopAfter(0.7, "pomo-for-sale");
     tour.tap(showcase::shelfPlace(4));
     open(tour, "upg_bt_noneselect.png", "pomo-in-use");
 
     tour.server().scriptDraws({0, 99});
     open(tour, "upg_bt_power.png", "upgrade");
     open(tour, "upgResult_btn_power.png", "upgrading");
-    stopAfter(tour, 2.1, "upgrade-success");
+    tour.stopAfter(2.1, "upgrade-success");
     tour.tapButton("upgResult_btn_OK.png");
     tour.advance(0.5);
 
@@ -88,7 +82,7 @@ const Area kPomos("shops", [](Tour& tour) {
     tour.advance(0.5);
     open(tour, "upgResult_btn_off.png", "upgrade-protected");
     tour.tapButton("upgResult_btn_power02.png");
-    stopAfter(tour, 3.1, "upgrade-failure");
+    tour.stopAfter(3.1, "upgrade-failure");
 });
 
 } // namespace

@@ -25,6 +25,12 @@ void Tour::stop(std::string_view name)
     std::cout << path << '\n';
 }
 
+void Tour::stopAfter(double seconds, std::string_view name)
+{
+    advance(seconds);
+    stop(name);
+}
+
 Area::Area(std::string_view name, Walk walk) : name(name), walk(walk)
 {
     areas().push_back(*this);

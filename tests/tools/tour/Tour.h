@@ -15,6 +15,7 @@ public:
 
     /// Saves the screen as "<area>-<name>.png".
     void stop(std::string_view name);
+    void stopAfter(double seconds, std::string_view name);
 
 private:
     std::string m_filePrefix;
