@@ -68,8 +68,9 @@ bool stepHome(GameDriver& game, test::MatchBot& bot)
     if (!director().overlay().children().empty()) {
         game.pressBack();
     } else if (box) {
+        // A box may wait, disabled, behind a game-ready popup that a tutorial has opened.
         tapOneOf(game, {"comon_btn_cancle.png", "popup_btn_close.png"}, box) ||
-            tapOneOf(game, {"comon_btn_ok.png"}, box);
+            tapOneOf(game, {"comon_btn_ok.png"}, box) || tapOneOf(game, {"popup_btn_close.png"});
     } else if (GameMain::current()) {
         if (!tapOneOf(game, {"msg_pause_bt01.png", "highscore_btn_exit.png", "win_btn_exit.png"})) {
             bot.act();
