@@ -106,7 +106,7 @@ void MainPetCheersLayer::BtnPetSlotCallBack(int slot)
 {
     CommSnd::sharedObject().effectPlay("se_pet_02");
     if (m_placing) {
-        if (!selectedPet()->isCheering())
+        if (const auto pet = selectedPet(); pet && !pet->isCheering())
             placeSelectedPet(slot);
         stopPlacing();
         m_strip->settle();
