@@ -68,7 +68,10 @@ Runtime::~Runtime()
     g_services = nullptr;
 }
 
-void atShutdown(std::function<void()> action) { g_services->atShutdown.push_back(std::move(action)); }
+void atShutdown(std::function<void()> action)
+{
+    g_services->atShutdown.push_back(std::move(action));
+}
 
 void reportMissing(std::string_view kind, std::string_view name)
 {
@@ -77,40 +80,94 @@ void reportMissing(std::string_view kind, std::string_view name)
         g_services->platform.onMissing(kind, name);
 }
 
-int randomBelow(int range) { return range > 0 ? g_services->platform.random.next() % range : 0; }
+int randomBelow(int range)
+{
+    return range > 0 ? g_services->platform.random.next() % range : 0;
+}
 
-void seedRandom(std::uint32_t seed) { g_services->platform.random.seed(seed); }
+void seedRandom(std::uint32_t seed)
+{
+    g_services->platform.random.seed(seed);
+}
 
-Language deviceLanguage() { return g_services->platform.language; }
+Language deviceLanguage()
+{
+    return g_services->platform.language;
+}
 
-const Calendar& calendar() { return g_services->platform.calendar; }
+const Calendar& calendar()
+{
+    return g_services->platform.calendar;
+}
 
-Renderer& renderer() { return g_services->platform.renderer; }
+Renderer& renderer()
+{
+    return g_services->platform.renderer;
+}
 
-Audio& audio() { return g_services->platform.audio; }
+Audio& audio()
+{
+    return g_services->platform.audio;
+}
 
-const Files& files() { return g_services->files; }
+const Files& files()
+{
+    return g_services->files;
+}
 
-Settings& settings() { return g_services->settings; }
+Settings& settings()
+{
+    return g_services->settings;
+}
 
-std::shared_ptr<MainThreadQueue> mainThreadQueue() { return g_services->mainThread; }
+std::shared_ptr<MainThreadQueue> mainThreadQueue()
+{
+    return g_services->mainThread;
+}
 
-FontCache& fontCache() { return g_services->fonts; }
+FontCache& fontCache()
+{
+    return g_services->fonts;
+}
 
-NotificationCenter& notifications() { return g_services->notifications; }
+NotificationCenter& notifications()
+{
+    return g_services->notifications;
+}
 
-Scheduler& scheduler() { return g_services->scheduler; }
+Scheduler& scheduler()
+{
+    return g_services->scheduler;
+}
 
-Input& input() { return g_services->input; }
+Input& input()
+{
+    return g_services->input;
+}
 
-ActionRunner& actionRunner() { return g_services->actions; }
+ActionRunner& actionRunner()
+{
+    return g_services->actions;
+}
 
-Director& director() { return g_services->director; }
+Director& director()
+{
+    return g_services->director;
+}
 
-TextureCache& textureCache() { return g_services->textures; }
+TextureCache& textureCache()
+{
+    return g_services->textures;
+}
 
-FrameCache& frameCache() { return g_services->frames; }
+FrameCache& frameCache()
+{
+    return g_services->frames;
+}
 
-HttpClient& http() { return g_services->http; }
+HttpClient& http()
+{
+    return g_services->http;
+}
 
 } // namespace engine

@@ -27,7 +27,6 @@ Ref<Label> makeNumber(int number, float size, Color color, Vec2 anchor = anchor:
 /// A picture that brightens what lies under it.
 Ref<Sprite> makeGlow(std::string_view folder, std::string_view name);
 
-
 /// Blinks a light for ever, after `wait` seconds.
 void LoopLight(Node& light, float wait = 0);
 /// A hop with squash and stretch that ends where it began.

@@ -59,7 +59,14 @@ enum class LobbyZ {
 };
 
 /// The home panel's children.
-enum class HomeTag { DiceCountdown = 1000, Dice, MailBadge = 1400, MissionBar = 3007, MissionText = 3008, Ranking = 4001 };
+enum class HomeTag {
+    DiceCountdown = 1000,
+    Dice,
+    MailBadge = 1400,
+    MissionBar = 3007,
+    MissionText = 3008,
+    Ranking = 4001
+};
 
 /// Where the main buttons stand, for the tutorials to point at.
 namespace mainButton {

@@ -50,7 +50,8 @@ void MainScene::btnDropOut()
     if (isBusy())
         return;
     playClickSound();
-    showConfirm(*this, Text::RemoveAccountWarning, [this] { dropOutProcess(); }, {}, kWarningArea);
+    showConfirm(
+        *this, Text::RemoveAccountWarning, [this] { dropOutProcess(); }, {}, kWarningArea);
 }
 
 void MainScene::dropOutProcess()

@@ -25,13 +25,15 @@ void addLevelupStage(Layer& popup, int level)
     popup.addAt(makePicture(kLevelFolder, "levelup_bg_02.png"), fromCentre(2, 0), 2)->run(forever(blink(1, 4)));
     popup.addAt(makePicture(kLevelFolder, "levelup_bluelight.png"), fromCentre(0, 40), 3);
 
-    const auto character = popup.addAt(makePicture(kLevelFolder, "levelup_character.png"), fromCentre(0, -157), 3, kCharacterTag);
+    const auto character =
+        popup.addAt(makePicture(kLevelFolder, "levelup_character.png"), fromCentre(0, -157), 3, kCharacterTag);
     character->setAnchor(anchor::kBottom);
     character->setScale(0.85f, 0.6f);
 
     const auto [gold, rubies] = levelUpReward(level);
     for (const auto& [amount, y] : {std::pair{gold, -316}, {rubies, -384}})
-        popup.addAt(makeLabel(std::to_string(amount), Font::Display, 32, {170, 200, 240}), fromCentre(30, y), 3)->setShadow();
+        popup.addAt(makeLabel(std::to_string(amount), Font::Display, 32, {170, 200, 240}), fromCentre(30, y), 3)
+            ->setShadow();
 }
 
 void levelup_character(Layer& popup)
@@ -61,9 +63,11 @@ void levelup_title(Layer& popup)
 
 void levelup_label(Layer& popup, int level)
 {
-    const auto number = popup.addAt(makeLabel(std::to_string(level), Font::Display, 120, ink::kOrange), fromCentre(133, 388), 3);
+    const auto number =
+        popup.addAt(makeLabel(std::to_string(level), Font::Display, 120, ink::kOrange), fromCentre(133, 388), 3);
     number->setOpacity(0);
-    number->run(sequence(scaleTo(0.32f, 0.45f), scaleTo(0.12f, 1.1f), scaleTo(0.28f, 0.8f), scaleTo(0, 1.2f), scaleTo(0.08f, 1)));
+    number->run(sequence(scaleTo(0.32f, 0.45f), scaleTo(0.12f, 1.1f), scaleTo(0.28f, 0.8f), scaleTo(0, 1.2f),
+                         scaleTo(0.08f, 1)));
     number->run(sequence(rotateTo(0.32f, 45), rotateTo(0.12f, 0)));
     number->run(sequence(delay(0.28f), fadeIn(0.04f)));
 }
@@ -75,8 +79,11 @@ Ref<Sprite> makeRankBar(std::string_view picture, int friendIndex)
     bar->addAt(makeLabel(std::to_string(friendIndex + 1), Font::Display, 70, ink::kYellow), {76, 112})->setMaxWidth(96);
     bar->addAt(makeProfilePhoto(*entry, {100, 100}), {196, 140});
     bar->addAt(CommUtil::pomoMake(item::kBomb, hat::kGlass, 0.4f), {196, 56});
-    bar->addAt(makeLabel(entry->getText(key::kName), Font::Bold, 32, ink::kAmber, anchor::kRight), {486, 152})->setMaxWidth(210);
-    bar->addAt(makeLabel(CommUtil::commaMake(entry->getInt(key::kWeekScore)), Font::Display, 40, ink::kCream, anchor::kRight), {486, 80})
+    bar->addAt(makeLabel(entry->getText(key::kName), Font::Bold, 32, ink::kAmber, anchor::kRight), {486, 152})
+        ->setMaxWidth(210);
+    bar->addAt(makeLabel(CommUtil::commaMake(entry->getInt(key::kWeekScore)), Font::Display, 40, ink::kCream,
+                         anchor::kRight),
+               {486, 80})
         ->setMaxWidth(210);
     return bar;
 }

@@ -35,7 +35,8 @@ std::string countdownText()
 Ref<Sprite> makeSurplusMark(int dice)
 {
     auto mark = makePicture("main/icon/", "icon_diceNumber.png");
-    mark->addAt(makeLabel(fmt::format("+{}", dice), Font::Display, 21, ink::kOrange), mark->size().centre() + Vec2{0, -6})
+    mark->addAt(makeLabel(fmt::format("+{}", dice), Font::Display, 21, ink::kOrange),
+                mark->size().centre() + Vec2{0, -6})
         ->setMaxWidth(mark->size().width - 12);
     return mark;
 }
@@ -108,7 +109,8 @@ void MainScene::initDiceShop()
     const std::string picture = picturePath(kShopFolder, "diceshop_bt.png");
     const auto buy = addButton(shop, picture, fromCentre(0, -226), [this] { btnBuyDice(); });
     setButtonPicture(*buy, picture, kSoftPress);
-    buy->addAt(makeLabel(std::to_string(kPackRubies), Font::Display, 25, ink::kCream), buy->size().centre() + Vec2{86, 4}, 1);
+    buy->addAt(makeLabel(std::to_string(kPackRubies), Font::Display, 25, ink::kCream),
+               buy->size().centre() + Vec2{86, 4}, 1);
 }
 
 void MainScene::btnBuyDice()

@@ -45,7 +45,8 @@ void MainScene::initWeeklyLayer()
     addShortcut("weekly_option.png", {176, 315}, [this] { btnOptionCallback(); });
     addShortcut("weekly_letterbox.png", {246, 315}, [this] { btnMessageboxCallback(); });
     addShortcut("weekly_dailyquestion.png", {-218, -267}, [this] { btnDailyEventCallback(); });
-    addButton(home, picturePath(kMainFolder, "main_btn_plus.png"), fromCentre(38, 319), [this] { btnDiceBuyCallback(); });
+    addButton(home, picturePath(kMainFolder, "main_btn_plus.png"), fromCentre(38, 319),
+              [this] { btnDiceBuyCallback(); });
 
     addMailBadge(home, 1.2f);
     addMissionBar(home);

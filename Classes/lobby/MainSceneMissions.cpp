@@ -64,7 +64,8 @@ void MainScene::updateMissionProgress()
 
     Node& bar = *home->child(HomeTag::MissionBar);
     bar.stopActions();
-    bar.run(progressFromTo(kFillSeconds, 0, known ? static_cast<float>(progress) / static_cast<float>(target) * 100 : 0));
+    bar.run(
+        progressFromTo(kFillSeconds, 0, known ? static_cast<float>(progress) / static_cast<float>(target) * 100 : 0));
     home->child<Label>(HomeTag::MissionText)->setText(known ? fmt::format("{} ({}/{})", task, progress, target) : "");
 
     if (!data.getCheckChangeDailyMission())

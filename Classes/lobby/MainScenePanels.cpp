@@ -27,8 +27,9 @@ Layer& MainScene::addPanel(Panel which, const std::string& background)
     Layer& added = *child(LobbyTag::Panels)->add(make<Layer>(), 0, which);
     added.addAt(make<Sprite>(background), kPanelCentre, 0, kPanelBackgroundTag);
     if (which != Panel::Home)
-        addButton(added, picturePath(kMainFolder, "popup_btn_close.png"), kPanelClose, [this] { btnClosePopupCallback(); },
-                  kCloseButtonZ);
+        addButton(
+            added, picturePath(kMainFolder, "popup_btn_close.png"), kPanelClose, [this] { btnClosePopupCallback(); },
+            kCloseButtonZ);
     return added;
 }
 

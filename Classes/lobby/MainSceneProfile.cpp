@@ -27,18 +27,24 @@ void addIdentity(Layer& profile, const Dictionary& entry)
 {
     const std::string hat = entry.getText(key::kPomoType);
     profile.addAt(makeProfilePhoto(entry, {80, 84}), fromCentre(-236, 246), kPhotoZ);
-    profile.addAt(makeLabel(entry.getText(key::kName), Font::Bold, 28, ink::kCream, anchor::kLeft), fromCentre(-100, 246), kDetailZ)
+    profile
+        .addAt(makeLabel(entry.getText(key::kName), Font::Bold, 28, ink::kCream, anchor::kLeft), fromCentre(-100, 246),
+               kDetailZ)
         ->setMaxWidth(370);
-    profile.addAt(CommUtil::pomoMakeWithAnimation(entry.getText(key::kBlanketType), hat, 0.75f), fromCentre(-186, 122), kDetailZ);
-    profile.addAt(makePicture("main/upgrade/", fmt::format("upg_pomoname_{}.png", hat)), fromCentre(-186, 22), kDetailZ)
+    profile.addAt(CommUtil::pomoMakeWithAnimation(entry.getText(key::kBlanketType), hat, 0.75f), fromCentre(-186, 122),
+                  kDetailZ);
+    profile
+        .addAt(makePicture("main/upgrade/", fmt::format("upg_pomoname_{}.png", hat)), fromCentre(-186, 22), kDetailZ)
         ->setScale(0.8f);
 }
 
 void addItems(Layer& profile, const Dictionary& entry)
 {
     for (int slot = 0; slot < kItemSlotCount; ++slot) {
-        profile.addAt(CommUtil::itemSlotMake(entry.getText(key::kBlanketType), 1), fromCentre(-228 + 82 * slot, -84), kDetailZ);
-        profile.addAt(CommUtil::itemSlotMake(entry.getText(key::kItemSlots[slot]), 1), fromCentre(68 + 82 * slot, -84), kDetailZ);
+        profile.addAt(CommUtil::itemSlotMake(entry.getText(key::kBlanketType), 1), fromCentre(-228 + 82 * slot, -84),
+                      kDetailZ);
+        profile.addAt(CommUtil::itemSlotMake(entry.getText(key::kItemSlots[slot]), 1), fromCentre(68 + 82 * slot, -84),
+                      kDetailZ);
     }
 }
 
@@ -65,7 +71,8 @@ void addFigures(Layer& profile, const Dictionary& entry)
         {plain(key::kBronzeMedals), 30, ink::kOrange, anchor::kCentre, {-64, -256}, 44},
     };
     for (const auto& [value, size, color, anchor, offset, room] : figures)
-        profile.addAt(makeLabel(value, Font::Display, size, color, anchor), fromCentre(offset), kDetailZ)->setMaxWidth(room);
+        profile.addAt(makeLabel(value, Font::Display, size, color, anchor), fromCentre(offset), kDetailZ)
+            ->setMaxWidth(room);
 }
 
 } // namespace
@@ -105,8 +112,9 @@ void MainScene::initBossProfile(Layer& profile)
     if (data.getTodayBossPomoCompleted())
         profile.addAt(makePicture(kWeeklyFolder, "weekly_list_btn_bossClear.png"), kBossAction, kBossDetailZ);
     else
-        addButton(profile, picturePath(kFolder, "profile_btn_fight.png"), kBossAction,
-                  [this] { initBossGameReadyCallBack(); }, kButtonZ);
+        addButton(
+            profile, picturePath(kFolder, "profile_btn_fight.png"), kBossAction,
+            [this] { initBossGameReadyCallBack(); }, kButtonZ);
 }
 
 void MainScene::loadProfileWithType(Panel which, Layer& profile)
@@ -116,11 +124,13 @@ void MainScene::loadProfileWithType(Panel which, Layer& profile)
     addItems(profile, *entry);
     addFigures(profile, *entry);
     if (which == Panel::OwnProfile)
-        addButton(profile, picturePath(kFolder, "profile_btn_close_set.png"), kAction,
-                  [this] { btnSetDefChangeCallback(); }, kButtonZ);
+        addButton(
+            profile, picturePath(kFolder, "profile_btn_close_set.png"), kAction, [this] { btnSetDefChangeCallback(); },
+            kButtonZ);
     else
-        addButton(profile, picturePath(kFolder, "profile_btn_fight.png"), kAction, [this] { btnGameReadyCallback(); },
-                  kButtonZ);
+        addButton(
+            profile, picturePath(kFolder, "profile_btn_fight.png"), kAction, [this] { btnGameReadyCallback(); },
+            kButtonZ);
 }
 
 void MainScene::reloadProfile()

@@ -32,14 +32,14 @@ void MainScene::reloadRank()
 
     CommData& data = CommData::sharedObject();
     const bool google = data.getLoginTYPE() == eLoginTYPE::Google;
-    m_ranking.reload =
-        request(*this, {.send = [&data, google](CommNet&) { google ? data.rankingUserList_Req() : data.ranklistRefresh(); },
-                        .reply = note::kMainReloadRankCompleted,
-                        .onReply = [this] { mainReloadRankCompleted(); },
-                        .error = google ? note::kErrorFriendList : note::kErrorRankingList,
-                        .indicator = Indicator::None,
-                        .message = std::nullopt,
-                        .onFailure = [this] { rankingReloadEnded(); }});
+    m_ranking.reload = request(
+        *this, {.send = [&data, google](CommNet&) { google ? data.rankingUserList_Req() : data.ranklistRefresh(); },
+                .reply = note::kMainReloadRankCompleted,
+                .onReply = [this] { mainReloadRankCompleted(); },
+                .error = google ? note::kErrorFriendList : note::kErrorRankingList,
+                .indicator = Indicator::None,
+                .message = std::nullopt,
+                .onFailure = [this] { rankingReloadEnded(); }});
 }
 
 void MainScene::mainReloadRankCompleted()
@@ -171,7 +171,8 @@ void MainScene::progressScoreRecover(Text message)
 
 void MainScene::rankingPointUpdateCompleted(const std::string& message)
 {
-    showRetry(*this, message, [this] { reloadRankNotification(); }, kRefillTextArea);
+    showRetry(
+        *this, message, [this] { reloadRankNotification(); }, kRefillTextArea);
 }
 
 } // namespace pomo

@@ -22,10 +22,15 @@ MainNotice::MainNotice(int position)
     removeCloseBtn();
 
     const Size board = m_board->size();
-    addButton(*m_board, picturePath(kFolder, "notice_btn_x.png"), {34, board.height - 34}, [this] { removePopupLayer(); }, kButtonZ);
-    addButton(*m_board, picturePath(kFolder, "notice_btn_nosee.png"), {board.width - 93, 39}, [this] { neverShowAgain(); }, kButtonZ);
+    addButton(
+        *m_board, picturePath(kFolder, "notice_btn_x.png"), {34, board.height - 34}, [this] { removePopupLayer(); },
+        kButtonZ);
+    addButton(
+        *m_board, picturePath(kFolder, "notice_btn_nosee.png"), {board.width - 93, 39}, [this] { neverShowAgain(); },
+        kButtonZ);
 
-    const auto link = addButton(*m_board, picturePath("roll/", "roll_back.png"), board.centre(), [this] { openLink(); }, kLinkZ);
+    const auto link = addButton(
+        *m_board, picturePath("roll/", "roll_back.png"), board.centre(), [this] { openLink(); }, kLinkZ);
     link->setOpacity(0);
     stretchTo(*link, {board.width, board.height - kButtonMargins});
 }

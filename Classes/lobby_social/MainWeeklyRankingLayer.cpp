@@ -37,7 +37,8 @@ MainWeeklyRankingLayer::MainWeeklyRankingLayer()
     content().addAt(makePicture(kFolder, "rankweek_bg02.png"), fromCentre(0, -10));
     content().addAt(makePicture(kFolder, "rankweek_bg.png"), kCanvasCentre);
     addPlayer();
-    addButton(content(), picturePath(kFolder, "comon_btn_ok.png"), fromCentre(161, -383), [this] { removePopupLayer(); }, 10);
+    addButton(
+        content(), picturePath(kFolder, "comon_btn_ok.png"), fromCentre(161, -383), [this] { removePopupLayer(); }, 10);
     weeklyRankTable();
     runAfter(0.01f, [this] { showReward(CommData::sharedObject().getPlayerRank()); });
 }
@@ -52,12 +53,15 @@ void MainWeeklyRankingLayer::addPlayer()
 {
     const CommData& data = CommData::sharedObject();
     const auto player = data.getPlayerDic();
-    content().addAt(CommUtil::pomoMakeWithAnimation(player->getText(key::kBlanketType), player->getText(key::kPomoType), 0.65f, Idle::Blink),
+    content().addAt(CommUtil::pomoMakeWithAnimation(player->getText(key::kBlanketType), player->getText(key::kPomoType),
+                                                    0.65f, Idle::Blink),
                     fromCentre(-150, 216), kDetailZ, kPomoTag);
     content().addAt(makeLabel(std::to_string(data.getUserLevel()), Font::ExtraBold, 24, ink::kMint, anchor::kLeft),
                     fromCentre(-113, 295), kDetailZ);
     const std::string nickname = data.platformGetUserInfoDictionary()->getText(key::kNickname);
-    content().addAt(makeLabel(nickname, Font::ExtraBold, 24, ink::kMint), fromCentre(-150, 90), kDetailZ)->setMaxWidth(220);
+    content()
+        .addAt(makeLabel(nickname, Font::ExtraBold, 24, ink::kMint), fromCentre(-150, 90), kDetailZ)
+        ->setMaxWidth(220);
 }
 
 void MainWeeklyRankingLayer::weeklyRankTable()
@@ -113,7 +117,8 @@ void MainWeeklyRankingLayer::stampMedal(int rank, Node& ribbon, Node& ribbonText
     for (const auto& [offset, wait] : kSparkles)
         addHidden("highscore/", "highscore_light.png", offset)
             ->run(sequence(delay(wait), parallel(rotateTo(0.48f, 90), sequence(fadeIn(0.24f), fadeOut(0.24f)))));
-    CommUtil::particleMake(*medal, particlePath("apperance_particle.plist"), 0.56f, 0.2f, {156, 170}, 60, rank != 2, kBurstTag, 3);
+    CommUtil::particleMake(*medal, particlePath("apperance_particle.plist"), 0.56f, 0.2f, {156, 170}, 60, rank != 2,
+                           kBurstTag, 3);
 }
 
 void MainWeeklyRankingLayer::raisePlainMedal(int rank, Node& ribbon, Node& ribbonText)

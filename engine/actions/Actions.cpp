@@ -50,9 +50,15 @@ private:
     Callback<Node&> m_function;
 };
 
-float mix(double from, double to, double t) { return static_cast<float>(t >= 1 ? to : from + (to - from) * t); }
+float mix(double from, double to, double t)
+{
+    return static_cast<float>(t >= 1 ? to : from + (to - from) * t);
+}
 
-std::uint8_t mixChannel(int from, int to, double t) { return static_cast<std::uint8_t>(std::clamp(std::lround(mix(from, to, t)), 0L, 255L)); }
+std::uint8_t mixChannel(int from, int to, double t)
+{
+    return static_cast<std::uint8_t>(std::clamp(std::lround(mix(from, to, t)), 0L, 255L));
+}
 
 /// Moves by differences, so that moves which run together add up.
 auto travel(double dx, double dy, float height, int hops)
@@ -87,11 +93,20 @@ Action& Action::operator=(Action other) noexcept
     return *this;
 }
 
-float Action::duration() const { return static_cast<float>(m_step->duration()); }
+float Action::duration() const
+{
+    return static_cast<float>(m_step->duration());
+}
 
-Action moveBy(float seconds, Vec2 offset) { return arcBy(seconds, offset, 0); }
+Action moveBy(float seconds, Vec2 offset)
+{
+    return arcBy(seconds, offset, 0);
+}
 
-Action moveTo(float seconds, Vec2 position) { return arcTo(seconds, position, 0); }
+Action moveTo(float seconds, Vec2 position)
+{
+    return arcTo(seconds, position, 0);
+}
 
 Action arcBy(float seconds, Vec2 offset, float height, int hops)
 {
@@ -107,12 +122,17 @@ Action arcTo(float seconds, Vec2 position, float height, int hops)
     });
 }
 
-Action scaleTo(float seconds, float scale) { return scaleTo(seconds, scale, scale); }
+Action scaleTo(float seconds, float scale)
+{
+    return scaleTo(seconds, scale, scale);
+}
 
 Action scaleTo(float seconds, float scaleX, float scaleY)
 {
     return tween(seconds, [=](Node& start) {
-        return [=, x = start.scaleX(), y = start.scaleY()](Node& node, double t) { node.setScale(mix(x, scaleX, t), mix(y, scaleY, t)); };
+        return [=, x = start.scaleX(), y = start.scaleY()](Node& node, double t) {
+            node.setScale(mix(x, scaleX, t), mix(y, scaleY, t));
+        };
     });
 }
 
@@ -144,15 +164,22 @@ Action fadeTo(float seconds, int opacity)
     });
 }
 
-Action fadeIn(float seconds) { return fadeTo(seconds, 255); }
+Action fadeIn(float seconds)
+{
+    return fadeTo(seconds, 255);
+}
 
-Action fadeOut(float seconds) { return fadeTo(seconds, 0); }
+Action fadeOut(float seconds)
+{
+    return fadeTo(seconds, 0);
+}
 
 Action tintTo(float seconds, Color color)
 {
     return tween(seconds, [=](Node& start) {
         return [=, from = start.color()](Node& node, double t) {
-            node.setColor({mixChannel(from.r, color.r, t), mixChannel(from.g, color.g, t), mixChannel(from.b, color.b, t)});
+            node.setColor(
+                {mixChannel(from.r, color.r, t), mixChannel(from.g, color.g, t), mixChannel(from.b, color.b, t)});
         };
     });
 }
@@ -160,7 +187,9 @@ Action tintTo(float seconds, Color color)
 Action blink(float seconds, int times)
 {
     return tween(seconds, [=](Node& start) {
-        return [=, wasVisible = start.isVisible()](Node& node, double t) { node.setVisible(t >= 1 ? wasVisible : std::fmod(t * times, 1.0) > 0.5); };
+        return [=, wasVisible = start.isVisible()](Node& node, double t) {
+            node.setVisible(t >= 1 ? wasVisible : std::fmod(t * times, 1.0) > 0.5);
+        };
     });
 }
 
@@ -171,7 +200,8 @@ Action animate(std::vector<Ref<SpriteFrame>> frames, float secondsPerFrame)
         return [frames, sprite = dynamic_cast<Sprite*>(&start), shown = frames->size()](Node&, double t) mutable {
             if (!sprite || frames->empty())
                 return;
-            const auto index = std::min(static_cast<std::size_t>(t * static_cast<double>(frames->size())), frames->size() - 1);
+            const auto index =
+                std::min(static_cast<std::size_t>(t * static_cast<double>(frames->size())), frames->size() - 1);
             if (std::exchange(shown, index) != index && (*frames)[index])
                 sprite->setFrame((*frames)[index]);
         };
@@ -196,12 +226,24 @@ Action delay(float seconds)
     return tween(seconds, [](Node&) { return [](Node&, double) {}; });
 }
 
-Action show() { return call([](Node& node) { node.setVisible(true); }); }
+Action show()
+{
+    return call([](Node& node) { node.setVisible(true); });
+}
 
-Action hide() { return call([](Node& node) { node.setVisible(false); }); }
+Action hide()
+{
+    return call([](Node& node) { node.setVisible(false); });
+}
 
-Action call(Callback<Node&> function) { return makeAction<Call>(std::move(function)); }
+Action call(Callback<Node&> function)
+{
+    return makeAction<Call>(std::move(function));
+}
 
-Action removeSelf() { return call([](Node& node) { node.removeFromParent(); }); }
+Action removeSelf()
+{
+    return call([](Node& node) { node.removeFromParent(); });
+}
 
 } // namespace engine

@@ -80,7 +80,9 @@ private:
 
 class Repeat final : public CopyableStep<Repeat> {
 public:
-    Repeat(double duration, Turn turn, double times) : CopyableStep(duration), m_turn(std::move(turn)), m_times(times) {}
+    Repeat(double duration, Turn turn, double times) : CopyableStep(duration), m_turn(std::move(turn)), m_times(times)
+    {
+    }
 
     void start(Node&) override
     {
@@ -90,7 +92,8 @@ public:
 
     void advanceTo(Performance& performance, double seconds) override
     {
-        while (m_done < m_times && m_turn.advanceTo(performance, m_done > 0 ? seconds - m_done * m_turn.duration() : seconds)) {
+        while (m_done < m_times &&
+               m_turn.advanceTo(performance, m_done > 0 ? seconds - m_done * m_turn.duration() : seconds)) {
             m_turn.rewind();
             ++m_done;
             if (m_times == kEndless && m_turn.duration() == 0)
@@ -108,13 +111,17 @@ class Ease final : public CopyableStep<Ease> {
 public:
     using Curve = double (*)(double t, double rate);
 
-    Ease(Action action, Curve curve, float rate) : CopyableStep(action.step().duration()), m_action(std::move(action)), m_curve(curve), m_rate(rate) {}
+    Ease(Action action, Curve curve, float rate)
+        : CopyableStep(action.step().duration()), m_action(std::move(action)), m_curve(curve), m_rate(rate)
+    {
+    }
 
     void start(Node& node) override { m_action.step().start(node); }
 
     void advanceTo(Performance& performance, double seconds) override
     {
-        m_action.step().advanceTo(performance, seconds >= duration() ? duration() : m_curve(seconds / duration(), m_rate) * duration());
+        m_action.step().advanceTo(
+            performance, seconds >= duration() ? duration() : m_curve(seconds / duration(), m_rate) * duration());
     }
 
 private:
@@ -171,21 +178,33 @@ Action repeat(Action action, int times)
     return makeAction<Repeat>(duration, Turn(std::move(action)), times);
 }
 
-Action forever(Action action) { return makeAction<Repeat>(kEndless, Turn(std::move(action)), kEndless); }
+Action forever(Action action)
+{
+    return makeAction<Repeat>(kEndless, Turn(std::move(action)), kEndless);
+}
 
 Action easeIn(Action action, float rate)
 {
-    return makeAction<Ease>(std::move(action), [](double t, double power) { return std::pow(t, power); }, rate);
+    return makeAction<Ease>(
+        std::move(action), [](double t, double power) { return std::pow(t, power); }, rate);
 }
 
-Action easeOut(Action action, float rate) { return easeIn(std::move(action), 1 / rate); }
+Action easeOut(Action action, float rate)
+{
+    return easeIn(std::move(action), 1 / rate);
+}
 
 Action easeInOut(Action action, float rate)
 {
-    const auto curve = [](double t, double power) { return t < 0.5 ? std::pow(2 * t, power) / 2 : 1 - std::pow(2 - 2 * t, power) / 2; };
+    const auto curve = [](double t, double power) {
+        return t < 0.5 ? std::pow(2 * t, power) / 2 : 1 - std::pow(2 - 2 * t, power) / 2;
+    };
     return makeAction<Ease>(std::move(action), curve, rate);
 }
 
-Action bounceOut(Action action) { return makeAction<Ease>(std::move(action), &bounce, 0); }
+Action bounceOut(Action action)
+{
+    return makeAction<Ease>(std::move(action), &bounce, 0);
+}
 
 } // namespace engine

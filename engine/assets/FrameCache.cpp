@@ -10,7 +10,10 @@
 
 namespace engine {
 
-SpriteFrame::SpriteFrame(Ref<Texture> texture, Rect rect) : texture(std::move(texture)), rect(rect), size(rect.size), name(this->texture->name()) {}
+SpriteFrame::SpriteFrame(Ref<Texture> texture, Rect rect)
+    : texture(std::move(texture)), rect(rect), size(rect.size), name(this->texture->name())
+{
+}
 
 Ref<SpriteFrame> SpriteFrame::fromFile(const std::string& path)
 {
@@ -41,7 +44,8 @@ void FrameCache::addSheet(const std::string& plistPath)
     m_state->sheets.insert(plistPath);
     for (const auto& [name, numbers] : *frames) {
         int x = 0, y = 0, width = 0, height = 0, left = 0, top = 0, fullWidth = 0, fullHeight = 0;
-        if (std::sscanf(numbers.asText().c_str(), "%d %d %d %d %d %d %d %d", &x, &y, &width, &height, &left, &top, &fullWidth, &fullHeight) != 8)
+        if (std::sscanf(numbers.asText().c_str(), "%d %d %d %d %d %d %d %d", &x, &y, &width, &height, &left, &top,
+                        &fullWidth, &fullHeight) != 8)
             continue;
         auto frame = make<SpriteFrame>(texture, Rect{{x, y}, {width, height}});
         frame->size = {fullWidth, fullHeight};
@@ -59,6 +63,9 @@ Ref<SpriteFrame> FrameCache::frame(const std::string& name) const
     return nullptr;
 }
 
-void FrameCache::purge() { *m_state = {}; }
+void FrameCache::purge()
+{
+    *m_state = {};
+}
 
 } // namespace engine

@@ -21,7 +21,8 @@ Rect Transform::apply(const Rect& rect) const
     const Vec2 corner = apply(rect.origin);
     const Vec2 along{a * rect.size.width, b * rect.size.width};
     const Vec2 up{c * rect.size.height, d * rect.size.height};
-    return {{corner.x + std::min(along.x, 0.0f) + std::min(up.x, 0.0f), corner.y + std::min(along.y, 0.0f) + std::min(up.y, 0.0f)},
+    return {{corner.x + std::min(along.x, 0.0f) + std::min(up.x, 0.0f),
+             corner.y + std::min(along.y, 0.0f) + std::min(up.y, 0.0f)},
             {std::abs(along.x) + std::abs(up.x), std::abs(along.y) + std::abs(up.y)}};
 }
 
@@ -31,7 +32,12 @@ Transform Transform::inverse() const
     if (!invertible())
         return {0, 0, 0, 0, kFarAway, kFarAway};
     const float determinant = a * d - b * c;
-    return {d / determinant, -b / determinant, -c / determinant, a / determinant, (c * ty - d * tx) / determinant, (b * tx - a * ty) / determinant};
+    return {d / determinant,
+            -b / determinant,
+            -c / determinant,
+            a / determinant,
+            (c * ty - d * tx) / determinant,
+            (b * tx - a * ty) / determinant};
 }
 
 } // namespace engine

@@ -42,21 +42,45 @@ Value::Value(Ref<Dictionary> dictionary)
         m_data = std::move(dictionary);
 }
 
-bool Value::isNull() const { return std::holds_alternative<std::monostate>(m_data); }
+bool Value::isNull() const
+{
+    return std::holds_alternative<std::monostate>(m_data);
+}
 
-bool Value::isBool() const { return std::holds_alternative<bool>(m_data); }
+bool Value::isBool() const
+{
+    return std::holds_alternative<bool>(m_data);
+}
 
-bool Value::isInt() const { return std::holds_alternative<int>(m_data); }
+bool Value::isInt() const
+{
+    return std::holds_alternative<int>(m_data);
+}
 
-bool Value::isDouble() const { return std::holds_alternative<double>(m_data); }
+bool Value::isDouble() const
+{
+    return std::holds_alternative<double>(m_data);
+}
 
-bool Value::isText() const { return std::holds_alternative<std::string>(m_data); }
+bool Value::isText() const
+{
+    return std::holds_alternative<std::string>(m_data);
+}
 
-bool Value::asBool(bool fallback) const { return getOr(m_data, fallback); }
+bool Value::asBool(bool fallback) const
+{
+    return getOr(m_data, fallback);
+}
 
-int Value::asInt(int fallback) const { return getOr(m_data, fallback); }
+int Value::asInt(int fallback) const
+{
+    return getOr(m_data, fallback);
+}
 
-double Value::asDouble(double fallback) const { return isInt() ? asInt() : getOr(m_data, fallback); }
+double Value::asDouble(double fallback) const
+{
+    return isInt() ? asInt() : getOr(m_data, fallback);
+}
 
 const std::string& Value::asText() const
 {
@@ -64,9 +88,15 @@ const std::string& Value::asText() const
     return isText() ? std::get<std::string>(m_data) : empty;
 }
 
-Ref<Array> Value::asArray() const { return getOr(m_data, Ref<Array>{}); }
+Ref<Array> Value::asArray() const
+{
+    return getOr(m_data, Ref<Array>{});
+}
 
-Ref<Dictionary> Value::asDictionary() const { return getOr(m_data, Ref<Dictionary>{}); }
+Ref<Dictionary> Value::asDictionary() const
+{
+    return getOr(m_data, Ref<Dictionary>{});
+}
 
 Ref<Array> Array::of(std::initializer_list<Value> values)
 {
@@ -75,11 +105,20 @@ Ref<Array> Array::of(std::initializer_list<Value> values)
     return array;
 }
 
-const Value& Array::at(int index) const { return index >= 0 && index < count() ? m_values[index] : kNothing; }
+const Value& Array::at(int index) const
+{
+    return index >= 0 && index < count() ? m_values[index] : kNothing;
+}
 
-Ref<Dictionary> Array::dictionaryAt(int index) const { return at(index).asDictionary(); }
+Ref<Dictionary> Array::dictionaryAt(int index) const
+{
+    return at(index).asDictionary();
+}
 
-void Array::add(Value value) { m_values.push_back(std::move(value)); }
+void Array::add(Value value)
+{
+    m_values.push_back(std::move(value));
+}
 
 void Array::removeAt(int index)
 {
@@ -102,7 +141,10 @@ Ref<Dictionary> Dictionary::copy() const
     return dictionary;
 }
 
-bool Dictionary::has(std::string_view key) const { return &get(key) != &kNothing; }
+bool Dictionary::has(std::string_view key) const
+{
+    return &get(key) != &kNothing;
+}
 
 const Value& Dictionary::get(std::string_view key) const
 {

@@ -8,7 +8,8 @@ Quad Quad::over(const Rect& rect, const Transform& toWorld, const Texture* textu
               {toWorld.apply(Vec2{rect.right(), rect.bottom()}), {1, 1}},
               {toWorld.apply(Vec2{rect.right(), rect.top()}), {1, 0}},
               {toWorld.apply(Vec2{rect.left(), rect.top()}), {0, 0}}}},
-            texture, color};
+            texture,
+            color};
 }
 
 } // namespace engine

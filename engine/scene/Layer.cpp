@@ -21,6 +21,9 @@ ColorLayer::ColorLayer(Color color, Size size)
     Node::setOpacity(color.a);
 }
 
-void ColorLayer::draw(Renderer& renderer, const Transform& toWorld) { renderer.draw(Quad::over({{}, size()}, toWorld, nullptr, tintAndOpacity())); }
+void ColorLayer::draw(Renderer& renderer, const Transform& toWorld)
+{
+    renderer.draw(Quad::over({{}, size()}, toWorld, nullptr, tintAndOpacity()));
+}
 
 } // namespace engine

@@ -41,7 +41,8 @@ void Node::attach(Node* child, std::optional<Number> z, std::optional<Number> ta
 void Node::insertByZ(Ref<Node> child)
 {
     child->m_arrival = ++m_arrivals;
-    const auto place = std::ranges::upper_bound(m_children, child->m_z, {}, [](const Ref<Node>& node) { return node->m_z; });
+    const auto place =
+        std::ranges::upper_bound(m_children, child->m_z, {}, [](const Ref<Node>& node) { return node->m_z; });
     m_children.insert(place, std::move(child));
 }
 
@@ -51,7 +52,10 @@ Node* Node::findChild(int tag) const
     return found != m_children.end() ? found->get() : nullptr;
 }
 
-bool Node::isWithin(const Node& ancestor) const { return this == &ancestor || (m_parent && m_parent->isWithin(ancestor)); }
+bool Node::isWithin(const Node& ancestor) const
+{
+    return this == &ancestor || (m_parent && m_parent->isWithin(ancestor));
+}
 
 void Node::detach()
 {
@@ -174,15 +178,30 @@ Transform Node::toParent(float widthFactor) const
     return transform;
 }
 
-Transform Node::worldTransform() const { return m_parent ? m_parent->worldTransform() * toParent() : toParent(); }
+Transform Node::worldTransform() const
+{
+    return m_parent ? m_parent->worldTransform() * toParent() : toParent();
+}
 
-Rect Node::boundingBox() const { return toParent().apply(Rect{{}, size()}); }
+Rect Node::boundingBox() const
+{
+    return toParent().apply(Rect{{}, size()});
+}
 
-Rect Node::worldBox() const { return worldTransform().apply(Rect{{}, size()}); }
+Rect Node::worldBox() const
+{
+    return worldTransform().apply(Rect{{}, size()});
+}
 
-Vec2 Node::toWorld(Vec2 local) const { return worldTransform().apply(local); }
+Vec2 Node::toWorld(Vec2 local) const
+{
+    return worldTransform().apply(local);
+}
 
-Vec2 Node::toLocal(Vec2 world) const { return worldTransform().inverse().apply(world); }
+Vec2 Node::toLocal(Vec2 world) const
+{
+    return worldTransform().inverse().apply(world);
+}
 
 bool Node::isHit(Vec2 world) const
 {
@@ -195,11 +214,20 @@ bool Node::isHit(Vec2 world) const
     return true;
 }
 
-bool Node::isShown() const { return m_onStage && m_visible && (!m_parent || m_parent->isShown()); }
+bool Node::isShown() const
+{
+    return m_onStage && m_visible && (!m_parent || m_parent->isShown());
+}
 
-void Node::setOpacity(int opacity) { m_color.a = static_cast<std::uint8_t>(std::clamp(opacity, 0, 255)); }
+void Node::setOpacity(int opacity)
+{
+    m_color.a = static_cast<std::uint8_t>(std::clamp(opacity, 0, 255));
+}
 
-void Node::setColor(Color color) { m_color = {color.r, color.g, color.b, m_color.a}; }
+void Node::setColor(Color color)
+{
+    m_color = {color.r, color.g, color.b, m_color.a};
+}
 
 void Node::run(Action action, Number tag)
 {
@@ -215,7 +243,8 @@ void Node::stopActions()
 
 void Node::stopAction(Number tag)
 {
-    std::erase_if(m_actions, [tag](const auto& running) { return running->performance.stopped = running->tag == tag.value; });
+    std::erase_if(m_actions,
+                  [tag](const auto& running) { return running->performance.stopped = running->tag == tag.value; });
 }
 
 bool Node::hasAction(Number tag) const
@@ -223,38 +252,72 @@ bool Node::hasAction(Number tag) const
     return std::ranges::any_of(m_actions, [tag](const auto& running) { return running->tag == tag.value; });
 }
 
-void Node::runAfter(float seconds, Callback<Node&> function) { run(sequence(delay(seconds), call(std::move(function)))); }
+void Node::runAfter(float seconds, Callback<Node&> function)
+{
+    run(sequence(delay(seconds), call(std::move(function))));
+}
 
-void Node::every(std::string_view key, float interval, Callback<float> tick) { scheduler().every(*this, key, interval, std::move(tick), &m_onStage); }
+void Node::every(std::string_view key, float interval, Callback<float> tick)
+{
+    scheduler().every(*this, key, interval, std::move(tick), &m_onStage);
+}
 
-void Node::after(std::string_view key, float seconds, Callback<float> tick) { scheduler().after(*this, key, seconds, std::move(tick), &m_onStage); }
+void Node::after(std::string_view key, float seconds, Callback<float> tick)
+{
+    scheduler().after(*this, key, seconds, std::move(tick), &m_onStage);
+}
 
-void Node::unschedule(std::string_view key) { scheduler().unschedule(*this, key); }
+void Node::unschedule(std::string_view key)
+{
+    scheduler().unschedule(*this, key);
+}
 
-void Node::unscheduleAll() { scheduler().unscheduleAll(*this); }
+void Node::unscheduleAll()
+{
+    scheduler().unscheduleAll(*this);
+}
 
-bool Node::isScheduled(std::string_view key) const { return scheduler().isScheduled(*this, key); }
+bool Node::isScheduled(std::string_view key) const
+{
+    return scheduler().isScheduled(*this, key);
+}
 
-void Node::observe(std::string_view name, Callback<const Value&> handler) { notifications().observe(*this, name, std::move(handler)); }
+void Node::observe(std::string_view name, Callback<const Value&> handler)
+{
+    notifications().observe(*this, name, std::move(handler));
+}
 
-void Node::forget(std::string_view name) { notifications().forget(*this, name); }
+void Node::forget(std::string_view name)
+{
+    notifications().forget(*this, name);
+}
 
-void Node::forgetAll() { notifications().forgetAll(*this); }
+void Node::forgetAll()
+{
+    notifications().forgetAll(*this);
+}
 
-Ref<Listener> Node::listenToTouches(TouchHandlers handlers) { return input().addTouchListener(*this, std::move(handlers)); }
+Ref<Listener> Node::listenToTouches(TouchHandlers handlers)
+{
+    return input().addTouchListener(*this, std::move(handlers));
+}
 
 Ref<Listener> Node::swallowTouches()
 {
     return listenToTouches({.began = [](const Touch&) { return true; }});
 }
 
-Ref<Listener> Node::listenToBackKey(std::function<void()> released) { return input().addBackKeyListener(*this, std::move(released)); }
+Ref<Listener> Node::listenToBackKey(std::function<void()> released)
+{
+    return input().addBackKeyListener(*this, std::move(released));
+}
 
 void Node::visit(Renderer& renderer, const Transform& parentToWorld)
 {
     if (!m_visible || m_scale.x == 0 || m_scale.y == 0)
         return;
-    const Transform toWorld = parentToWorld * toParent(m_flipAngle == 0 ? 1 : std::cos(m_flipAngle * kRadiansPerDegree));
+    const Transform toWorld =
+        parentToWorld * toParent(m_flipAngle == 0 ? 1 : std::cos(m_flipAngle * kRadiansPerDegree));
     if (m_clips)
         renderer.pushClip(toWorld.apply(Rect{{}, size()}));
 

@@ -18,7 +18,9 @@ struct Range {
 
     Range() = default;
     Range(const Dictionary& description, const std::string& key, float fallback = 0)
-        : value(description.getFloat(key, fallback)), variance(description.getFloat(key + "Variance")) {}
+        : value(description.getFloat(key, fallback)), variance(description.getFloat(key + "Variance"))
+    {
+    }
 };
 
 /// A quality that a particle changes evenly over its life.
@@ -27,7 +29,8 @@ struct Change {
     std::optional<Range> end;
 
     Change() = default;
-    Change(const Dictionary& description, const std::string& name, float fallback) : start(description, "start" + name, fallback)
+    Change(const Dictionary& description, const std::string& name, float fallback)
+        : start(description, "start" + name, fallback)
     {
         if (description.has("end" + name))
             end.emplace(description, "end" + name);
@@ -86,7 +89,8 @@ Particles::Particles(const std::string& path) : m_path(path), m_description(std:
     made.drag = {*file, "drag"};
     made.rotation = {*file, "rotation"};
     made.spin = {*file, "spin"};
-    made.changes = {{{*file, "Size", 16}, {*file, "Red", 1}, {*file, "Green", 1}, {*file, "Blue", 1}, {*file, "Alpha", 1}}};
+    made.changes = {
+        {{*file, "Size", 16}, {*file, "Red", 1}, {*file, "Green", 1}, {*file, "Blue", 1}, {*file, "Alpha", 1}}};
     m_duration = file->getFloat("duration", kEndless);
     m_blend = file->getBool("additive") ? Blend::Additive : Blend::Normal;
 }
@@ -137,7 +141,8 @@ void Particles::advance(float seconds)
 {
     for (Particle& particle : m_particles) {
         particle.age += seconds;
-        particle.velocity = (particle.velocity + particle.gravity * seconds) * std::max(1 - particle.drag * seconds, 0.0f);
+        particle.velocity =
+            (particle.velocity + particle.gravity * seconds) * std::max(1 - particle.drag * seconds, 0.0f);
         particle.position += particle.velocity * seconds;
         particle.rotation += particle.spin * seconds;
     }
@@ -163,15 +168,19 @@ void Particles::draw(Renderer& renderer, const Transform& toWorld)
     const Texture& texture = *m_description->texture;
     const float aspect = texture.size().height / texture.size().width;
     for (const Particle& particle : m_particles) {
-        const auto channel = [&](Quality quality, int tint) { return static_cast<std::uint8_t>(std::clamp(particle.now(quality), 0.0f, 1.0f) * static_cast<float>(tint)); };
+        const auto channel = [&](Quality quality, int tint) {
+            return static_cast<std::uint8_t>(std::clamp(particle.now(quality), 0.0f, 1.0f) * static_cast<float>(tint));
+        };
         const Color tint = tintAndOpacity();
         const float width = std::max(particle.now(kSize), 0.0f);
         const float cosine = std::cos(particle.rotation * kRadiansPerDegree);
         const float sine = std::sin(particle.rotation * kRadiansPerDegree);
         const Transform birthplace{toWorld.a, toWorld.b, toWorld.c, toWorld.d, particle.origin.x, particle.origin.y};
 
-        Quad quad = Quad::over(Rect::around({}, {width, width * aspect}), birthplace * Transform{cosine, -sine, sine, cosine, particle.position.x, particle.position.y}, &texture,
-                               {channel(kRed, tint.r), channel(kGreen, tint.g), channel(kBlue, tint.b), channel(kAlpha, tint.a)});
+        Quad quad = Quad::over(
+            Rect::around({}, {width, width * aspect}),
+            birthplace * Transform{cosine, -sine, sine, cosine, particle.position.x, particle.position.y}, &texture,
+            {channel(kRed, tint.r), channel(kGreen, tint.g), channel(kBlue, tint.b), channel(kAlpha, tint.a)});
         quad.blend = m_blend;
         renderer.draw(quad);
     }

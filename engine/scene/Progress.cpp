@@ -5,7 +5,10 @@
 
 namespace engine {
 
-void Progress::setPercent(float percent) { m_percent = percent > 0 ? std::min(percent, 100.0f) : 0; }
+void Progress::setPercent(float percent)
+{
+    m_percent = percent > 0 ? std::min(percent, 100.0f) : 0;
+}
 
 void Progress::draw(Renderer& renderer, const Transform& toWorld)
 {

@@ -12,6 +12,9 @@ void RenderTexture::capture(Node& root)
     renderer().drawInto(*m_texture, [&] { root.visit(renderer(), {}); });
 }
 
-Rect RenderTexture::textureRect(const Rect& onCanvas) const { return {{onCanvas.left(), m_texture->size().height - onCanvas.top()}, onCanvas.size}; }
+Rect RenderTexture::textureRect(const Rect& onCanvas) const
+{
+    return {{onCanvas.left(), m_texture->size().height - onCanvas.top()}, onCanvas.size};
+}
 
 } // namespace engine

@@ -2,11 +2,17 @@
 
 namespace engine {
 
-Sprite::Sprite() { setAnchor(anchor::kCentre); }
+Sprite::Sprite()
+{
+    setAnchor(anchor::kCentre);
+}
 
 Sprite::Sprite(const std::string& path) : Sprite(SpriteFrame::fromFile(path)) {}
 
-Sprite::Sprite(Ref<SpriteFrame> frame) : Sprite() { setFrame(std::move(frame)); }
+Sprite::Sprite(Ref<SpriteFrame> frame) : Sprite()
+{
+    setFrame(std::move(frame));
+}
 
 Sprite::Sprite(const Ref<Texture>& texture) : Sprite()
 {
@@ -14,11 +20,20 @@ Sprite::Sprite(const Ref<Texture>& texture) : Sprite()
         setTexture(texture, {{}, texture->size()});
 }
 
-Ref<Sprite> Sprite::fromSheet(const std::string& frameName) { return make<Sprite>(frameCache().frame(frameName)); }
+Ref<Sprite> Sprite::fromSheet(const std::string& frameName)
+{
+    return make<Sprite>(frameCache().frame(frameName));
+}
 
-void Sprite::setPicture(const std::string& path) { setFrame(SpriteFrame::fromFile(path)); }
+void Sprite::setPicture(const std::string& path)
+{
+    setFrame(SpriteFrame::fromFile(path));
+}
 
-void Sprite::setSheetFrame(const std::string& frameName) { setFrame(frameCache().frame(frameName)); }
+void Sprite::setSheetFrame(const std::string& frameName)
+{
+    setFrame(frameCache().frame(frameName));
+}
 
 void Sprite::setFrame(Ref<SpriteFrame> frame)
 {
@@ -38,7 +53,10 @@ void Sprite::setTexture(const Ref<Texture>& texture, Rect rect)
     setFrame(std::move(frame));
 }
 
-std::string_view Sprite::pictureName() const { return m_frame ? m_frame->name : std::string_view{}; }
+std::string_view Sprite::pictureName() const
+{
+    return m_frame ? m_frame->name : std::string_view{};
+}
 
 void Sprite::draw(Renderer& renderer, const Transform& toWorld)
 {
@@ -49,7 +67,8 @@ void Sprite::draw(Renderer& renderer, const Transform& toWorld)
 void Sprite::drawPart(Renderer& renderer, const Transform& toWorld, const Rect& part) const
 {
     if (!part.size.empty())
-        drawPart(renderer, toWorld, {{part.origin, {part.right(), part.bottom()}, {part.right(), part.top()}, {part.left(), part.top()}}});
+        drawPart(renderer, toWorld,
+                 {{part.origin, {part.right(), part.bottom()}, {part.right(), part.top()}, {part.left(), part.top()}}});
 }
 
 void Sprite::drawPart(Renderer& renderer, const Transform& toWorld, const std::array<Vec2, 4>& corners) const
@@ -60,8 +79,11 @@ void Sprite::drawPart(Renderer& renderer, const Transform& toWorld, const std::a
     for (std::size_t i = 0; i < corners.size(); ++i) {
         const Vec2 corner = corners[i];
         const Vec2 inPart = corner - frame.offset;
-        const Vec2 placed{m_flippedX ? frame.size.width - corner.x : corner.x, m_flippedY ? frame.size.height - corner.y : corner.y};
-        quad.corners[i] = {toWorld.apply(placed), {(frame.rect.left() + inPart.x) / sheet.width, (frame.rect.top() - inPart.y) / sheet.height}};
+        const Vec2 placed{m_flippedX ? frame.size.width - corner.x : corner.x,
+                          m_flippedY ? frame.size.height - corner.y : corner.y};
+        quad.corners[i] = {
+            toWorld.apply(placed),
+            {(frame.rect.left() + inPart.x) / sheet.width, (frame.rect.top() - inPart.y) / sheet.height}};
     }
     renderer.draw(quad);
 }

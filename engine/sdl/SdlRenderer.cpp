@@ -9,7 +9,9 @@ namespace {
 
 SDL_BlendMode premultipliedBlend()
 {
-    static const SDL_BlendMode mode = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    static const SDL_BlendMode mode =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     return mode;
 }
 
@@ -25,7 +27,8 @@ SDL_Color vertexColor(Color color, Blend blend)
 class SdlRenderer::SdlTexture final : public Texture {
 public:
     SdlTexture(const SdlRenderer& owner, int width, int height, SDL_TextureAccess access, bool opaque)
-        : Texture({width, height}), m_owner(owner.watch()), m_handle(SDL_CreateTexture(owner.handle(), SDL_PIXELFORMAT_RGBA32, access, width, height)), m_opaque(opaque)
+        : Texture({width, height}), m_owner(owner.watch()),
+          m_handle(SDL_CreateTexture(owner.handle(), SDL_PIXELFORMAT_RGBA32, access, width, height)), m_opaque(opaque)
     {
         SDL_SetTextureScaleMode(m_handle, SDL_ScaleModeLinear);
     }
@@ -48,7 +51,9 @@ private:
 };
 
 SdlRenderer::SdlRenderer(SDL_Window& window, bool waitForDisplay)
-    : m_renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (waitForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0)))
+    : m_renderer(SDL_CreateRenderer(&window, -1,
+                                    SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
+                                        (waitForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0)))
 {
     if (!m_renderer)
         throw std::runtime_error(std::string("cannot draw with OpenGL: ") + SDL_GetError());
@@ -64,7 +69,8 @@ Ref<Texture> SdlRenderer::makeTexture(const Image& image)
 
 Ref<Texture> SdlRenderer::makeTarget(Size size)
 {
-    return make<SdlTexture>(*this, static_cast<int>(size.width), static_cast<int>(size.height), SDL_TEXTUREACCESS_TARGET, false);
+    return make<SdlTexture>(*this, static_cast<int>(size.width), static_cast<int>(size.height),
+                            SDL_TEXTUREACCESS_TARGET, false);
 }
 
 void SdlRenderer::drawFrame(Size canvas, const std::function<void()>& paint)
@@ -122,7 +128,9 @@ void SdlRenderer::draw(const Quad& quad)
 
     const int first = static_cast<int>(m_vertices.size());
     for (const auto& [position, uv] : quad.corners) {
-        m_vertices.push_back({{position.x * m_pixelsPerPoint.x, (m_canvas.height - position.y) * m_pixelsPerPoint.y}, color, {std::clamp(uv.x, 0.0f, 1.0f), std::clamp(uv.y, 0.0f, 1.0f)}});
+        m_vertices.push_back({{position.x * m_pixelsPerPoint.x, (m_canvas.height - position.y) * m_pixelsPerPoint.y},
+                              color,
+                              {std::clamp(uv.x, 0.0f, 1.0f), std::clamp(uv.y, 0.0f, 1.0f)}});
     }
     for (const int corner : {0, 1, 2, 0, 2, 3})
         m_indices.push_back(first + corner);
@@ -138,7 +146,8 @@ void SdlRenderer::flush()
         SDL_SetRenderDrawBlendMode(handle(), m_batchBlend);
     if (onBatch)
         onBatch(m_batchTexture, m_vertices, m_indices);
-    SDL_RenderGeometry(handle(), m_batchTexture, m_vertices.data(), static_cast<int>(m_vertices.size()), m_indices.data(), static_cast<int>(m_indices.size()));
+    SDL_RenderGeometry(handle(), m_batchTexture, m_vertices.data(), static_cast<int>(m_vertices.size()),
+                       m_indices.data(), static_cast<int>(m_indices.size()));
     m_vertices.clear();
     m_indices.clear();
 }
@@ -165,7 +174,9 @@ void SdlRenderer::applyClip()
     }
     const Rect& clip = m_clips.back();
     const auto across = [this](float x) { return static_cast<int>(std::lround(x * m_pixelsPerPoint.x)); };
-    const auto down = [this](float y) { return static_cast<int>(std::lround((m_canvas.height - y) * m_pixelsPerPoint.y)); };
+    const auto down = [this](float y) {
+        return static_cast<int>(std::lround((m_canvas.height - y) * m_pixelsPerPoint.y));
+    };
     SDL_Rect pixels{across(clip.left()), down(clip.top()), 0, 0};
     pixels.w = across(clip.right()) - pixels.x;
     pixels.h = down(clip.bottom()) - pixels.y;

@@ -15,7 +15,10 @@ void expect(const std::string& path)
 
 } // namespace
 
-void Audio::preloadEffect(const std::string& path) { expect(path); }
+void Audio::preloadEffect(const std::string& path)
+{
+    expect(path);
+}
 
 SoundId Audio::playEffect(const std::string& path, float)
 {
@@ -23,6 +26,9 @@ SoundId Audio::playEffect(const std::string& path, float)
     return ++m_lastId;
 }
 
-void Audio::playMusic(const std::string& path, bool) { expect(path); }
+void Audio::playMusic(const std::string& path, bool)
+{
+    expect(path);
+}
 
 } // namespace engine

@@ -4,7 +4,10 @@
 
 namespace engine {
 
-double SystemCalendar::now() const { return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count(); }
+double SystemCalendar::now() const
+{
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
 
 std::tm SystemCalendar::localTime(std::time_t time) const
 {

@@ -133,7 +133,9 @@ private:
         int left = 0;
         while (const CURLMsg* message = curl_multi_info_read(m_multi.get(), &left)) {
             const auto transfer = std::move(m_transfers.extract(message->easy_handle).mapped());
-            m_queue->post(m_watch, [this, id = transfer->id(), response = transfer->finish(message->data.result)] { complete(id, response); });
+            m_queue->post(m_watch, [this, id = transfer->id(), response = transfer->finish(message->data.result)] {
+                complete(id, response);
+            });
             curl_multi_remove_handle(m_multi.get(), transfer->handle());
 
             const std::lock_guard lock(m_mutex);

@@ -25,7 +25,8 @@ void NotificationCenter::observe(const Owner& owner, std::string_view name, Hand
     if (Observer* observer = find(owner, name))
         observer->handler = std::move(handler);
     else
-        m_observers.push_back(std::make_shared<Observer>(Observer{&owner, owner.watch(), std::string(name), std::move(handler)}));
+        m_observers.push_back(
+            std::make_shared<Observer>(Observer{&owner, owner.watch(), std::string(name), std::move(handler)}));
 }
 
 void NotificationCenter::forget(const Owner& owner, std::string_view name)
@@ -42,7 +43,10 @@ void NotificationCenter::forgetAll(const Owner& owner)
     }
 }
 
-bool NotificationCenter::isObserving(const Owner& owner, std::string_view name) const { return find(owner, name) != nullptr; }
+bool NotificationCenter::isObserving(const Owner& owner, std::string_view name) const
+{
+    return find(owner, name) != nullptr;
+}
 
 void NotificationCenter::post(std::string_view name, const Value& payload)
 {

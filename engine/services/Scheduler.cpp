@@ -31,7 +31,8 @@ Scheduler::Timer* Scheduler::find(const Owner& owner, std::string_view key) cons
 
 void Scheduler::every(const Owner& owner, std::string_view key, float interval, Tick tick, const bool* running)
 {
-    Timer made{&owner, owner.watch(), std::string(key), interval, true, std::make_shared<Tick>(std::move(tick)), running};
+    Timer made{&owner, owner.watch(), std::string(key), interval, true, std::make_shared<Tick>(std::move(tick)),
+               running};
     if (Timer* timer = find(owner, key)) {
         made.counted = timer->counted;
         made.sinceTick = timer->sinceTick;
@@ -62,7 +63,10 @@ void Scheduler::unscheduleAll(const Owner& owner)
     }
 }
 
-bool Scheduler::isScheduled(const Owner& owner, std::string_view key) const { return find(owner, key) != nullptr; }
+bool Scheduler::isScheduled(const Owner& owner, std::string_view key) const
+{
+    return find(owner, key) != nullptr;
+}
 
 void Scheduler::advance(double seconds, std::size_t timers)
 {
@@ -109,6 +113,9 @@ MainThreadQueue::Work MainThreadQueue::take()
     return std::exchange(m_work, {});
 }
 
-void runOnMainThread(const Owner& owner, std::function<void()> work) { mainThreadQueue()->post(owner.watch(), std::move(work)); }
+void runOnMainThread(const Owner& owner, std::function<void()> work)
+{
+    mainThreadQueue()->post(owner.watch(), std::move(work));
+}
 
 } // namespace engine

@@ -11,8 +11,8 @@ namespace {
 
 bool isSame(const Value& a, const Value& b)
 {
-    return (a.isBool() && b.isBool() && a.asBool() == b.asBool()) || (a.isInt() && b.isInt() && a.asInt() == b.asInt()) ||
-           (a.isText() && b.isText() && a.asText() == b.asText());
+    return (a.isBool() && b.isBool() && a.asBool() == b.asBool()) ||
+           (a.isInt() && b.isInt() && a.asInt() == b.asInt()) || (a.isText() && b.isText() && a.asText() == b.asText());
 }
 
 bool isTaken(const std::string& path)
@@ -23,7 +23,8 @@ bool isTaken(const std::string& path)
 
 } // namespace
 
-Settings::Settings(const Files& files) : m_files(files), m_path(files.writablePath() + std::string(kFileName)), m_values(files.readPropertyList(m_path))
+Settings::Settings(const Files& files)
+    : m_files(files), m_path(files.writablePath() + std::string(kFileName)), m_values(files.readPropertyList(m_path))
 {
     if (m_values)
         return;

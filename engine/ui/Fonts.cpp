@@ -23,7 +23,8 @@ GlyphMask grown(const GlyphMask& glyph, int radius)
             for (int y = 0; weight > 0 && y < glyph.height; ++y) {
                 for (int x = 0; x < glyph.width; ++x) {
                     auto& target = result.coverage[(y + dy + radius) * result.width + x + dx + radius];
-                    target = std::max(target, static_cast<std::uint8_t>(glyph.coverage[y * glyph.width + x] * weight / 255));
+                    target =
+                        std::max(target, static_cast<std::uint8_t>(glyph.coverage[y * glyph.width + x] * weight / 255));
                 }
             }
         }

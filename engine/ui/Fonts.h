@@ -42,7 +42,10 @@ private:
 
 class FontCache final {
 public:
-    Font& font(const std::string& path, int size) { return m_fonts.try_emplace({path, size}, path, size).first->second; }
+    Font& font(const std::string& path, int size)
+    {
+        return m_fonts.try_emplace({path, size}, path, size).first->second;
+    }
 
 private:
     std::map<std::pair<std::string, int>, Font> m_fonts;

@@ -5,7 +5,8 @@
 
 namespace engine {
 
-Label::Label(std::string text, std::string fontPath, float fontSize) : m_text(std::move(text)), m_style{.font = std::move(fontPath), .size = fontSize}
+Label::Label(std::string text, std::string fontPath, float fontSize)
+    : m_text(std::move(text)), m_style{.font = std::move(fontPath), .size = fontSize}
 {
     setAnchor(anchor::kCentre);
 }
@@ -53,9 +54,15 @@ void Label::setShadow(Color color, Vec2 offset)
     invalidate();
 }
 
-Size Label::size() const { return layout().size(); }
+Size Label::size() const
+{
+    return layout().size();
+}
 
-Rect Label::textRect() const { return layout().textRect(); }
+Rect Label::textRect() const
+{
+    return layout().textRect();
+}
 
 const TextLayout& Label::layout() const
 {

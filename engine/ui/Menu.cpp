@@ -2,7 +2,8 @@
 
 namespace engine {
 
-Button::Button(const Ref<Node>& normal, const Ref<Node>& pressed, Callback<Button&> callback) : m_callback(std::move(callback))
+Button::Button(const Ref<Node>& normal, const Ref<Node>& pressed, Callback<Button&> callback)
+    : m_callback(std::move(callback))
 {
     setAnchor(anchor::kCentre);
     setNormalPicture(normal);
@@ -15,9 +16,15 @@ void Button::setNormalPicture(const Ref<Node>& picture)
     setSize(picture ? picture->size() : Size{});
 }
 
-void Button::setPressedPicture(const Ref<Node>& picture) { replacePicture(m_pressed, picture); }
+void Button::setPressedPicture(const Ref<Node>& picture)
+{
+    replacePicture(m_pressed, picture);
+}
 
-void Button::setDisabledPicture(const Ref<Node>& picture) { replacePicture(m_disabled, picture); }
+void Button::setDisabledPicture(const Ref<Node>& picture)
+{
+    replacePicture(m_disabled, picture);
+}
 
 void Button::replacePicture(Ref<Node>& slot, const Ref<Node>& picture)
 {
@@ -74,10 +81,11 @@ void Button::setColor(Color color)
 Menu::Menu()
 {
     listenToTouches({
-        .began = [this](const Touch& touch) {
-            hold(buttonAt(touch.location));
-            return m_held != nullptr;
-        },
+        .began =
+            [this](const Touch& touch) {
+                hold(buttonAt(touch.location));
+                return m_held != nullptr;
+            },
         .moved = [this](const Touch& touch) { hold(buttonAt(touch.location)); },
         .ended = [this](const Touch& touch) { release(touch.location); },
         .cancelled = [this](const Touch&) { hold(nullptr); },
@@ -85,7 +93,10 @@ Menu::Menu()
     });
 }
 
-Menu::Menu(const Ref<Button>& button) : Menu() { add(button); }
+Menu::Menu(const Ref<Button>& button) : Menu()
+{
+    add(button);
+}
 
 Button* Menu::buttonAt(Vec2 location) const
 {

@@ -13,7 +13,8 @@ constexpr float kCaretWidth = 2;
 
 } // namespace
 
-TextField::TextField(std::string placeholder, std::string fontPath, float fontSize) : Label({}, std::move(fontPath), fontSize), m_placeholder(std::move(placeholder))
+TextField::TextField(std::string placeholder, std::string fontPath, float fontSize)
+    : Label({}, std::move(fontPath), fontSize), m_placeholder(std::move(placeholder))
 {
     setValue({});
 }
@@ -25,7 +26,10 @@ void TextField::setValue(std::string value)
     setOpacity(m_value.empty() ? kPlaceholderOpacity : 255);
 }
 
-void TextField::beginEditing() { input().setFocus(this); }
+void TextField::beginEditing()
+{
+    input().setFocus(this);
+}
 
 void TextField::endEditing()
 {
@@ -33,7 +37,10 @@ void TextField::endEditing()
         input().setFocus(nullptr);
 }
 
-bool TextField::isEditing() const { return input().focus() == this; }
+bool TextField::isEditing() const
+{
+    return input().focus() == this;
+}
 
 void TextField::insert(std::string_view utf8)
 {
@@ -45,7 +52,8 @@ void TextField::insert(std::string_view utf8)
 void TextField::deleteLastCharacter()
 {
     std::size_t length = m_value.size();
-    while (length > 0 && (m_value[--length] & 0xC0) == 0x80) {}
+    while (length > 0 && (m_value[--length] & 0xC0) == 0x80) {
+    }
     setValue(m_value.substr(0, length));
 }
 

@@ -50,7 +50,8 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style) : m_style(
         if (fits() || size <= smallest)
             break;
     }
-    m_size = {style.box.width > 0 ? style.box.width : m_textSize.width, style.box.height > 0 ? style.box.height : m_textSize.height};
+    m_size = {style.box.width > 0 ? style.box.width : m_textSize.width,
+              style.box.height > 0 ? style.box.height : m_textSize.height};
 }
 
 void TextLayout::breakLines(std::u32string_view text)
@@ -112,7 +113,9 @@ int TextLayout::margin() const
 
 Rect TextLayout::textRect() const
 {
-    return {{(m_size.width - m_textSize.width) * shareBefore(m_style.align), (m_size.height - m_textSize.height) * (1 - shareBefore(m_style.valign))}, m_textSize};
+    return {{(m_size.width - m_textSize.width) * shareBefore(m_style.align),
+             (m_size.height - m_textSize.height) * (1 - shareBefore(m_style.valign))},
+            m_textSize};
 }
 
 Rect TextLayout::pictureRect() const
@@ -148,7 +151,8 @@ void TextLayout::stamp(Image& image, int grownBy, Vec2 offset, Color color) cons
 {
     int top = margin() - static_cast<int>(offset.y);
     for (const Line& line : m_lines) {
-        int pen = margin() + static_cast<int>(offset.x + (m_textSize.width - static_cast<float>(line.width)) * shareBefore(m_style.align));
+        int pen = margin() + static_cast<int>(offset.x + (m_textSize.width - static_cast<float>(line.width)) *
+                                                             shareBefore(m_style.align));
         for (const char32_t character : line.characters) {
             const GlyphMask& mask = m_font->mask(character, grownBy);
             const int left = pen + mask.left;
@@ -156,9 +160,12 @@ void TextLayout::stamp(Image& image, int grownBy, Vec2 offset, Color color) cons
             for (int y = std::max(0, -upper); y < std::min(mask.height, image.height - upper); ++y) {
                 for (int x = std::max(0, -left); x < std::min(mask.width, image.width - left); ++x) {
                     const int alpha = mask.coverage[y * mask.width + x] * color.a / 255;
-                    const auto over = [alpha](int ink, int below) { return static_cast<std::uint8_t>((ink * alpha + below * (255 - alpha)) / 255); };
+                    const auto over = [alpha](int ink, int below) {
+                        return static_cast<std::uint8_t>((ink * alpha + below * (255 - alpha)) / 255);
+                    };
                     Color& pixel = image.at(left + x, upper + y);
-                    pixel = {over(color.r, pixel.r), over(color.g, pixel.g), over(color.b, pixel.b), over(255, pixel.a)};
+                    pixel = {over(color.r, pixel.r), over(color.g, pixel.g), over(color.b, pixel.b),
+                             over(255, pixel.a)};
                 }
             }
             pen += m_font->advance(character);

@@ -30,11 +30,15 @@ TEST_F(DiceTest, TheCountdownStandsInTheFirstGapUntilTheRowIsFull)
     EXPECT_EQ(countdown()->text(), "1:05");
     EXPECT_EQ(countdown()->position().x, slotX(3));
 
-    EXPECT_NEAR(game.waitFor("a die", [&] { return diceShown() == 4; }, 70), 65.5, 0.6);
+    EXPECT_NEAR(game.waitFor(
+                    "a die", [&] { return diceShown() == 4; }, 70),
+                65.5, 0.6);
     EXPECT_EQ(countdown()->text(), "8:00");
     EXPECT_EQ(countdown()->position().x, slotX(4));
 
-    EXPECT_NEAR(game.waitFor("the last die", [&] { return diceShown() == 5; }, 490), 480, 1.1);
+    EXPECT_NEAR(game.waitFor(
+                    "the last die", [&] { return diceShown() == 5; }, 490),
+                480, 1.1);
     EXPECT_FALSE(countdown());
     EXPECT_EQ(server.balance(game.userId(), server::Point::Dice), data().getUserDice());
 }

@@ -12,7 +12,8 @@ TEST_F(ProfileTest, AFriendsIsFetchedAfreshAndLeadsToAMatchAgainstHim)
     openRow(kBen);
 
     EXPECT_THAT(server.commands(), ElementsAre(38));
-    EXPECT_THAT(game.labels(lobby().panel(Panel::FriendProfile)), IsSupersetOf({"Sample Ben", "7", "700", "1,234,567"}));
+    EXPECT_THAT(game.labels(lobby().panel(Panel::FriendProfile)),
+                IsSupersetOf({"Sample Ben", "7", "700", "1,234,567"}));
     EXPECT_EQ(game.sprites("item_slip.png").size(), 3u);
     EXPECT_TRUE(game.sprite("item_casket.png"));
 

@@ -78,10 +78,11 @@ TEST_F(NoticeTest, OpenOnesShowInOrderOncePerSignInUntilMarkedNeverAgain)
 
 TEST_F(NoticeTest, ABadListIsSkippedSilently)
 {
-    const server::HttpAnswer answers[]{{500, listOf({notice(1, 1)})},
-                                       {200, "<html>"},
-                                       {200, R"({"list":7})"},
-                                       {200, R"({"list":[null,{},{"seq":"x","is_open":"1"},{"seq":[],"is_open":"1"}]})"}};
+    const server::HttpAnswer answers[]{
+        {500, listOf({notice(1, 1)})},
+        {200, "<html>"},
+        {200, R"({"list":7})"},
+        {200, R"({"list":[null,{},{"seq":"x","is_open":"1"},{"seq":[],"is_open":"1"}]})"}};
     for (const auto& answer : answers) {
         signInTo(answer);
         game.waitForHome();

@@ -50,12 +50,9 @@ TEST_F(RankingListTest, EachRowHasItsOwnButtonWhateverItsCellShowedBefore)
     entryOf(kAnn).set(key::kMessageBlocked, 1);
     ranking().reloadData();
 
-    const std::pair<Row, const char*> cases[]{{kBoss, nullptr},
-                                              {kCoco, "weekly_list_btn_send.png"},
-                                              {kPlayer, "weekly_list_btn_on.png"},
-                                              {kStock, nullptr},
-                                              {kBen, "weekly_list_btn_check.png"},
-                                              {kAnn, "weekly_list_btn_block.png"}};
+    const std::pair<Row, const char*> cases[]{
+        {kBoss, nullptr},  {kCoco, "weekly_list_btn_send.png"}, {kPlayer, "weekly_list_btn_on.png"},
+        {kStock, nullptr}, {kBen, "weekly_list_btn_check.png"}, {kAnn, "weekly_list_btn_block.png"}};
     for (const auto& [index, picture] : cases) {
         const Node* cell = row(index);
         EXPECT_EQ(game.sprite("weekly_list_btn_bossClear.png", cell) != nullptr, index == kBoss);

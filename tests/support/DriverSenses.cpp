@@ -31,14 +31,16 @@ bool shows(const Sprite& sprite, std::string_view picture)
 bool contains(const Node& node, std::string_view picture)
 {
     const auto* sprite = dynamic_cast<const Sprite*>(&node);
-    return (sprite && shows(*sprite, picture)) || std::ranges::any_of(node.children(), [&](const auto& child) { return contains(*child, picture); });
+    return (sprite && shows(*sprite, picture)) ||
+           std::ranges::any_of(node.children(), [&](const auto& child) { return contains(*child, picture); });
 }
 
 bool isTouchable(const Button& button)
 {
     const auto* menu = dynamic_cast<const Menu*>(button.parent());
     const Vec2 centre = button.worldBox().centre();
-    return menu && menu->isEnabled() && button.isEnabled() && button.isHit(centre) && Rect{{}, Driver::kCanvas}.contains(centre);
+    return menu && menu->isEnabled() && button.isEnabled() && button.isHit(centre) &&
+           Rect{{}, Driver::kCanvas}.contains(centre);
 }
 
 void describe(const Node& node, int depth, std::string& text)
@@ -46,7 +48,8 @@ void describe(const Node& node, int depth, std::string& text)
     if (!node.isVisible())
         return;
     const Rect box = node.worldBox();
-    text += fmt::format("{:{}}tag {} z {} at ({:.0f}, {:.0f}) {:.0f}x{:.0f}", "", 2 * depth, node.tag(), node.z(), box.centre().x, box.centre().y, box.size.width, box.size.height);
+    text += fmt::format("{:{}}tag {} z {} at ({:.0f}, {:.0f}) {:.0f}x{:.0f}", "", 2 * depth, node.tag(), node.z(),
+                        box.centre().x, box.centre().y, box.size.width, box.size.height);
     if (const auto* sprite = dynamic_cast<const Sprite*>(&node))
         text += fmt::format(" {}", sprite->pictureName());
     else if (const auto* label = dynamic_cast<const Label*>(&node))
@@ -72,13 +75,17 @@ void Driver::tap(Vec2 point)
     release();
 }
 
-void Driver::tap(const Node& node) { tap(node.worldBox().centre()); }
+void Driver::tap(const Node& node)
+{
+    tap(node.worldBox().centre());
+}
 
 void Driver::tapButton(std::string_view picture)
 {
     // A button that is still flying in would slip from under the finger, so both events land in one frame.
     Button* found = nullptr;
-    waitFor(picture, [&] { return !director().isChangingScene() && (found = button(picture)); }, kButtonPatience);
+    waitFor(
+        picture, [&] { return !director().isChangingScene() && (found = button(picture)); }, kButtonPatience);
     const Vec2 centre = found->worldBox().centre();
     input().touchBegan(centre);
     input().touchEnded(centre);
@@ -135,16 +142,24 @@ std::vector<Sprite*> Driver::sprites(std::string_view picture, const Node* root)
     return found;
 }
 
-Sprite* Driver::sprite(std::string_view picture, const Node* root) const { return firstOf(sprites(picture, root)); }
+Sprite* Driver::sprite(std::string_view picture, const Node* root) const
+{
+    return firstOf(sprites(picture, root));
+}
 
 std::vector<Button*> Driver::buttons(std::string_view picture, const Node* root) const
 {
     auto found = findAll<Button>(root);
-    std::erase_if(found, [&](const Button* candidate) { return !(picture.empty() || contains(*candidate, picture)) || !isTouchable(*candidate); });
+    std::erase_if(found, [&](const Button* candidate) {
+        return !(picture.empty() || contains(*candidate, picture)) || !isTouchable(*candidate);
+    });
     return found;
 }
 
-Button* Driver::button(std::string_view picture, const Node* root) const { return firstOf(buttons(picture, root)); }
+Button* Driver::button(std::string_view picture, const Node* root) const
+{
+    return firstOf(buttons(picture, root));
+}
 
 std::vector<std::string> Driver::labels(const Node* root) const
 {

@@ -29,9 +29,9 @@ struct Blanket {
 };
 
 constexpr Blanket kRows[]{
-    {1, "1000", Text::DescBalloon},       {1, "3000", Text::BlanketShopReturn},  {2, "5000", Text::BlanketShopSlip},
-    {2, "2000", Text::DescSpeed, 8},      {2, "2000", Text::DescHammer, 10},     {2, "2000", Text::DescBomb, 15},
-    {3, "5000", Text::DescFireworks, 18}, {3, "1000", Text::DescFacebook, 20},   {3, "2000", Text::DescPopBread, 25},
+    {1, "1000", Text::DescBalloon},        {1, "3000", Text::BlanketShopReturn}, {2, "5000", Text::BlanketShopSlip},
+    {2, "2000", Text::DescSpeed, 8},       {2, "2000", Text::DescHammer, 10},    {2, "2000", Text::DescBomb, 15},
+    {3, "5000", Text::DescFireworks, 18},  {3, "1000", Text::DescFacebook, 20},  {3, "2000", Text::DescPopBread, 25},
     {3, "2000", Text::DescGiantBread, 30},
 };
 

@@ -64,8 +64,10 @@ void describe(const Package& package)
             {"rs_enemyPannel.png", {250, 60}, Card{kPurple.lighter(0.75), 28, kPurple.darker(0.3)}},
             {"rs_lightBulb.png",
              {80, 100},
-             layers({at({0, 0, 80, 80}, layers({Badge{.color = kGold}, inset(9, Fill{vertical({kWhite, kCream}), 31})})),
-                     at({0, 35, 44, 26}, Card{kOrange, 12, kBrown}), at({0, 36, 36, 22}, Caption{"Lv", 17, kWhite, kNone})})},
+             layers(
+                 {at({0, 0, 80, 80}, layers({Badge{.color = kGold}, inset(9, Fill{vertical({kWhite, kCream}), 31})})),
+                  at({0, 35, 44, 26}, Card{kOrange, 12, kBrown}),
+                  at({0, 36, 36, 22}, Caption{"Lv", 17, kWhite, kNone})})},
             {"rs_bulbGlow.png", {140, 140}, Glow{kGold}},
             {"rs_sparkEff.png", {340, 320}, spark},
             {"rs_vs.png", {140, 110}, Headline{"VS", kRed}},

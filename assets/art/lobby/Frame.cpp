@@ -49,7 +49,8 @@ void header(Canvas& c)
 
 Drawing shore()
 {
-    return layers({at({-250, -532, 44, 44}, Snowflake{kSky.alpha(0.5)}), at({-80, -520, 30, 30}, Snowflake{kSky.alpha(0.4)}),
+    return layers({at({-250, -532, 44, 44}, Snowflake{kSky.alpha(0.5)}),
+                   at({-80, -520, 30, 30}, Snowflake{kSky.alpha(0.4)}),
                    at({90, -538, 36, 36}, Snowflake{kSky.alpha(0.5)})});
 }
 
@@ -88,10 +89,14 @@ Drawing bigPomo(const Pomo& pomo)
 void describe(const Package& package)
 {
     package.folder("main/").add({
-        {"main_background.png", {640, 1136}, layers({Backdrop{.horizon = 0.8, .shore = 0.235}, fairground, shore(), header})},
+        {"main_background.png",
+         {640, 1136},
+         layers({Backdrop{.horizon = 0.8, .shore = 0.235}, fairground, shore(), header})},
         {"main_wheel.png", {100, 100}, pinwheel},
         {"main_cloud.png", {200, 90}, Cloud{}},
-        {"main_btn_plus.png", {48, 48}, Button{.icon = Symbol{Symbol::Plus, kWhite, kGreen.darker(0.7)}, .radius = 999}},
+        {"main_btn_plus.png",
+         {48, 48},
+         Button{.icon = Symbol{Symbol::Plus, kWhite, kGreen.darker(0.7)}, .radius = 999}},
         {"main_btn_pomo.png", kPomoButton, mainButton({"Pomo", "포모"}, kPurple, bigPomo({.hat = "crown"}))},
         {"main_btn_pomoBlink.png", kPomoButton, pomoButtonLight},
         {"main_btn_shop.png", {102, 124}, mainButton({"Blankets", "담요"}, kPink, bigPomo({.blanket = "balloon"}))},
@@ -99,7 +104,8 @@ void describe(const Package& package)
         {"main_btn_start01.png", {136, 136}, mainButton({"PLAY!", "시작!"}, kOrange, twoDice, 34)},
         {"main_btn_start02.png",
          {124, 92},
-         layers({Button{.color = kRed, .radius = 24}, at({0, 17, 96, 44}, rivals), at({0, -19, 104, 28}, Caption{{"2 Players", "둘이 대전"}, 21, kWhite, kRed.darker(0.8)})})},
+         layers({Button{.color = kRed, .radius = 24}, at({0, 17, 96, 44}, rivals),
+                 at({0, -19, 104, 28}, Caption{{"2 Players", "둘이 대전"}, 21, kWhite, kRed.darker(0.8)})})},
         {"main_btn_awayGame.png", {124, 84}, mainButton({"Defense", "방어 기록"}, kBlue, ItemIcon{"shield"}, 20)},
         {"main_live_deco.png", {44, 44}, layers({Glow{kYellow}, [](Canvas& c) { c.fill(twinkle({}, 16), kWhite); }})},
     });

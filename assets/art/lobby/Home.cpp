@@ -21,7 +21,8 @@ void rankingTitle(Canvas& c)
     c.place({-74, 244, 412, 50}, Well{kDeep.darker(0.3).alpha(0.55), 25});
     c.place({-254, 245, 40, 40}, Emoji{"🏆"});
     const bool korean = c.translate({"en", "ko"}) == "ko";
-    c.draw(note(korean ? Box{-191, 244, 80, 34} : Box{-140, 244, 182, 34}, {"Weekly Ranking", "주간 랭킹"}, 24, Align::Left, kYellow));
+    c.draw(note(korean ? Box{-191, 244, 80, 34} : Box{-140, 244, 182, 34}, {"Weekly Ranking", "주간 랭킹"}, 24,
+                Align::Left, kYellow));
 }
 
 Drawing row(Color color, const Drawing& details)
@@ -37,8 +38,9 @@ Drawing scoreField(Color color)
 
 Drawing bossField()
 {
-    return layers({at({-232, 18, 88, 40}, Headline{{"BOSS", "보스"}, kRed}), at({-229, -20, 92, 30}, Well{kDarkWell, 14}),
-                   at({40, -20, 236, 42}, Well{kInk.alpha(0.45), 21}), at({-56, -20, 34, 34}, Ruby{}),
+    return layers({at({-232, 18, 88, 40}, Headline{{"BOSS", "보스"}, kRed}),
+                   at({-229, -20, 92, 30}, Well{kDarkWell, 14}), at({40, -20, 236, 42}, Well{kInk.alpha(0.45), 21}),
+                   at({-56, -20, 34, 34}, Ruby{}),
                    note({58, -20, 188, 32}, {"Win today's prize!", "오늘의 보상에 도전!"}, 21, Align::Left, kYellow)});
 }
 
@@ -77,7 +79,9 @@ void describe(const Package& package)
         {"weekly_letterbox.png", kShortcut, shortcut(kSky, "💌")},
         {"weekly_letterbox_red.png", {30, 30}, Badge{}},
         {"rubygift_btn.png", {140, 52}, Button{.caption = {"Free!", "무료!"}, .color = kPink, .icon = Ruby{}}},
-        {"weekly_dailyquestion.png", {140, 54}, Button{.caption = {"Mission", "미션"}, .color = kGold, .icon = Emoji{"🎯"}, .textSize = 21}},
+        {"weekly_dailyquestion.png",
+         {140, 54},
+         Button{.caption = {"Mission", "미션"}, .color = kGold, .icon = Emoji{"🎯"}, .textSize = 21}},
 
         {"weekly_list_bg.png", kRow, row(kCream, scoreField(kWood))},
         {"weekly_list_bg_player.png", kRow, row(kYellow.lighter(0.25), scoreField(kOrange))},
@@ -87,18 +91,23 @@ void describe(const Package& package)
         {"weekly_list_btn_block.png", kRowButton, rowButton({"No gifts", "수신 거부"}, kSlate, Emoji{"🚫"})},
         {"weekly_list_btn_on.png", kRowButton, rowButton({"Gifts on", "수신 중"}, kBlue, Emoji{"🔔"})},
         {"weekly_list_btn_off.png", kRowButton, rowButton({"Gifts off", "수신 끔"}, kSlate, Emoji{"🔕"})},
-        {"weekly_list_btn_bossClear.png", {104, 104}, turned(-10, inset(4, Badge{{"CLEAR", "격파!"}, kGreen, Badge::Shape::Burst}))},
+        {"weekly_list_btn_bossClear.png",
+         {104, 104},
+         turned(-10, inset(4, Badge{{"CLEAR", "격파!"}, kGreen, Badge::Shape::Burst}))},
     });
     for (int rank = 1; rank <= 3; ++rank)
         weekly.add({{"weekly_medal_" + std::to_string(rank) + ".png", {72, 88}, medal(rank)}});
 
-    package.folder("main/icon/").add({{"icon_diceNumber.png", {54, 44}, at({0, -5, 54, 34}, Card{kCream, 15, kOrange.darker(0.4)})}});
-    package.folder("main/diceshop/").add({
-        {"diceshop_bg.png", kPanelSize, diceShop()},
-        {"diceshop_bt.png",
-         {320, 92},
-         layers({Button{.caption = {"Buy", "구매"}, .color = kGold, .gap = {72, 4, 132, 52}}, at({38, 4, 44, 44}, Ruby{})})},
-    });
+    package.folder("main/icon/")
+        .add({{"icon_diceNumber.png", {54, 44}, at({0, -5, 54, 34}, Card{kCream, 15, kOrange.darker(0.4)})}});
+    package.folder("main/diceshop/")
+        .add({
+            {"diceshop_bg.png", kPanelSize, diceShop()},
+            {"diceshop_bt.png",
+             {320, 92},
+             layers({Button{.caption = {"Buy", "구매"}, .color = kGold, .gap = {72, 4, 132, 52}},
+                     at({38, 4, 44, 44}, Ruby{})})},
+        });
 }
 
 } // namespace art

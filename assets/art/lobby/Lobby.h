@@ -52,7 +52,11 @@ inline Drawing medal(int rank)
         const Point centre{0, box.bottom() + box.w / 2};
         const double w = box.w, top = box.top() - 3;
         for (const double side : {-1.0, 1.0})
-            c.candy(polygon({{side * w * 0.08, top}, {side * w * 0.4, top}, {side * w * 0.16, centre.y}, {-side * w * 0.16, centre.y}}, 2),
+            c.candy(polygon({{side * w * 0.08, top},
+                             {side * w * 0.4, top},
+                             {side * w * 0.16, centre.y},
+                             {-side * w * 0.16, centre.y}},
+                            2),
                     side < 0 ? kBlue : kRed, 2);
         c.place(square(centre, w), disc(medalColor(rank)));
     };

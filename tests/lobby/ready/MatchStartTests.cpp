@@ -74,9 +74,8 @@ TEST_F(MatchStartTest, SlotItemsAreSpentOneByOneBeforeTheSceneChanges)
     EXPECT_TRUE(data().isBossPomoMode());
     EXPECT_THAT(data().getPlayerAddSlots(), ElementsAre("glue", "sweep", "glue"));
     EXPECT_EQ(data().getUserBlanket(), item::kFireworks);
-    EXPECT_FALSE(server.account(game.userId(), [](server::Account& account) {
-        return account.findItem(1003) || account.findItem(1000);
-    }));
+    EXPECT_FALSE(server.account(
+        game.userId(), [](server::Account& account) { return account.findItem(1003) || account.findItem(1000); }));
 }
 
 TEST_F(MatchStartTest, AnItemThatIsRefusedUnansweredOrGoneDoesNotHoldTheMatchUp)
