@@ -64,6 +64,7 @@ void CommNet::closeServerConnect()
 
 void CommNet::didConnectNotification()
 {
+    m_open = {};
     switch (m_session.mode) {
     case Mode::Authentication: return initAuthAction();
     case Mode::GameServer:
@@ -102,6 +103,20 @@ void CommNet::dissConnectNotification()
     } else {
         failConnectNotification();
     }
+}
+
+void CommNet::send(const OpenRequest& asked, std::string_view body)
+{
+    m_open.add(asked);
+    sendWithJson(body);
+}
+
+void CommNet::restartList(Command command, ItemGroup group)
+{
+    m_open.supersede(command, group);
+    // The sign-in is then renewed, on a connection with nothing open.
+    if (m_open.seemOutOfStep() && m_session.mode == Mode::LoggedIn)
+        m_link.close();
 }
 
 void CommNet::initLoginAction()
@@ -209,7 +224,8 @@ void CommNet::dispatch(int command, Reply reply)
     logDebug("[ans {}]!", route->label);
     if (command != replyTo(Authenticate) && reply.getInt("Rtn") == wire::rtn::kDatabaseProblem)
         logDebug("sql problem");
-    if (route->handler)
+    m_answered = m_open.take(command);
+    if (route->handler && !(m_answered && m_answered->superseded))
         (this->*route->handler)(reply);
 }
 

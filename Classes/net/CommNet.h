@@ -3,6 +3,7 @@
 #include "Prelude.h"
 #include "data/Items.h"
 #include "net/Notifications.h"
+#include "net/lobby/OpenRequests.h"
 #include "net/socket/MessageLink.h"
 #include "net/wire/Command.h"
 
@@ -181,11 +182,6 @@ private:
         int page = 0;
     };
 
-    struct GroupFetch {
-        ItemGroup group = ItemGroup::Attack;
-        int page = 0;
-    };
-
     struct GameStart {
         int target = 0;
         int cancels = 0;
@@ -195,7 +191,7 @@ private:
     template <class... Args>
     void request(Command command, fmt::format_string<int, Args...> body, Args&&... args)
     {
-        sendWithJson(fmt::format(body, number(command), std::forward<Args>(args)...));
+        send({command}, fmt::format(body, number(command), std::forward<Args>(args)...));
     }
 
     // CommNet.cpp
@@ -203,6 +199,8 @@ private:
     void failConnectNotification() override;
     void dissConnectNotification() override;
     void dispatch(int command, Reply reply) override;
+    void send(const OpenRequest& asked, std::string_view body);
+    void restartList(Command command, ItemGroup group = {});
     void initLoginAction();
     void renewSignIn();
     void failSignIn(std::string_view name, const Value& payload = {});
@@ -231,6 +229,7 @@ private:
     void responseGiftBuddy(Reply reply);
 
     // lobby/CommNetRanking.cpp
+    void restartRanking();
     void rankingUserList_Ack(Reply reply);
     void responseRanklist(Reply reply);
     void responseUpdateRank(Reply reply);
@@ -250,7 +249,7 @@ private:
     void responsePointInfo(Reply reply);
     void responsePointShopList(Reply reply);
     void responsePointBuy(Reply reply);
-    void requestPriceListWithPage();
+    void requestPriceListWithPage(ItemGroup group, int page);
     void responsePriceList(Reply reply);
     void responseItemBuy(Reply reply);
     void responsePetBuy(Reply reply);
@@ -258,7 +257,7 @@ private:
     void responsePetGacha(Reply reply);
 
     // lobby/CommNetItems.cpp
-    void requestItemListWithPage();
+    void requestItemListWithPage(ItemGroup type, int page);
     void responseItemList(Reply reply);
     void responseItemUse(Reply reply);
     void responseItemUpdate(Reply reply);
@@ -287,12 +286,13 @@ private:
 
     MessageLink m_link;
     Session m_session;
+    OpenRequests m_open;
+    /// What the reply that is being handled answers.
+    std::optional<OpenRequest> m_answered;
 
     // Replies do not repeat what was asked, so the last request of each kind is remembered.
     FriendFetch m_friends;
     PostFetch m_posts;
-    GroupFetch m_prices;
-    GroupFetch m_items;
     GameStart m_gameStart;
     ItemGroup m_buyKind = ItemGroup::Attack;
     ItemGroup m_posKind = ItemGroup::Attack;

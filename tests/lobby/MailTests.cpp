@@ -1,6 +1,7 @@
 #include "data/CommData.h"
 #include "data/ui/CommLoading.h"
 #include "lobby/MainScene.h"
+#include "net/CommNet.h"
 #include "tests/support/GameDriver.h"
 #include "tests/support/TestServer.h"
 
@@ -95,6 +96,22 @@ TEST_F(MailTest, AReceiveThatFailsLeavesTheListUsable)
     EXPECT_THAT(game.buttons(kReceive), IsEmpty());
     EXPECT_EQ(lobby().child<Label>(LobbyTag::Gold)->text(), "20500");
     EXPECT_TRUE(game.button("popup_btn_close.png"));
+}
+
+TEST_F(MailTest, AListThatTheServerHasLostDoesNotSpoilEveryLaterOne)
+{
+    game.toHome();
+    server.ignore(Command::PostList);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        CommNet::sharedObject().requestPostInfo(PostFilter::Mail);
+        game.advance(1);
+    }
+    EXPECT_EQ(server.count(Command::Login), 1);
+
+    game.clearPosted();
+    CommNet::sharedObject().requestPostInfo(PostFilter::Mail);
+    game.advance(1);
+    EXPECT_THAT(game.posted(), testing::Contains(note::kCompletedPostList));
 }
 
 TEST_F(MailTest, AMinuteOfSilenceLeadsBackToTheHomePanel)

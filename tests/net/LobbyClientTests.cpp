@@ -183,13 +183,53 @@ TEST_F(LobbyClient, EachGroupHasItsOwnNames)
         {PetBox, {"completedPetPriceFetch", kFailed, kFailed, kFailed}},
     };
     for (const auto& [group, names] : cases) {
-        net().requestPriceList(group);
-        net().requestItemBuy(group, group, 1);
-        net().requestItemList(group);
-        for (const char* body : {R"({"Cmd":54,"Rtn":2})", R"({"Cmd":54,"Rtn":-1})", R"({"Cmd":56,"Rtn":1})",
-                                 R"({"Cmd":44,"Rtn":0,"Item":[]})", R"({"Cmd":44,"Rtn":-1})"})
+        for (const char* body : {R"({"Cmd":54,"Rtn":2})", R"({"Cmd":54,"Rtn":-1})"}) {
+            net().requestPriceList(group);
             reply(body);
+        }
+        net().requestItemBuy(group, group, 1);
+        reply(R"({"Cmd":56,"Rtn":1})");
+        for (const char* body : {R"({"Cmd":44,"Rtn":0,"Item":[]})", R"({"Cmd":44,"Rtn":-1})"}) {
+            net().requestItemList(group);
+            reply(body);
+        }
         EXPECT_EQ(takePosted(), names);
+    }
+}
+
+TEST_F(LobbyClient, ALatePageGoesToItsOwnList)
+{
+    net().requestItemList(Pomo);
+    net().requestItemList(Attack);
+    reply(R"({"Cmd":44,"Item":[{"lIdx":1,"ItemId":5001}]})");
+    EXPECT_EQ(sent.back(), R"({"Cmd":43,"Page":1,"Type":5})");
+    reply(R"({"Cmd":44,"Rtn":1})");
+    reply(R"({"Cmd":44,"Rtn":2})");
+    EXPECT_THAT(takePosted(), ElementsAre("completedIngameDataFetch", "completedPomoList"));
+    EXPECT_TRUE(store().getServerItemDicAtItemId(Pomo, 5001));
+    EXPECT_THAT(store().getOwnedItems(Attack), IsEmpty());
+
+    net().requestPriceList(Pomo);
+    net().requestPriceList(Attack);
+    reply(R"({"Cmd":54,"ShopItem":[{"ItemId":5001,"Price":70}]})");
+    EXPECT_EQ(store().serverGetPriceWithItemId(Pomo, 5001), 70);
+}
+
+TEST_F(LobbyClient, AListThatIsAskedForAnewDropsTheReplyStillOnItsWay)
+{
+    const std::tuple<int, void (*)(), const char*> cases[]{
+        {44, [] { net().requestItemList(Pet); }, "errorPetList"},
+        {54, [] { net().requestPriceList(Attack); }, "errorIngamePriceFetch"},
+        {60, [] { net().requestPostInfo(PostFilter::Mail); }, "errorPostList"},
+        {32, [] { net().requestRanklist(); }, "errorRankingList"},
+        {30, [] { net().rankingUserList_Req(-1); }, "errorFriendList"},
+    };
+    for (const auto& [command, ask, refusal] : cases) {
+        ask();
+        ask();
+        reply(fmt::format(R"({{"Cmd":{},"Rtn":0}})", command));
+        reply(fmt::format(R"({{"Cmd":{},"Rtn":{}}})", command, command == 30 ? -2 : -1));
+        EXPECT_THAT(takePosted(), ElementsAre(refusal));
     }
 }
 
@@ -319,12 +359,18 @@ TEST_F(LobbyClient, HowTheBytesAreDividedMakesNoDifference)
     std::string stream = wire::makeFrame(R"({"Cmd":broken})", 1);
     for (const std::string& body : kFullReplies)
         stream += wire::makeFrame(body, 1);
+    const auto askForLists = [] {
+        net().requestItemList(Blanket);
+        net().requestPriceList(Attack);
+    };
 
+    askForLists();
     net().reciveJsonData(stream);
     const std::pair atOnce(takePosted(), sent);
     EXPECT_EQ(atOnce.first.back(), "multiplayMatchingSuccess");
 
     startOver();
+    askForLists();
     for (const char byte : stream)
         net().reciveJsonData({&byte, 1});
     EXPECT_EQ(std::pair(takePosted(), sent), atOnce);
@@ -338,8 +384,9 @@ TEST_F(LobbyClient, SurvivesMutatedReplies)
         startOver();
         const auto group = std::array{Attack, Defense, Blanket, Pomo, Pet, PetBox}[round % 6];
         net().requestItemList(group);
-        net().requestItemBuy(group, group, 1);
         net().requestItemUse(group, 1, 2);
+        net().requestPriceList(group);
+        net().requestItemBuy(group, group, 1);
         net().requestMissionUpdate(kDailyMission, 1);
         for (const std::string& body : kFullReplies)
             reply(mutate(body, random));

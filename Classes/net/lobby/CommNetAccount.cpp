@@ -103,7 +103,7 @@ void CommNet::responseGameserverConnect(Reply reply)
     m_gameStart.cancels = 0;
     store().setMergeCount(0);
     for (const std::string& receipt : m_session.receipts)
-        sendWithJson(receipt);
+        send({Command::BuyPoints}, receipt);
 
     post(note::kCompletedGameServerConnect);
     post(note::kStartInGameFailed);

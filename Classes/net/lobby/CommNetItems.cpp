@@ -38,23 +38,27 @@ void clearOwnedList(ItemGroup list)
 
 void CommNet::requestItemList(ItemGroup type)
 {
+    restartList(Command::ItemList, type);
     clearOwnedList(type);
-    m_items = {type};
-    requestItemListWithPage();
+    requestItemListWithPage(type, 0);
 }
 
-void CommNet::requestItemListWithPage()
+void CommNet::requestItemListWithPage(ItemGroup type, int page)
 {
-    request(Command::ItemList, R"({{"Cmd":{},"Page":{},"Type":{}}})", m_items.page++, static_cast<int>(m_items.group));
+    send({Command::ItemList, type, page},
+         fmt::format(R"({{"Cmd":{},"Page":{},"Type":{}}})", number(Command::ItemList), page, static_cast<int>(type)));
 }
 
 void CommNet::responseItemList(Reply reply)
 {
+    if (!m_answered)
+        return;
+    const ItemGroup type = m_answered->group;
     const int outcome = result(reply);
     const Records items = recordsAt(reply, "Item");
-    const ListNames names = namesOf(m_items.group);
+    const ListNames names = namesOf(type);
     if (endsList(outcome, items)) {
-        if (m_items.group == ItemGroup::Blanket)
+        if (type == ItemGroup::Blanket)
             store().serverBlanketItemSort();
         if (names.completed)
             post(names.completed);
@@ -64,8 +68,8 @@ void CommNet::responseItemList(Reply reply)
         return outcome == rtn::kDatabaseProblem && names.failed ? post(names.failed) : postRefusal(Command::ItemList);
 
     for (const auto& item : items)
-        storeOwnedItem(m_items.group, *item);
-    requestItemListWithPage();
+        storeOwnedItem(type, *item);
+    requestItemListWithPage(type, m_answered->page + 1);
 }
 
 void CommNet::requestItemUse(ItemGroup kind, int lIdx, int hIdx)

@@ -68,6 +68,7 @@ void storeMailedPet(const Dictionary& item)
 
 void CommNet::requestPostInfo(PostFilter filter)
 {
+    restartList(Command::PostList);
     store().serverInitPostList();
     m_posts = {filter};
     requestPostWithPage();

@@ -54,8 +54,16 @@ void rebuildFriendsKeepingOutfits()
 
 } // namespace
 
+// Both kinds of ranking, of whichever week, fill the same score list.
+void CommNet::restartRanking()
+{
+    restartList(Command::RankingList);
+    restartList(Command::BuddyRankingList);
+}
+
 void CommNet::rankingUserList_Req(int rankingIdx)
 {
+    restartRanking();
     request(Command::RankingList, R"({{"Cmd":{}, "UserIdx":{}, "Type":1, "RankingIdx":{}}})", store().getUserIdx(),
             rankingIdx);
 }
@@ -86,6 +94,7 @@ void CommNet::rankingUserList_Ack(Reply reply)
 
 void CommNet::requestRanklist()
 {
+    restartRanking();
     request(Command::BuddyRankingList, R"({{"Cmd":{},"Type":1,"PageSize":10 ,"RankingIdx":{}}})",
             m_lastWeekRanking ? std::max(store().getRankingIdx(), 0) - 1 : kCurrentPeriod);
 }

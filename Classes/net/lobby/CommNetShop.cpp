@@ -102,7 +102,7 @@ void CommNet::requestCashBuy(int type, int group, int pos, std::string_view game
         jsonString(CommUtil::UrlEncoding(receiptData)), jsonString(uid), jsonString(userSeq), hseq, market));
     const bool renewingSignIn = m_session.reconnect && m_session.mode != Mode::LoggedIn;
     if (!renewingSignIn)
-        sendWithJson(m_session.receipts.back());
+        send({Command::BuyPoints}, m_session.receipts.back());
 }
 
 void CommNet::responsePointBuy(Reply reply)
@@ -117,22 +117,25 @@ void CommNet::responsePointBuy(Reply reply)
 
 void CommNet::requestPriceList(ItemGroup group)
 {
+    restartList(Command::PriceList, group);
     store().serverInitPriceList(group);
-    m_prices = {group};
-    requestPriceListWithPage();
+    requestPriceListWithPage(group, 0);
 }
 
-void CommNet::requestPriceListWithPage()
+void CommNet::requestPriceListWithPage(ItemGroup group, int page)
 {
-    request(Command::PriceList, R"({{"Cmd":{},"GroupIdx":{}, "Page":{}}})", static_cast<int>(m_prices.group),
-            m_prices.page++);
+    send({Command::PriceList, group, page}, fmt::format(R"({{"Cmd":{},"GroupIdx":{}, "Page":{}}})",
+                                                        number(Command::PriceList), static_cast<int>(group), page));
 }
 
 void CommNet::responsePriceList(Reply reply)
 {
+    if (!m_answered)
+        return;
+    const ItemGroup group = m_answered->group;
     const int outcome = result(reply);
     const Records offers = recordsAt(reply, "ShopItem");
-    const ShopNames* names = namesOf(m_prices.group);
+    const ShopNames* names = namesOf(group);
     if (endsList(outcome, offers)) {
         if (names)
             post(names->pricesFetched);
@@ -142,11 +145,10 @@ void CommNet::responsePriceList(Reply reply)
         return names && names->pricesFailed ? post(names->pricesFailed) : postRefusal(Command::PriceList);
 
     for (const auto& offer : offers) {
-        store().serverAddPriceList(m_prices.group, offer->getInt("PosIdx"), offer->getInt("ItemId"),
-                                   offer->getInt("ItemAmount"), offer->getInt("Price"), offer->getInt("PriceType"),
-                                   offer->getInt("Discount"));
+        store().serverAddPriceList(group, offer->getInt("PosIdx"), offer->getInt("ItemId"), offer->getInt("ItemAmount"),
+                                   offer->getInt("Price"), offer->getInt("PriceType"), offer->getInt("Discount"));
     }
-    requestPriceListWithPage();
+    requestPriceListWithPage(group, m_answered->page + 1);
 }
 
 void CommNet::requestItemBuy(ItemGroup kind, ItemGroup group, int pos)

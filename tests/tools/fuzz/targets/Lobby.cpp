@@ -41,9 +41,9 @@ private:
     static void ask(CommNet& net, ItemGroup group)
     {
         net.requestItemList(group);
+        net.requestItemUse(group, 1, 2);
         net.requestPriceList(group);
         net.requestItemBuy(group, group, 1);
-        net.requestItemUse(group, 1, 2);
         net.requestItemPosUpdate(group, 1, 2, 1);
         net.requestMissionUpdate(static_cast<int>(group), 1);
         net.requestPostInfo(group == ItemGroup::Defense ? PostFilter::DefenseResults : PostFilter::Mail);

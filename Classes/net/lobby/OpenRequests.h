@@ -1,0 +1,35 @@
+#pragma once
+
+#include "data/Items.h"
+#include "net/wire/Command.h"
+
+#include <deque>
+#include <optional>
+
+namespace pomo {
+
+struct OpenRequest {
+    wire::Command command;
+    /// These two tell the pages of the item and price lists apart.
+    ItemGroup group{};
+    int page = 0;
+    /// Its list has been asked for anew, so the reply is of no use.
+    bool superseded = false;
+};
+
+/// The unanswered requests of one connection. A reply does not repeat what was asked, but replies come in order.
+class OpenRequests final {
+public:
+    void add(const OpenRequest& request) { m_requests.push_back(request); }
+    /// The request that a reply with this number answers. Those before it have been passed over, and are forgotten.
+    std::optional<OpenRequest> take(int reply);
+    void supersede(wire::Command command, ItemGroup group);
+    /// A request that the server has lost makes each reply pass for that of the attempt before, however many follow.
+    bool seemOutOfStep() const;
+
+private:
+    std::deque<OpenRequest> m_requests;
+    int m_fruitlessAttempts = 0;
+};
+
+} // namespace pomo
