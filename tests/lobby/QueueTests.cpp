@@ -155,5 +155,22 @@ TEST_F(QueueTest, TheAttendanceBoardStampsTheDaysAndHoldsTheQueueUntilOk)
     EXPECT_EQ(server.count(Command::QuestList), 1);
 }
 
+TEST_F(QueueTest, ABoardThatComesUpBehindAShopLeavesItTheBackKey)
+{
+    game.toHome();
+    game.tap(mainButton::kBlanketShop);
+    game.advance(1);
+    ASSERT_TRUE(lobby().child(LobbyTag::BlanketShop));
+    lobby().add(MainAttendanceCheckLayer::create(1004), LobbyZ::Announcement);
+
+    for (int press = 0; press < 2; ++press) {
+        game.pressBack();
+        game.advance(0.5);
+        EXPECT_FALSE(lobby().child(LobbyTag::BlanketShop));
+        EXPECT_FALSE(boxIsUp());
+    }
+    EXPECT_TRUE(game.button("checkevent_btn01.png"));
+}
+
 } // namespace
 } // namespace pomo::test

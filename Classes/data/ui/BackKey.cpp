@@ -2,6 +2,8 @@
 
 #include "data/ui/CommLoading.h"
 
+#include <algorithm>
+
 namespace pomo {
 
 CKeyboardEvent::~CKeyboardEvent()
@@ -12,6 +14,7 @@ CKeyboardEvent::~CKeyboardEvent()
 void CKeyboardEvent::setKeyboardEvent(Node& node)
 {
     removeBackKeyEvent();
+    m_node = &node;
     m_listener = node.listenToBackKey([this] { onKeyboardReleased(); });
     CBackKeyMgr::get().addBackKeyNode(*this);
 }
@@ -29,6 +32,15 @@ void CKeyboardEvent::removeBackKeyEvent()
     std::exchange(m_listener, nullptr)->remove();
     if (CBackKeyMgr* manager = Singleton<CBackKeyMgr>::existing())
         manager->removeBackKeyNode(*this);
+}
+
+bool CKeyboardEvent::covers(const CKeyboardEvent& other) const
+{
+    for (const Node* branch = m_node; branch; branch = branch->parent()) {
+        if (branch->parent() == other.m_node->parent())
+            return branch->z() > other.m_node->z();
+    }
+    return false;
 }
 
 void CKeyboardEvent::onKeyboardReleased()
@@ -50,6 +62,21 @@ void CBackKeyMgr::removeBackKeyNode(CKeyboardEvent& owner)
     const bool wasTop = isTop(owner);
     std::erase(m_stack, &owner);
     if (wasTop && !m_stack.empty())
+        m_stack.back()->setKeyboardEventEnable(true);
+}
+
+void CBackKeyMgr::sinkBelowCover(CKeyboardEvent& owner)
+{
+    const auto place = std::ranges::find(m_stack, &owner);
+    if (place == m_stack.end())
+        return;
+    const auto cover = std::find_if(m_stack.begin(), place, [&](const auto* other) { return other->covers(owner); });
+    if (cover == place)
+        return;
+    const bool wasTop = isTop(owner);
+    std::rotate(cover, place, place + 1);
+    owner.setKeyboardEventEnable(false);
+    if (wasTop)
         m_stack.back()->setKeyboardEventEnable(true);
 }
 

@@ -4,7 +4,7 @@
 
 namespace pomo {
 
-/// Mixed into a node that wants the back key. Only the latest owner hears it, and nobody under the loading indicator.
+/// Mixed into a node that wants the back key. Only the top owner hears it, and nobody under the loading indicator.
 class CKeyboardEvent {
 public:
     CKeyboardEvent() = default;
@@ -18,12 +18,15 @@ public:
     void setKeyboardEventEnable(bool enabled);
     void removeBackKeyEvent();
     bool isListening() const { return m_listener && m_listener->isEnabled(); }
+    /// Whether this owner's node is, or lies in, a sibling of the other's with a higher z.
+    bool covers(const CKeyboardEvent& other) const;
 
     virtual void onClickBackKey() {}
 
 private:
     void onKeyboardReleased();
 
+    const Node* m_node = nullptr;
     Ref<Listener> m_listener;
 };
 
@@ -33,6 +36,8 @@ public:
 
     void addBackKeyNode(CKeyboardEvent& owner);
     void removeBackKeyNode(CKeyboardEvent& owner);
+    /// For an owner that may have come up behind others: the key stays with what the player sees.
+    void sinkBelowCover(CKeyboardEvent& owner);
     bool isTop(const CKeyboardEvent& owner) const { return !m_stack.empty() && m_stack.back() == &owner; }
     void stackLog() const;
 

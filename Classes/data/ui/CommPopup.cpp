@@ -40,6 +40,11 @@ void CommPopup::initWithPosition(Vec2 start, Vec2 closeButton)
     m_content->run(flyTo({}, 1));
 }
 
+void CommPopup::onEnter()
+{
+    CBackKeyMgr::get().sinkBelowCover(*this);
+}
+
 void CommPopup::removePopupLayer()
 {
     if (std::exchange(m_closing, true))

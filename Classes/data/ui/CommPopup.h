@@ -32,6 +32,7 @@ protected:
     virtual void onClosing() {}
 
 private:
+    void onEnter() final;
     void initWithPosition(Vec2 start, Vec2 closeButton);
 
     Ref<Layer> m_content;

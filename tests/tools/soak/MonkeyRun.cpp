@@ -5,7 +5,6 @@
 #include "data/CommData.h"
 #include "data/ui/CommLoading.h"
 #include "lobby/MainScene.h"
-#include "lobby_social/MainAttendanceCheckLayer.h"
 #include "lobby_social/MainTutorialLayer.h"
 #include "match/GameMain.h"
 #include "net/Notifications.h"
@@ -80,10 +79,7 @@ bool stepHome(GameDriver& game, test::MatchBot& bot)
         tapOneOf(game, {"intro_fbbutton.png", "intro_googlelogin.png"});
     } else if (game.find<MainTutorialLayer>()) {
         tapOneOf(game, {"comon_btn_next.png", "main_btn_start01.png", "main_btn_start02.png", "popup_btn_close.png"});
-    } else if (game.find<MainAttendanceCheckLayer>()) {
-        // Like a tutorial, it keeps the back key also from a shop that it has come up behind.
-        tapOneOf(game, {"checkevent_btn01.png", "popup_btn_close.png"});
-    } else if (!tapOneOf(game, {"rc_btn_close.png", "notice_btn_x.png"})) {
+    } else if (!tapOneOf(game, {"checkevent_btn01.png", "rc_btn_close.png", "notice_btn_x.png"})) {
         game.pressBack();
     }
     idle(game, 0.5);
