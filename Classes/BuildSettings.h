@@ -12,7 +12,7 @@ constexpr std::string_view kServerHost = "127.0.0.1";
 constexpr std::uint16_t kAuthPort = 9090;
 constexpr std::uint16_t kHttpPort = 5001;
 
-// Web pages. For an empty address the desktop host says that there is no page.
+// Web pages. A button whose address is empty does nothing.
 constexpr std::string_view kStorePageUrl = "";
 constexpr std::string_view kCustomerPageUrl = "";
 constexpr std::string_view kPartnerAppUrl = "";

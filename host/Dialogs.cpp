@@ -1,5 +1,6 @@
 #include "host/Dialogs.h"
 
+#include "data/Text.h"
 #include "data/Ui.h"
 
 namespace pomo::host {
@@ -45,23 +46,27 @@ Ref<Dialog> showQuestion(std::string_view board, std::string_view acceptButton, 
     return dialog;
 }
 
+/// Another server's products may be named in a way that we cannot read.
+std::string productName(const std::string& productId)
+{
+    constexpr std::string_view kRubyPack = "ruby_";
+    if (!productId.starts_with(kRubyPack))
+        return productId;
+    return productId.substr(kRubyPack.size()) + ' ' + text(Text::RubiesWord);
+}
+
 } // namespace
 
 void showStoreDialog(const std::string& productId, Answer answer)
 {
     showQuestion("host_store.png", "host_buy.png", std::move(answer))
-        ->addAt(makeLabel(productId, Font::ExtraBold, 24), fromCentre(0, 0))
+        ->addAt(makeLabel(productName(productId), Font::ExtraBold, 24), fromCentre(0, 0))
         ->setMaxWidth(340);
 }
 
 void showAdDialog(Answer answer)
 {
     showQuestion("host_ad.png", "host_watched.png", std::move(answer));
-}
-
-void showNoPageDialog()
-{
-    director().overlay().add(make<Dialog>("host_nopage.png", Answer()))->addChoice("host_close.png", {0, -190}, false);
 }
 
 void showAchievementsDialog(const AchievementSet& unlocked)

@@ -13,8 +13,6 @@ using Answer = std::function<void(bool accepted)>;
 
 void showStoreDialog(const std::string& productId, Answer answer);
 void showAdDialog(Answer answer);
-/// Stands in for the browser when the build has no address for a page.
-void showNoPageDialog();
 void showAchievementsDialog(const AchievementSet& unlocked);
 
 } // namespace pomo::host

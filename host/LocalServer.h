@@ -16,7 +16,7 @@ namespace pomo::host {
 /// the other game closes and takes its server along, this one takes over, on the same accounts.
 class LocalServer final {
 public:
-    /// Throws `std::runtime_error`, with a line fit to show, when something else holds the port.
+    /// Throws `server::ListenError`, with a line fit to show, when something else holds the port.
     LocalServer(const Endpoints& endpoints, const std::string& dataDir, const std::string& package);
     ~LocalServer();
 

@@ -65,8 +65,6 @@ void StandInHost::showVideo()
 
 void StandInHost::openURL(const std::string& url)
 {
-    if (url.empty())
-        return showNoPageDialog();
     if (!url.starts_with("http://") && !url.starts_with("https://"))
         return;
 

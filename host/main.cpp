@@ -6,6 +6,7 @@
 #include "host/Options.h"
 #include "host/StandInHost.h"
 #include "net/startup/GameApplication.h"
+#include "server/network/ListenError.h"
 
 #include <SDL_misc.h>
 
@@ -72,6 +73,10 @@ int main(int argc, char** argv)
 
     try {
         return play(std::get<Options>(parsed)) ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const pomo::server::ListenError& error) {
+        std::cerr << "pomo: " << error.what()
+                  << "; run \"pomo-server --port N\" with a free port, and play with \"--server 127.0.0.1:N\"\n";
+        return EXIT_FAILURE;
     } catch (const std::runtime_error& error) {
         std::cerr << "pomo: " << error.what() << '\n';
         return EXIT_FAILURE;

@@ -3,6 +3,7 @@
 #include "server/Lobby.h"
 #include "server/Relay.h"
 #include "server/network/HttpServer.h"
+#include "server/network/ListenError.h"
 #include "server/network/Listener.h"
 
 #include <future>
@@ -47,7 +48,7 @@ Server::Parts::Parts(const Options& options)
     for (int attempt = 1; !http; ++attempt) {
         try {
             listen(options.bindAddress, options.port);
-        } catch (const std::runtime_error&) {
+        } catch (const ListenError&) {
             if (options.port != 0 || attempt == kFreePortAttempts)
                 throw;
         }
@@ -68,7 +69,7 @@ void Server::Parts::listen(const std::string& address, int port)
                           environment);
         relayPort.emplace(io, asio::ip::tcp::endpoint(ip, 0), Service::Relay, environment);
     } catch (const std::system_error& error) {
-        throw std::runtime_error(fmt::format("cannot listen on {} port {}: {}", address, port, error.code().message()));
+        throw ListenError(fmt::format("cannot listen on {} port {}: {}", address, port, error.code().message()));
     }
     http.emplace(address, wire::httpPortFor(lobbyPort->port()));
 }

@@ -1,4 +1,5 @@
 #include "server/Server.h"
+#include "server/network/ListenError.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -57,6 +58,9 @@ try {
 
     serveUntilInterrupted(options);
     return EXIT_SUCCESS;
+} catch (const pomo::server::ListenError& error) {
+    fmt::print(stderr, "pomo-server: {}; choose another with --port N or --bind ADDR\n", error.what());
+    return EXIT_FAILURE;
 } catch (const std::exception& error) {
     fmt::print(stderr, "pomo-server: {}\n", error.what());
     return EXIT_FAILURE;

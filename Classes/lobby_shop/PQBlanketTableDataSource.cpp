@@ -95,9 +95,7 @@ Size PQBlanketTableDataSource::rowSize(int /*row*/)
 
 Ref<TableCell> PQBlanketTableDataSource::cellAt(TableView& table, int row)
 {
-    auto cell = table.reusableCell<PQBlanketTableCell>();
-    if (!cell)
-        cell = make<PQBlanketTableCell>(rowSize(row).width);
+    auto cell = table.reusableCell<PQBlanketTableCell>(rowSize(row).width);
 
     if (row == shopRow()) {
         cell->showShop();

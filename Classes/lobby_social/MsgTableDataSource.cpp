@@ -55,8 +55,6 @@ Size MsgTableDataSource::rowSize(int /*row*/)
 Ref<TableCell> MsgTableDataSource::cellAt(TableView& table, int row)
 {
     auto cell = table.reusableCell<MsgTableCell>();
-    if (!cell)
-        cell = make<MsgTableCell>();
 
     // A list that is still gliding asks for rows while the store is being refilled.
     if (const auto post = CommData::sharedObject().getPostDicAtIndex(row))

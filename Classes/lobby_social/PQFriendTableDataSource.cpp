@@ -69,8 +69,6 @@ Size PQFriendTableDataSource::rowSize(int /*row*/)
 Ref<TableCell> PQFriendTableDataSource::cellAt(TableView& table, int row)
 {
     auto cell = table.reusableCell<PQFriendTableCell>();
-    if (!cell)
-        cell = make<PQFriendTableCell>();
 
     const int friendIndex = friendInRow(row);
     cell->show(*CommData::sharedObject().getFriendDicAtIndex(friendIndex), friendIndex == selectedIndex);

@@ -18,8 +18,6 @@ Size WeeklyTableDataSource::rowSize(int)
 Ref<TableCell> WeeklyTableDataSource::cellAt(TableView& table, int index)
 {
     auto cell = table.reusableCell<WeeklyTableCell>();
-    if (!cell)
-        cell = make<WeeklyTableCell>();
     if (index == kBossRow)
         cell->showBoss();
     else

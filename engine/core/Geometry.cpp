@@ -4,11 +4,6 @@
 
 namespace engine {
 
-bool Rect::intersects(const Rect& other) const
-{
-    return left() <= other.right() && other.left() <= right() && bottom() <= other.top() && other.bottom() <= top();
-}
-
 Rect Rect::intersection(const Rect& other) const
 {
     const Vec2 low{std::max(left(), other.left()), std::max(bottom(), other.bottom())};

@@ -70,7 +70,6 @@ struct Rect {
 
     /// Edges count as inside.
     constexpr bool contains(Vec2 p) const { return p.x >= left() && p.x <= right() && p.y >= bottom() && p.y <= top(); }
-    bool intersects(const Rect& other) const;
     Rect intersection(const Rect& other) const;
 };
 

@@ -42,11 +42,6 @@ Value::Value(Ref<Dictionary> dictionary)
         m_data = std::move(dictionary);
 }
 
-bool Value::isNull() const
-{
-    return std::holds_alternative<std::monostate>(m_data);
-}
-
 bool Value::isBool() const
 {
     return std::holds_alternative<bool>(m_data);
@@ -118,12 +113,6 @@ Ref<Dictionary> Array::dictionaryAt(int index) const
 void Array::add(Value value)
 {
     m_values.push_back(std::move(value));
-}
-
-void Array::removeAt(int index)
-{
-    if (index >= 0 && index < count())
-        m_values.erase(m_values.begin() + index);
 }
 
 Ref<Dictionary> Dictionary::of(std::initializer_list<Entry> entries)

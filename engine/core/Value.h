@@ -33,7 +33,6 @@ public:
     Value& operator=(Value&&) noexcept;
     ~Value();
 
-    bool isNull() const;
     bool isBool() const;
     bool isInt() const;
     bool isDouble() const;
@@ -61,7 +60,6 @@ public:
     const Value& at(int index) const;
     Ref<Dictionary> dictionaryAt(int index) const;
     void add(Value value);
-    void removeAt(int index);
 
     std::vector<Value>& values() { return m_values; }
     auto begin() const { return m_values.begin(); }

@@ -247,11 +247,6 @@ void Node::stopAction(Number tag)
                   [tag](const auto& running) { return running->performance.stopped = running->tag == tag.value; });
 }
 
-bool Node::hasAction(Number tag) const
-{
-    return std::ranges::any_of(m_actions, [tag](const auto& running) { return running->tag == tag.value; });
-}
-
 void Node::runAfter(float seconds, Callback<Node&> function)
 {
     run(sequence(delay(seconds), call(std::move(function))));

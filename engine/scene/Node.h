@@ -76,7 +76,6 @@ public:
 
     Vec2 position() const { return {m_x, m_y}; }
     void setPosition(Vec2 position);
-    void setX(float x) { m_x = x; }
     void setY(float y) { m_y = y; }
     void translate(double dx, double dy);
     float scaleX() const { return m_scale.x; }
@@ -85,7 +84,6 @@ public:
     void setScale(float x, float y) { m_scale = {x, y}; }
     float rotation() const { return m_rotation; }
     void setRotation(float clockwiseDegrees) { m_rotation = clockwiseDegrees; }
-    float flipAngle() const { return m_flipAngle; }
     void setFlipAngle(float degrees) { m_flipAngle = degrees; }
     Vec2 anchor() const { return m_anchor; }
     void setAnchor(Vec2 anchor) { m_anchor = anchor; }
@@ -120,7 +118,6 @@ public:
     /// Stopping cancels pending calls at once, also from inside the action.
     void stopActions();
     void stopAction(Number tag);
-    bool hasAction(Number tag) const;
     bool hasActions() const { return !m_actions.empty(); }
     /// `sequence(delay(seconds), call(function))`, so `stopActions` cancels it.
     void runAfter(float seconds, Callback<Node&> function);

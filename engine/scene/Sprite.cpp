@@ -79,8 +79,7 @@ void Sprite::drawPart(Renderer& renderer, const Transform& toWorld, const std::a
     for (std::size_t i = 0; i < corners.size(); ++i) {
         const Vec2 corner = corners[i];
         const Vec2 inPart = corner - frame.offset;
-        const Vec2 placed{m_flippedX ? frame.size.width - corner.x : corner.x,
-                          m_flippedY ? frame.size.height - corner.y : corner.y};
+        const Vec2 placed{m_flippedX ? frame.size.width - corner.x : corner.x, corner.y};
         quad.corners[i] = {
             toWorld.apply(placed),
             {(frame.rect.left() + inPart.x) / sheet.width, (frame.rect.top() - inPart.y) / sheet.height}};

@@ -27,9 +27,6 @@ public:
 
     /// Mirrors the picture, not the children.
     void setFlippedX(bool flipped) { m_flippedX = flipped; }
-    void setFlippedY(bool flipped) { m_flippedY = flipped; }
-    bool isFlippedX() const { return m_flippedX; }
-    bool isFlippedY() const { return m_flippedY; }
     void setBlend(Blend blend) { m_blend = blend; }
 
 protected:
@@ -42,7 +39,6 @@ private:
     Ref<SpriteFrame> m_frame;
     Blend m_blend = Blend::Normal;
     bool m_flippedX = false;
-    bool m_flippedY = false;
 };
 
 } // namespace engine

@@ -43,11 +43,6 @@ void NotificationCenter::forgetAll(const Owner& owner)
     }
 }
 
-bool NotificationCenter::isObserving(const Owner& owner, std::string_view name) const
-{
-    return find(owner, name) != nullptr;
-}
-
 void NotificationCenter::post(std::string_view name, const Value& payload)
 {
     if (m_tap)

@@ -19,7 +19,6 @@ public:
     void observe(const Owner& owner, std::string_view name, Handler handler);
     void forget(const Owner& owner, std::string_view name);
     void forgetAll(const Owner& owner);
-    bool isObserving(const Owner& owner, std::string_view name) const;
 
     void post(std::string_view name, const Value& payload = {});
     /// Lets go of ended observers, and with them of whatever their handlers captured.

@@ -21,7 +21,7 @@ class TableSource : public Object {
 public:
     virtual int rowCount() = 0;
     virtual Size rowSize(int index) = 0;
-    /// Fills and returns `table.reusableCell<T>()`, or a new cell when there is none.
+    /// Fills and returns `table.reusableCell<T>()`.
     virtual Ref<TableCell> cellAt(TableView& table, int index) = 0;
 };
 
@@ -52,10 +52,13 @@ public:
     float rowStart(int index) const;
     /// Null for a row that is not in view.
     TableCell* cell(int index) const;
-    template <class T = TableCell>
-    Ref<T> reusableCell()
+    /// A cell that has left the view, or else a new one made from the arguments.
+    template <class T, class... Args>
+    Ref<T> reusableCell(Args&&... args)
     {
-        return dynamic_cast<T*>(takeSpareCell());
+        if (T* spare = dynamic_cast<T*>(takeSpareCell()))
+            return spare;
+        return make<T>(std::forward<Args>(args)...);
     }
 
     Vec2 contentOffset() const { return m_content->position(); }

@@ -7,6 +7,7 @@ namespace engine {
 
 namespace {
 
+constexpr std::size_t kMaxBytes = 256;
 constexpr int kPlaceholderOpacity = 128;
 constexpr double kCaretPeriod = 1;
 constexpr float kCaretWidth = 2;
@@ -45,7 +46,7 @@ bool TextField::isEditing() const
 void TextField::insert(std::string_view utf8)
 {
     utf8 = utf8.substr(0, utf8.find_first_of("\r\n"));
-    if (m_value.size() + utf8.size() <= m_maxBytes)
+    if (m_value.size() + utf8.size() <= kMaxBytes)
         setValue(m_value + std::string(utf8));
 }
 

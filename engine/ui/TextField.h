@@ -11,14 +11,13 @@ public:
 
     const std::string& value() const { return m_value; }
     void setValue(std::string value);
-    /// Typing that would pass the limit is refused whole.
-    void setMaxBytes(std::size_t bytes) { m_maxBytes = bytes; }
 
     /// Takes the keyboard, until `endEditing`, the return key or the field's removal.
     void beginEditing();
     void endEditing();
     bool isEditing() const;
 
+    /// Typing that would make the line too long is refused whole.
     void insert(std::string_view utf8);
     void deleteLastCharacter();
 
@@ -27,7 +26,6 @@ private:
 
     std::string m_placeholder;
     std::string m_value;
-    std::size_t m_maxBytes = 256;
 };
 
 } // namespace engine

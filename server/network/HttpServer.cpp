@@ -3,6 +3,7 @@
 #include "server/Samples.h"
 #include "server/WebService.h"
 #include "server/accounts/Accounts.h"
+#include "server/network/ListenError.h"
 
 #include <numeric>
 
@@ -55,7 +56,7 @@ HttpServer::HttpServer(const std::string& address, int port) : m_server(std::mak
     m_server->set_keep_alive_timeout(kPatienceSeconds);
     m_server->set_read_timeout(kPatienceSeconds);
     if (!m_server->bind_to_port(address, port))
-        throw std::runtime_error("cannot listen on " + address + " port " + std::to_string(port) + " for HTTP");
+        throw ListenError("cannot listen on " + address + " port " + std::to_string(port) + " for HTTP");
 }
 
 HttpServer::~HttpServer()

@@ -18,7 +18,7 @@ public:
     /// Runs the work in a transaction on the server's own thread, and waits for it.
     using WithAccounts = std::function<void(const std::function<void(Accounts&)>&)>;
 
-    /// Throws when the port cannot be had.
+    /// Throws `ListenError` when the port cannot be had.
     HttpServer(const std::string& address, int port);
     ~HttpServer();
 

@@ -36,7 +36,8 @@ TEST_F(Fever, StarsOpenOnFreeStraightTilesUntilTheStageGoes)
     const TileMap before = board.tiles();
     for (const Sprite* bulb : sprites("fever_bulbAdd.png")) {
         for (int position = kStartTile; position <= kGoalTile; ++position)
-            EXPECT_FALSE(bulb->worldBox().intersects(tile(position).worldBox())) << bulb->tag() << " on " << position;
+            EXPECT_TRUE(bulb->worldBox().intersection(tile(position).worldBox()).size.empty())
+                << bulb->tag() << " on " << position;
     }
 
     const double start = now();

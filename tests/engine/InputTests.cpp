@@ -133,10 +133,10 @@ public:
 
     Ref<TableCell> cellAt(TableView& table, int) override
     {
-        if (auto cell = table.reusableCell())
+        auto cell = table.reusableCell<TableCell>();
+        if (!cell->children().empty())
             return cell;
         ++made;
-        auto cell = make<TableCell>();
         addButton(*cell, {180, 50}, [this, &table, row = cell.get()] {
             pressed.push_back(row->index());
             count = 2;

@@ -1,4 +1,5 @@
 #include "host/LocalServer.h"
+#include "server/network/ListenError.h"
 #include "tests/support/TestServer.h"
 
 #include <gmock/gmock.h>
@@ -23,7 +24,7 @@ TEST(LocalServer, JoinsOneOfOursAndElseStartsItsOwn)
     }
 
     // The HTTP port is held, but by nothing that speaks the lobby's protocol.
-    EXPECT_THROW(host::LocalServer({.authPort = endpoints.httpPort}, data.path(), ""), std::runtime_error);
+    EXPECT_THROW(host::LocalServer({.authPort = endpoints.httpPort}, data.path(), ""), server::ListenError);
 
     other.stop();
     const host::LocalServer own(endpoints, data.path(), "");

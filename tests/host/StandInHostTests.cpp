@@ -4,7 +4,7 @@
 #include "net/WrapperClass.h"
 #include "tests/support/GameDriver.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace pomo::test {
 namespace {
@@ -75,12 +75,22 @@ TEST_F(StandInHostTest, TheStoreAndTheAdAnswerOnceAndKeepInputFromTheGame)
     EXPECT_FALSE(game.find<CommAlertMsg>());
 }
 
+TEST_F(StandInHostTest, TheStoreNamesAPackInWords)
+{
+    for (const auto& [productId, name] : {std::pair{"ruby_50", "50 rubies"}, {"gems.small", "gems.small"}}) {
+        game.host().purchaseProduct(productId);
+        EXPECT_THAT(game.labels(), testing::Contains(name));
+        game.pressBack();
+    }
+}
+
 TEST_F(StandInHostTest, OpensOnlyWebAddressesAndPausesAroundThem)
 {
     for (const char* url : {"", "file:///etc/passwd", "--help", "javascript://http://", "https://example.org/a;b"})
         WrapperClass::Instance().openURL(url);
     EXPECT_EQ(takeHeard(), (Strings{"pause", "resume"}));
     EXPECT_EQ(game.host().browsed, Strings{"https://example.org/a;b"});
+    EXPECT_TRUE(director().overlay().children().empty());
 }
 
 TEST_F(StandInHostTest, RemembersAchievementsThroughLogoutAndRestart)

@@ -103,18 +103,17 @@ TEST_F(OptionsTest, AFailedRemovalWipesNothingAndSignsInAgain)
     EXPECT_EQ(server.count(Command::DropOut), 1);
 }
 
-TEST_F(OptionsTest, EachLinkOpensItsPageOrIsToldThatThereIsNone)
+TEST_F(OptionsTest, EachLinkHandsItsAddressToTheHost)
 {
     toOptions();
     for (const auto& [picture, address] : {std::pair{"option_btnmovie_intro.png", build::kIntroVideoUrl},
                                            {"option_btnmovie_03.png", build::kVideoClipUrls[2]},
                                            {"option_btn_customer.png", build::kCustomerPageUrl}}) {
+        const std::string call = "openURL " + std::string(address);
+        const int before = game.host().timesCalled(call);
         game.tapButton(picture);
-        if (address.empty())
-            game.tapButton("host_close.png");
-        else
-            game.waitFor("the browser",
-                         [&, page = address] { return std::ranges::count(game.host().browsed, page) > 0; });
+        game.step();
+        EXPECT_EQ(game.host().timesCalled(call), before + 1) << picture;
     }
 }
 

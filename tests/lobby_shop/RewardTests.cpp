@@ -116,8 +116,6 @@ protected:
     void visitStorePage()
     {
         press(kPartner);
-        if (const Button* noPage = game.button("host_close.png"))
-            game.tap(*noPage);
         game.toBackground();
         game.toForeground();
     }

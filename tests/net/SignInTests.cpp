@@ -208,8 +208,6 @@ TEST_F(SignInTest, AnOutdatedGameOpensTheStorePageAndGoesNoFurther)
     EXPECT_EQ(game.host().timesCalled("openURL " + std::string(build::kStorePageUrl)), 1);
     EXPECT_THAT(server.commands(), ElementsAre(0));
 
-    if (build::kStorePageUrl.empty())
-        game.tapButton("host_close.png");
     game.pressBack();
     EXPECT_EQ(nextAlert(), text(Text::QuitGame));
 }

@@ -27,8 +27,6 @@ int PetCheersSefEffectTableDataSource::rowCount()
 Ref<TableCell> PetCheersSefEffectTableDataSource::cellAt(TableView& table, int row)
 {
     auto cell = table.reusableCell<PetCheersSetEffectTableCell>();
-    if (!cell)
-        cell = make<PetCheersSetEffectTableCell>();
     cell->showBar(row);
     return cell;
 }

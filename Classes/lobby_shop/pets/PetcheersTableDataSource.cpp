@@ -68,8 +68,6 @@ Ref<TableCell> PetcheersTableDataSource::cellAt(TableView& table, int row)
         return make<TableCell>();
 
     auto cell = table.reusableCell<PetCheersTableCell>();
-    if (!cell)
-        cell = make<PetCheersTableCell>();
     const auto target = mixTarget ? petAt(*mixTarget) : std::nullopt;
     cell->show(*pet, row == selectedRow, target && !suitsAsMaterial(*target, *pet));
     if (row != selectedRow)

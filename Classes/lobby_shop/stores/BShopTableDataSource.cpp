@@ -175,8 +175,6 @@ Size BShopTableDataSource::rowSize(int /*row*/)
 Ref<TableCell> BShopTableDataSource::cellAt(TableView& table, int row)
 {
     auto cell = table.reusableCell<BShopTableCell>();
-    if (!cell)
-        cell = make<BShopTableCell>();
     cell->show(row);
     return cell;
 }

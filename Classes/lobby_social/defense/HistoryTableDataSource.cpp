@@ -76,8 +76,6 @@ Size HistoryTableDataSource::rowSize(int /*row*/)
 Ref<TableCell> HistoryTableDataSource::cellAt(TableView& table, int row)
 {
     auto cell = table.reusableCell<HistoryTableCell>();
-    if (!cell)
-        cell = make<HistoryTableCell>();
 
     if (const auto post = CommData::sharedObject().getPostDicAtIndex(row))
         cell->show(*post);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/Kit.h"
+#include "art/shared/Slot.h"
 
 // What the game-ready popup and the defense-set editor have in common.
 
@@ -9,11 +9,6 @@ namespace art {
 inline Drawing heading(const Words& words, double size = 19, Align align = Align::Centre)
 {
     return Caption{words, size, kIce, kInk, align};
-}
-
-inline Drawing slotFrame(Color color)
-{
-    return layers({Card{color, 16}, at({0, 2, 60, 56}, Well{color.darker(0.3).alpha(0.35), 11})});
 }
 
 /// The blanket strip and the six slots under it, placed from the centre of the screen.

@@ -1,4 +1,4 @@
-#include "kit/Kit.h"
+#include "Slot.h"
 
 namespace art {
 
@@ -7,14 +7,9 @@ namespace {
 constexpr Size kItem{64, 64};
 constexpr Size kSlot{76, 76};
 
-Drawing slot(Color color)
-{
-    return layers({Card{color, 16}, at({0, 2, 60, 56}, Well{color.darker(0.3).alpha(0.35), 11})});
-}
-
 Drawing lockedSlot(Color color)
 {
-    return layers({slot(color), at({0, 2, 44, 44}, Symbol{Symbol::Lock, kGold})});
+    return layers({slotFrame(color), at({0, 2, 44, 44}, Symbol{Symbol::Lock, kGold})});
 }
 
 Color gradeColor(int kind)
@@ -31,9 +26,9 @@ void describe(const Package& package)
     for (const std::string name : kItemNames)
         items.add({{"item_" + name + ".png", kItem, ItemIcon{name}}});
     items.add({
-        {"item_slot.png", kSlot, slot(kCream)},
+        {"item_slot.png", kSlot, slotFrame(kCream)},
         {"item_slotLock.png", kSlot, lockedSlot(kSlate)},
-        {"item_slotblue.png", kSlot, slot(kSky)},
+        {"item_slotblue.png", kSlot, slotFrame(kSky)},
         {"item_slotblueLock.png", kSlot, lockedSlot(kSea)},
     });
 

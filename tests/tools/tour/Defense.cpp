@@ -10,19 +10,14 @@ namespace {
 using server::Account;
 
 constexpr int kDay = 86400;
-
-void look(Tour& tour, std::string_view name)
-{
-    tour.advance(1.2);
-    tour.stop(name);
-}
+constexpr double kLoadAndSettle = 2 * kSettle;
 
 const Area kNewcomer("defense", [](Tour& tour) {
     tour.toHome();
     tour.tap(mainButton::kDefenseRecord);
-    look(tour, "record-empty");
+    tour.stopAfter(kLoadAndSettle, "record-empty");
     tour.tapButton("history_buttonSetchange.png");
-    look(tour, "editor-empty");
+    tour.stopAfter(kLoadAndSettle, "editor-empty");
 });
 
 const Area kVeteran("defense", [](Tour& tour) {
@@ -50,18 +45,18 @@ const Area kVeteran("defense", [](Tour& tour) {
 
     tour.toHome();
     tour.tap(mainButton::kDefenseRecord);
-    look(tour, "record");
+    tour.stopAfter(kLoadAndSettle, "record");
     tour.tapButton("history_buttonSetchange.png");
-    look(tour, "editor");
+    tour.stopAfter(kLoadAndSettle, "editor");
     tour.tapButton("grn_equip.png");
-    look(tour, "equipped-twice");
+    tour.stopAfter(kLoadAndSettle, "equipped-twice");
     tour.answerBox();
     tour.tapButton("historyset_buttonPomobuy.png");
     tour.advance(0.5);
     tour.tap(showcase::shelfPlace(3));
-    look(tour, "pomos");
+    tour.stopAfter(kLoadAndSettle, "pomos");
     tour.tapButton("upg_btn_buyB.png");
-    look(tour, "pomo-purchase");
+    tour.stopAfter(kLoadAndSettle, "pomo-purchase");
 });
 
 } // namespace

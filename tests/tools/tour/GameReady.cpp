@@ -10,12 +10,6 @@ namespace {
 
 using server::Account;
 
-void look(Tour& tour, std::string_view name, double after = 0.6)
-{
-    tour.advance(after);
-    tour.stop(name);
-}
-
 void stockUp(Tour& tour)
 {
     tour.server().account(tour.userId(), [](Account& account) {
@@ -30,61 +24,61 @@ void stockUp(Tour& tour)
 const Area kSingle("ready", [](Tour& tour) {
     stockUp(tour);
     Layer& popup = tour.toGameReady(ReadyMode::Single);
-    look(tour, "single");
+    tour.stopAfter(kSettle, "single");
     tour.tapButton("grn_buttonGoDis.png");
-    look(tour, "no-opponent", 0.2);
+    tour.stopAfter(0.2, "no-opponent");
 
     tour.chooseOpponent(1);
     tour.chooseBlanket(1);
     tour.equip(1);
     tour.equip(3);
     tour.tap(*findButton(popup, ready::Tag::FirstChanceItem + 3));
-    look(tour, "equipped", 1.5);
+    tour.stopAfter(1.5, "equipped");
     tour.tapButton("grn_button_info.png");
-    look(tour, "opponent-card");
+    tour.stopAfter(kSettle, "opponent-card");
     tour.advance(2);
     tour.tap(*findButton(popup, ready::Tag::FirstAttackItem + 2));
     tour.tap(*findButton(popup, ready::Tag::BuyAttack));
-    look(tour, "bought");
+    tour.stopAfter(kSettle, "bought");
 });
 
 // The later bosses of the week also give a pet.
 const Area kBoss("ready", [](Tour& tour) {
     tour.setCalendar(tour.steppedCalendar().now() + 2 * server::kDay);
     tour.toGameReady(ReadyMode::Boss);
-    look(tour, "boss");
+    tour.stopAfter(kSettle, "boss");
     tour.tapButton("grn_button_info.png");
-    look(tour, "boss-card");
+    tour.stopAfter(kSettle, "boss-card");
     tour.advance(2);
     tour.tapButton("grn_buttonGo.png");
-    look(tour, "die-spent", 0.2);
+    tour.stopAfter(0.2, "die-spent");
 });
 
 const Area kTwoPlayer("ready", [](Tour& tour) {
     stockUp(tour);
     test::TestOpponent rival(tour.server());
     tour.toGameReady(ReadyMode::TwoPlayer);
-    look(tour, "searching");
-    look(tour, "nobody-found", 9);
+    tour.stopAfter(kSettle, "searching");
+    tour.stopAfter(9, "nobody-found");
     rival.pairUp();
     tour.step(5);
     rival.introduce();
-    look(tour, "opponent-found");
+    tour.stopAfter(kSettle, "opponent-found");
     tour.equip(1);
     tour.tapButton("grm_buttonGo.png");
-    look(tour, "waiting");
+    tour.stopAfter(kSettle, "waiting");
     tour.server().ignore(wire::Command::StartGame);
     rival.getReady();
-    look(tour, "both-ready");
+    tour.stopAfter(kSettle, "both-ready");
 });
 
 void turnPages(Tour& tour, std::string_view name, int pages)
 {
     tour.waitFor("the tutorial", [&] { return tour.button("comon_btn_next.png") != nullptr; });
-    look(tour, fmt::format("{}-0", name), 1.2);
+    tour.stopAfter(1.2, fmt::format("{}-0", name));
     for (int page = 1; page <= pages; ++page) {
         tour.tapButton("comon_btn_next.png");
-        look(tour, fmt::format("{}-{}", name, page), 0.1);
+        tour.stopAfter(0.1, fmt::format("{}-{}", name, page));
     }
 }
 
@@ -122,15 +116,15 @@ const Area kMail("mail", [](Tour& tour) {
     });
     tour.toHome();
     tour.tapButton("weekly_list_btn_send.png");
-    look(tour, "gift");
+    tour.stopAfter(kSettle, "gift");
     tour.tapButton("comon_btn_ok.png");
     tour.advance(0.6);
     tour.tapButton("weekly_letterbox.png");
-    look(tour, "posts");
+    tour.stopAfter(kSettle, "posts");
     tour.scrollTo(*tour.find<TableView>(), 7);
-    look(tour, "more-posts");
+    tour.stopAfter(kSettle, "more-posts");
     tour.tapButton("msg_btn_all.png");
-    look(tour, "empty");
+    tour.stopAfter(kSettle, "empty");
 });
 
 } // namespace

@@ -9,16 +9,10 @@ namespace {
 
 using server::Account;
 
-void look(Tour& tour, std::string_view name, double after = 0.6)
-{
-    tour.advance(after);
-    tour.stop(name);
-}
-
 void visitPanel(Tour& tour, Node& opener, std::string_view name)
 {
     tour.tap(opener);
-    look(tour, name);
+    tour.stopAfter(kSettle, name);
     tour.pressBack();
     tour.advance(0.3);
     tour.waitForHome();
@@ -38,14 +32,14 @@ const Area kFirstVisit("home", [](Tour& tour) {
     });
     tour.server().delay(wire::Command::PointList, 1);
     tour.toLobby();
-    look(tour, "loading");
+    tour.stopAfter(kSettle, "loading");
     tour.waitFor("the notice", [&] { return tour.button("notice_btn_x.png") != nullptr; });
-    look(tour, "notice");
+    tour.stopAfter(kSettle, "notice");
     tour.tapButton("notice_btn_x.png");
-    look(tour, "attendance", 1.5);
+    tour.stopAfter(1.5, "attendance");
     tour.tapButton("checkevent_btn01.png");
     tour.waitForHome();
-    look(tour, "first-visit");
+    tour.stopAfter(kSettle, "first-visit");
 });
 
 const Area kPanels("home", [](Tour& tour) {
@@ -55,10 +49,10 @@ const Area kPanels("home", [](Tour& tour) {
         account.setBalance({server::Point::Dice, 3});
     });
     tour.toHome();
-    look(tour, "ranking");
+    tour.stopAfter(kSettle, "ranking");
 
     tour.tapButton("weekly_dailyquestion.png");
-    look(tour, "mission");
+    tour.stopAfter(kSettle, "mission");
     tour.pressBack();
     tour.advance(0.5);
 
@@ -69,35 +63,35 @@ const Area kPanels("home", [](Tour& tour) {
     visitPanel(tour, *tour.button("weekly_option.png"), "options");
 
     tour.tap(*tour.button("main_btn_plus.png", tour.screen<MainScene>()->panel(Panel::Home)));
-    look(tour, "flip", 0.13);
-    look(tour, "dice-shop");
+    tour.stopAfter(0.13, "flip");
+    tour.stopAfter(kSettle, "dice-shop");
     tour.tapButton("diceshop_bt.png");
     tour.tapButton("comon_btn_ok.png");
     tour.advance(0.5);
     tour.pressBack();
     tour.advance(0.5);
     scrollRanking(tour, 400);
-    look(tour, "surplus-dice");
+    tour.stopAfter(kSettle, "surplus-dice");
     tour.pressBack();
-    look(tour, "quit");
+    tour.stopAfter(kSettle, "quit");
 });
 
 const Area kGoogle("home", [](Tour& tour) {
     tour.server().account(tour.userId(test::SignIn::Google), [](Account& account) { account.setLevel(50); });
     tour.toHome(test::SignIn::Google);
-    look(tour, "google");
+    tour.stopAfter(kSettle, "google");
     visitPanel(tour, *tour.button("weekly_option.png"), "google-options");
     tour.tapButton("weekly_option.png");
     tour.advance(0.5);
     tour.tapButton("option_btn_dropout.png");
-    look(tour, "removal-warning");
+    tour.stopAfter(kSettle, "removal-warning");
     tour.answerBox("comon_btn_cancle.png");
     tour.pressBack();
     tour.advance(0.5);
 
     CommData::sharedObject().setBossPomoCompleted(true);
     scrollRanking(tour, -400);
-    look(tour, "boss-beaten");
+    tour.stopAfter(kSettle, "boss-beaten");
     visitPanel(tour, *tour.sprite("weekly_list_bg_boss.png"), "boss-beaten-profile");
 });
 
@@ -110,9 +104,9 @@ const Area kCelebrations("home", [](Tour& tour) {
     CommData::sharedObject().setRememberedRankIndex(4);
     CommData::sharedObject().setLevelPopupCheck(true);
     director().replaceScene(MainScene::sceneWithResult());
-    look(tour, "rank-change", 2);
+    tour.stopAfter(2, "rank-change");
     tour.tapButton("rc_btn_close.png");
-    look(tour, "level-up", 1.6);
+    tour.stopAfter(1.6, "level-up");
 });
 
 void visitWeeklyResult(Tour& tour, int score, std::string_view name)
@@ -124,9 +118,9 @@ void visitWeeklyResult(Tour& tour, int score, std::string_view name)
     tour.restart();
     tour.toLobby();
     tour.waitFor("the refill", [&] { return tour.button("AlertMsg/comon_btn_ok.png") != nullptr; });
-    look(tour, "new-week", 0.4);
+    tour.stopAfter(0.4, "new-week");
     tour.tapButton("AlertMsg/comon_btn_ok.png");
-    look(tour, name, 2.2);
+    tour.stopAfter(2.2, name);
 }
 
 const Area kWeekWon("home", [](Tour& tour) { visitWeeklyResult(tour, 900000, "week-won"); });

@@ -18,10 +18,6 @@ const Area kHostDialogs("host", [](Tour& tour) {
     tour.stop("ad");
     tour.tapButton("host_cancel.png");
 
-    tour.host().openURL("");
-    tour.stop("no-page");
-    tour.tapButton("host_close.png");
-
     GameSharing::UnlockAchivement(static_cast<int>(Achievement::ChanceItems));
     GameSharing::ShowAchievementsUI();
     tour.stop("achievements");

@@ -8,6 +8,9 @@
 
 namespace pomo::tour {
 
+/// Long enough for a popup or a panel to come to rest.
+inline constexpr double kSettle = 0.6;
+
 /// A fresh game with pixels, not yet started, and a camera.
 class Tour final : public test::GameDriver {
 public:
