@@ -11,6 +11,10 @@
 #include <filesystem>
 #include <stdexcept>
 #include <thread>
+#include <vector>
+
+#include <dlfcn.h>
+#include <link.h>
 
 namespace engine {
 
@@ -24,6 +28,26 @@ constexpr float kScreenShare = 0.9f;
 constexpr float kPointsPerWheelNotch = 70;
 /// After a stall the game goes on where it was.
 constexpr double kLongestFrame = 0.5;
+
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kChecksLeaks = true;
+#else
+constexpr bool kChecksLeaks = false;
+#endif
+
+/// Once SDL has unloaded a driver, the leak checker takes all that the driver's globals held for lost.
+void keepLibrariesLoaded()
+{
+    using Names = std::vector<std::string>;
+    const auto collect = [](dl_phdr_info* library, std::size_t, void* names) {
+        static_cast<Names*>(names)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    Names names;
+    dl_iterate_phdr(collect, &names);
+    for (const std::string& name : names)
+        dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
 
 class VideoSystem final {
 public:
@@ -79,6 +103,8 @@ public:
         : m_video(mode), m_window(openWindow(title, canvas, mode)), m_renderer(*m_window, mode == Mode::Window),
           m_audio(mode == Mode::Window ? openAudio() : std::make_unique<Audio>())
     {
+        if (kChecksLeaks)
+            keepLibrariesLoaded();
     }
 
     Renderer& renderer() { return m_renderer; }

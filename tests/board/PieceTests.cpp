@@ -46,7 +46,7 @@ TEST_F(Piece, EveryGaitRoundsTheTurnsInItsOwnTime)
           Case{&PomoLayer::moveNextWithSpeed, 6, 0.38 + 4 * 0.08 + 0.12},
           Case{&PomoLayer::moveNextWithSpeed, 15, 0.38 + 4 * 0.08 + 0.12}}) {
         put(player, c.from);
-        (player.*c.move)(5, 0);
+        std::invoke(c.move, player, 5, 0);
         const double seconds = untilTurnEnds();
         // Each link of the chain ends on a frame.
         EXPECT_GE(seconds, c.seconds);
@@ -141,7 +141,7 @@ TEST_F(Piece, ItemsCarryItToTheTileAboveOrBelow)
          {Case{&PomoLayer::actionSlip, 20, 15}, Case{&PomoLayer::actionSlip, 9, 8}, Case{&PomoLayer::actionSlip, 8, 0},
           Case{&PomoLayer::actionBalloon, 1, 16}, Case{&PomoLayer::actionBalloon, 45, kGoalTile}}) {
         put(player, c.from);
-        (player.*c.action)();
+        std::invoke(c.action, player);
         advance(2.1);
         expectOn(player, c.to);
         EXPECT_TRUE(player.isVisible());

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <fstream>
 
 namespace pomo::test {
 namespace {
@@ -64,10 +65,13 @@ TEST(Window, AGuestRollsWithTheMouseMinimisesAndQuits)
 {
     const Display display;
     const TempDir data;
-    // A guest needs no server, and nothing listens on that port. Leaks are left to the other tests: the desktop's
-    // libraries lose a few blocks, and are unloaded before the checker could tell whose they are.
-    Program game({Program::built("pomo"), "--verbose", "--data-dir", data.path(), "--server", "127.0.0.1:1"},
-                 {display.setting(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "LSAN_OPTIONS=detect_leaks=0"});
+    // The D-Bus library, which SDL loads, loses a block.
+    const std::string knownLeaks = data.path() + "/known-leaks";
+    std::ofstream(knownLeaks) << "leak:libdbus-1.so\n";
+    // A guest needs no server, and nothing listens on that port.
+    Program game(
+        {Program::built("pomo"), "--verbose", "--data-dir", data.path(), "--server", "127.0.0.1:1"},
+        {display.setting(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "LSAN_OPTIONS=suppressions=" + knownLeaks});
 
     game.waitForLine("the first frame is drawn");
     const Size window = display.windowSize();
