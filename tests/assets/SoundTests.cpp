@@ -103,7 +103,8 @@ TEST(Sounds, StayNearTheLevelOfTheirKind)
         std::ranges::sort(sorted);
         const double median = sorted[sorted.size() / 2];
         for (const auto& [name, level] : group)
-            EXPECT_NEAR(level, median, tolerance.at(kind)) << name << " against its group's median " << median << " dBFS";
+            EXPECT_NEAR(level, median, tolerance.at(kind))
+                << name << " against its group's median " << median << " dBFS";
     }
 }
 
