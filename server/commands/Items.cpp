@@ -70,8 +70,10 @@ bool attemptUpgrade(const Request& request, Item& pomo)
 
 Json::Value itemList(const Request& request)
 {
-    auto items = request.player.items();
+    auto items = request.player.listedItems();
     std::erase_if(items, [&](const Item& item) { return listOf(item) != request.number("Type"); });
+    if (std::ranges::any_of(items, [&](const Item& item) { return item.expiresAt == request.player.now().seconds; }))
+        request.note("lapsed-rental");
     return page(request, "Item", arrayOf(items, [&](const Item& item) { return itemJson(request.player, item); }));
 }
 

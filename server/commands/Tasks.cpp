@@ -90,9 +90,12 @@ Json::Value updateMission(const Request& request)
 
 Json::Value questList(const Request& request)
 {
+    // The plain list holds the quests under way; the finished ones are asked for apart.
+    const bool paidOnes = request.number("State") == static_cast<int>(QuestState::Paid);
     auto quests = request.player.quests();
-    if (request.number("State") == static_cast<int>(QuestState::Paid))
-        std::erase_if(quests, [](const Quest& quest) { return quest.state != QuestState::Paid; });
+    std::erase_if(quests, [paidOnes](const Quest& quest) { return (quest.state == QuestState::Paid) != paidOnes; });
+    if (paidOnes && !quests.empty())
+        request.note("finished");
     return object(
         {{"Rtn", quests.empty() ? wire::rtn::kNothingFound : wire::rtn::kOk}, {"Quest", arrayOf(quests, questJson)}});
 }
