@@ -125,6 +125,8 @@ Json::Value enhanceItem(const Request& request)
     else
         success = attemptUpgrade(request, pomo);
     request.player.save(pomo);
+    if (!success)
+        request.note("failed");
 
     Json::Value reply = itemJson(request.player, pomo);
     reply["Result"] = success ? 1 : 0;
@@ -148,6 +150,8 @@ Json::Value mixItem(const Request& request)
     setMixPoints(target, success ? 0 : mixPointsOf(target) + kMixPoints[gap]);
     target.itemId += success ? 1 : 0;
     player.save(target);
+    if (!success)
+        request.note("failed");
 
     Json::Value reply = itemJson(player, target);
     reply["Result"] = success ? 1 : 0;

@@ -82,8 +82,10 @@ Json::Value updateMission(const Request& request)
     if (!mission.done()) {
         mission.progress = advanced(mission.progress, request, mission.target());
         request.player.save(mission);
-        if (mission.done())
+        if (mission.done()) {
             mailReward(request.player, mission);
+            request.note("done");
+        }
     }
     return object({{"Mission", missionJson(request.player, mission)}});
 }
