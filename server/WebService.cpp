@@ -77,8 +77,9 @@ HttpAnswer useCoupon(Accounts& accounts, const std::string& body)
 {
     const Json::Value request = parseObject(body).value_or(Json::Value());
     auto account = accounts.find(intAt(request, "user_idx"));
-    const auto coupon = std::ranges::find_if(
-        kCoupons, [code = textAt(request, "coupon_code")](const Coupon& known) { return sameLetters(code, known.code); });
+    const auto coupon = std::ranges::find_if(kCoupons, [code = textAt(request, "coupon_code")](const Coupon& known) {
+        return sameLetters(code, known.code);
+    });
     if (!account || coupon == kCoupons.end())
         return verdict(false, kBadRequest);
     const bool granted =
