@@ -111,6 +111,7 @@ TEST_F(Economy, ADefenseItemThatRanOutIsStillListedInItsPlaceWithNoTimeLeft)
 
     // Renting it again, with or without its keys, brings back the same one.
     EXPECT_EQ(amy.ask(Command::BuyItem, offer(3, 2))["Item"]["ExpireTime"], kWeek);
+    EXPECT_EQ(balance(Point::Gold), 20000 - 1000);
     pass(kWeek + 1);
     EXPECT_EQ(amy.ask(Command::BuyItem, with(offer(3, 2), "Item", casket))["Item"]["ExpireTime"], kWeek);
     EXPECT_THAT(column(owned(3), "lIdx"), ElementsAre(casket["lIdx"].asInt()));
