@@ -1,6 +1,7 @@
 #include "net/CommNet.h"
 
 #include "net/Endpoints.h"
+#include "net/lobby/Receipts.h"
 #include "net/socket/TcpModule.h"
 
 #include <algorithm>
@@ -23,7 +24,7 @@ CommNet& CommNet::sharedObject()
 void CommNet::setAccount(std::string_view userId, std::string_view password, std::string_view nickname)
 {
     if (userId != m_session.userId)
-        m_session.receipts.clear();
+        m_session.receipts = storedReceipts(userId);
     m_session.userId = userId;
     m_session.password = password;
     m_session.nickname = nickname;

@@ -248,6 +248,7 @@ private:
     // lobby/CommNetShop.cpp
     void responsePointInfo(Reply reply);
     void responsePointShopList(Reply reply);
+    void sendOldestReceipt();
     void responsePointBuy(Reply reply);
     void requestPriceListWithPage(ItemGroup group, int page);
     void responsePriceList(Reply reply);

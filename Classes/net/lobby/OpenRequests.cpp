@@ -26,6 +26,11 @@ void OpenRequests::supersede(wire::Command command, ItemGroup group)
     }
 }
 
+bool OpenRequests::awaits(wire::Command command) const
+{
+    return std::ranges::find(m_requests, command, &OpenRequest::command) != m_requests.end();
+}
+
 bool OpenRequests::seemOutOfStep() const
 {
     constexpr int kTooMany = 2;

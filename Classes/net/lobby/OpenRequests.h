@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <optional>
+#include <string>
 
 namespace pomo {
 
@@ -15,6 +16,8 @@ struct OpenRequest {
     int page = 0;
     /// Its list has been asked for anew, so the reply is of no use.
     bool superseded = false;
+    /// The body of a receipt check, which is kept until it has been answered.
+    std::string receipt{};
 };
 
 /// The unanswered requests of one connection. A reply does not repeat what was asked, but replies come in order.
@@ -24,6 +27,7 @@ public:
     /// The request that a reply with this number answers. Those before it have been passed over, and are forgotten.
     std::optional<OpenRequest> take(int reply);
     void supersede(wire::Command command, ItemGroup group);
+    bool awaits(wire::Command command) const;
     /// A request that the server has lost makes each reply pass for that of the attempt before, however many follow.
     bool seemOutOfStep() const;
 
