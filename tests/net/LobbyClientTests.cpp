@@ -216,6 +216,24 @@ TEST_F(LobbyClient, ALatePageGoesToItsOwnList)
     EXPECT_EQ(store().serverGetPriceWithItemId(Pomo, 5001), 70);
 }
 
+TEST_F(LobbyClient, APageAfterARequestThatWasNeverAnsweredGoesToItsOwnList)
+{
+    net().requestItemList(Pomo);
+    net().requestItemList(Attack);
+    reply(R"({"Cmd":44,"Item":[{"lIdx":1,"ItemId":1002}]})");
+    EXPECT_EQ(sent.back(), R"({"Cmd":43,"Page":1,"Type":1})");
+    reply(R"({"Cmd":44,"Rtn":2})");
+    EXPECT_THAT(takePosted(), ElementsAre("completedIngameDataFetch"));
+    EXPECT_TRUE(store().getServerItemDicAtItemId(Attack, 1002));
+    EXPECT_THAT(store().getOwnedItems(Pomo), IsEmpty());
+
+    net().requestPriceList(Defense);
+    net().requestPriceList(BlanketKey);
+    reply(R"({"Cmd":54,"ShopItem":[{"ItemId":4503,"Price":70}]})");
+    EXPECT_EQ(store().serverGetPriceWithItemId(BlanketKey, 4503), 70);
+    EXPECT_EQ(store().serverGetPriceWithItemId(Defense, 4503), 0);
+}
+
 TEST_F(LobbyClient, AListThatIsAskedForAnewDropsTheReplyStillOnItsWay)
 {
     const std::tuple<int, void (*)(), const char*> cases[]{
