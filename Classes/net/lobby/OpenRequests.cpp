@@ -22,7 +22,8 @@ std::optional<ItemGroup> listOfPage(wire::Command request, int firstItemId)
                             {itemId::kFirstAttack, ItemGroup::Attack}};
     if (request != wire::Command::ItemList && request != wire::Command::PriceList)
         return std::nullopt;
-    const auto* span = std::ranges::find_if(kSpans, [&](const Span& candidate) { return firstItemId >= candidate.first; });
+    const auto* span =
+        std::ranges::find_if(kSpans, [&](const Span& candidate) { return firstItemId >= candidate.first; });
     return span == std::end(kSpans) ? std::nullopt : std::optional(span->list);
 }
 
