@@ -93,6 +93,20 @@ TEST_F(Sessions, ABadFrameCostsOnlyItsConnection)
     EXPECT_EQ(rtnOf(Command::PointList), 0);
 }
 
+TEST_F(Sessions, AnUnfinishedFrameIsCutOffLongBeforeTheFramesThatTheServerSends)
+{
+    for (const Service service : {Service::Lobby, Service::Relay}) {
+        TestPeer slow(server, service);
+        slow.sendBytes("{\"$Size\":1}\n{\"Cmd\":21,\"Pad\":\"");
+        for (int kilobyte = 0; kilobyte < 64 && slow.isOpen(); ++kilobyte)
+            slow.sendBytes(std::string(1024, 'x'));
+        EXPECT_FALSE(slow.isOpen());
+    }
+    TestPeer large(server);
+    large.send(fmt::format(R"({{"Cmd":21,"Pad":"{}"}})", std::string(60 * 1024, 'x')));
+    EXPECT_TRUE(large.isOpen());
+}
+
 TEST_F(Sessions, NoMistypedRequestIsTakenForAServerFault)
 {
     const Json::Value pet = give(10001);
