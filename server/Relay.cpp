@@ -16,12 +16,12 @@ void tell(Peer& peer, RelayCommand command, int rtn = wire::rtn::kOk)
 
 } // namespace
 
-void Relay::expect(int firstIdx, int secondIdx)
+void Relay::expect(const Player& first, const Player& second)
 {
-    leave(firstIdx);
-    leave(secondIdx);
-    m_seats[firstIdx] = {firstIdx, secondIdx};
-    m_seats[secondIdx] = {secondIdx, firstIdx};
+    leave(first.idx);
+    leave(second.idx);
+    m_seats[first.idx] = {first.idx, second.idx, first.address};
+    m_seats[second.idx] = {second.idx, first.idx, second.address};
 }
 
 bool Relay::isPaired(int idx) const
@@ -71,7 +71,8 @@ void Relay::onClosed(const std::shared_ptr<Peer>& peer)
 void Relay::join(const std::shared_ptr<Peer>& peer, int idx, int partnerIdx)
 {
     const auto found = m_seats.find(idx);
-    if (found == m_seats.end() || found->second.partnerIdx != partnerIdx || found->second.peer || seatOf(peer))
+    if (found == m_seats.end() || found->second.partnerIdx != partnerIdx || found->second.peer ||
+        found->second.address != peer->remoteAddress() || seatOf(peer))
         return tell(*peer, RelayCommand::Joined, wire::rtn::kRefused);
 
     found->second.peer = peer;

@@ -35,6 +35,7 @@ public:
         asio::error_code ignored;
         m_socket.set_option(tcp::no_delay(true), ignored);
         m_serverAddress = m_socket.local_endpoint(ignored).address().to_string();
+        m_remoteAddress = m_socket.remote_endpoint(ignored).address().to_string();
         keepFromChildren(m_socket.native_handle());
     }
 
@@ -68,6 +69,7 @@ public:
 
     bool isOpen() const override { return m_socket.is_open(); }
     const std::string& serverAddress() const override { return m_serverAddress; }
+    const std::string& remoteAddress() const override { return m_remoteAddress; }
     int remotePort() const override { return m_remotePort; }
 
 private:
@@ -124,6 +126,7 @@ private:
     Listener& m_listener;
     tcp::socket m_socket;
     std::string m_serverAddress;
+    std::string m_remoteAddress;
     int m_remotePort = 0;
 
     std::array<char, 4096> m_chunk{};
