@@ -64,6 +64,22 @@ TEST_F(Sessions, ASecondDeviceSignsTheFirstOutWithoutClosingIt)
     EXPECT_EQ(second.ask(Command::PointList)["Rtn"], 0);
 }
 
+TEST_F(Sessions, AConnectionMakesAnAccountOnlyNowAndThen)
+{
+    const auto authenticate = [](TestPeer& device, const std::string& userId) {
+        return device.ask(Command::Authenticate, object({{"UId", userId}, {"Pwd", std::string(userId.rbegin(), userId.rend())}}))["Rtn"];
+    };
+    TestPeer device(server);
+    EXPECT_EQ(authenticate(device, "new1"), 0);
+    EXPECT_EQ(authenticate(device, "new2"), rtn::kRefused);
+    EXPECT_EQ(authenticate(device, "amy"), 0);
+    EXPECT_FALSE(server.hasAccount("new2"));
+    pass(10);
+    EXPECT_EQ(authenticate(device, "new2"), 0);
+    TestPeer another(server);
+    EXPECT_EQ(authenticate(another, "new3"), 0);
+}
+
 TEST_F(Sessions, DropOutNeedsNoSignInAndItsIndexIsNotReused)
 {
     TestPeer device(server);
