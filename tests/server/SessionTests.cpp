@@ -1,12 +1,7 @@
+#include "tests/server/RawClient.h"
 #include "tests/server/ServerTest.h"
 
-#include <array>
-
-#include <arpa/inet.h>
 #include <fmt/core.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace pomo::test {
 namespace {
@@ -228,47 +223,13 @@ TEST_F(Matching, TheRelayAdmitsThePairOnceAndForwardsOnlyTheirMessages)
     EXPECT_THAT(bobLink.take(), ElementsAre(kJoined, odd, R"({"Cmd":138})", kLeft));
 }
 
-/// A relay connection from another address of this machine, as a stranger elsewhere would make one.
-class Stranger final {
-public:
-    explicit Stranger(int port) : m_socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
-    {
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {inet_addr("127.0.0.2")}};
-        EXPECT_EQ(bind(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        address = {.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)),
-                   .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        EXPECT_EQ(connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    }
-    ~Stranger() { ::close(m_socket); }
-
-    /// The first answer, or nothing within a few seconds.
-    std::optional<std::string> ask(std::string_view body)
-    {
-        const std::string frame = wire::makeFrame(body, 1);
-        EXPECT_EQ(::send(m_socket, frame.data(), frame.size(), MSG_NOSIGNAL), static_cast<ssize_t>(frame.size()));
-        wire::FrameReader reader;
-        std::array<char, 512> chunk{};
-        pollfd readable{.fd = m_socket, .events = POLLIN};
-        while (poll(&readable, 1, 5000) == 1) {
-            const ssize_t size = recv(m_socket, chunk.data(), chunk.size(), 0);
-            if (size <= 0)
-                break;
-            reader.append({chunk.data(), static_cast<std::size_t>(size)});
-            if (auto reply = reader.next())
-                return reply;
-        }
-        return std::nullopt;
-    }
-
-private:
-    int m_socket;
-};
-
 TEST_F(Matching, ASeatIsKeptForTheAddressFromWhichItsPlayerWasMatched)
 {
     pair();
-    Stranger stranger(server.relayPort());
-    EXPECT_EQ(stranger.ask(fmt::format(R"({{"Cmd":9,"Idx":{},"TargetIdx":{}}})", amy.idx(), bob.idx())), kTurnedAway);
+    // Elsewhere, somebody who knows the two indexes from a ranking.
+    RawClient stranger(server.relayPort(), "127.0.0.2");
+    stranger.send(wire::makeFrame(fmt::format(R"({{"Cmd":9,"Idx":{},"TargetIdx":{}}})", amy.idx(), bob.idx()), 1));
+    EXPECT_EQ(stranger.nextFrame(std::chrono::seconds(5)), kTurnedAway);
     join(amyLink, amy, bob);
     join(bobLink, bob, amy);
     EXPECT_THAT(amyLink.take(), ElementsAre(kJoined));
