@@ -47,7 +47,8 @@ void Relay::leave(int idx)
 
 void Relay::onMessage(const std::shared_ptr<Peer>& peer, const std::string& body)
 {
-    const auto message = parseObject(body);
+    bool mended = false;
+    const auto message = parseObject(body, &mended);
     if (!message || !memberAt(*message, "Cmd").isInt())
         return peer->close();
 
@@ -59,7 +60,7 @@ void Relay::onMessage(const std::shared_ptr<Peer>& peer, const std::string& body
     const Seat* seat = seatOf(peer);
     const Seat* partner = seat ? partnerOf(*seat) : nullptr;
     if (partner && partner->peer && command >= RelayCommand::BasicInfo && command <= RelayCommand::SceneLoaded)
-        partner->peer->send(body);
+        partner->peer->send(mended ? toText(*message) : body);
 }
 
 void Relay::onClosed(const std::shared_ptr<Peer>& peer)

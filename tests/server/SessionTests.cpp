@@ -1,3 +1,4 @@
+#include "server/Utf8.h"
 #include "tests/server/RawClient.h"
 #include "tests/server/ServerTest.h"
 
@@ -124,6 +125,50 @@ TEST_F(Sessions, AnUnfinishedFrameIsCutOffLongBeforeTheFramesThatTheServerSends)
     EXPECT_TRUE(large.isOpen());
 }
 
+TEST(Utf8, EachIllFormedSequenceBecomesOneReplacement)
+{
+    const std::pair<std::string_view, std::string_view> cases[]{
+        {"Amy", "Amy"},
+        {"\xED\x8C\x94 \xF0\x9F\x90\xA7", "\xED\x8C\x94 \xF0\x9F\x90\xA7"},
+        {"A\xFFy", "A\uFFFDy"},
+        {"\xC3", "\uFFFD"},
+        {"\x80\xBF", "\uFFFD\uFFFD"},
+        {"a\xE2\x82" "b", "a\uFFFD" "b"},
+        {"\xC0\xAF", "\uFFFD\uFFFD"},
+        {"\xE0\x80\xAF", "\uFFFD\uFFFD\uFFFD"},
+        {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},
+        {"\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {"\xF0\x9F\x90", "\uFFFD"},
+    };
+    for (const auto& [text, mended] : cases) {
+        EXPECT_EQ(mendedUtf8(text), mended) << text;
+        EXPECT_EQ(isUtf8(text), text == mended) << text;
+    }
+}
+
+TEST_F(Sessions, NoOtherAccountIsSentATextThatIsNotUtf8)
+{
+    TestPeer bob(server);
+    bob.signIn("bob");
+    bob.ask(Command::InsertBuddy, object({{"UId", "amy"}}));
+    // Raw bytes, and an escape that stands for half a character.
+    amy.send(fmt::format("{{\"Cmd\":11,\"Idx\":{},\"SData\":\"A\xFFy\\udc80,0,\"}}", amy.idx()));
+    ASSERT_THAT(amy.take(), ElementsAre(R"({"Cmd":12,"Rtn":0})"));
+
+    for (const Command command : {Command::BuddyList, Command::RankingList, Command::BuddyRankingList}) {
+        bob.send(fmt::format(R"({{"Cmd":{},"Page":0,"RankingIdx":-1,"Type":1}})", number(command)));
+        const auto replies = bob.take();
+        ASSERT_EQ(replies.size(), 1U);
+        EXPECT_TRUE(isUtf8(replies[0])) << replies[0];
+        EXPECT_THAT(replies[0], HasSubstr("A\uFFFDy\uFFFD\uFFFD\uFFFD,0,")) << number(command);
+    }
+
+    // A line kept from before texts were mended on their way in.
+    server.account("amy", [](Account& account) { account.setProfileLine("Old\xFF,0,"); });
+    bob.send(R"({"Cmd":13,"Page":0})");
+    EXPECT_THAT(bob.take(), ElementsAre(HasSubstr("Old\uFFFD,0,")));
+}
+
 TEST_F(Sessions, NoMistypedRequestIsTakenForAServerFault)
 {
     const Json::Value pet = give(10001);
@@ -234,6 +279,9 @@ TEST_F(Matching, ASeatIsKeptForTheAddressFromWhichItsPlayerWasMatched)
     join(bobLink, bob, amy);
     EXPECT_THAT(amyLink.take(), ElementsAre(kJoined));
     EXPECT_THAT(bobLink.take(), ElementsAre(kJoined));
+
+    amyLink.send(fmt::format("{{\"Cmd\":118,\"Idx\":{},\"Name\":\"Am\xFF\"}}", amy.idx()));
+    EXPECT_THAT(bobLink.take(), ElementsAre(fmt::format("{{\"Cmd\":118,\"Idx\":{},\"Name\":\"Am\uFFFD\"}}", amy.idx())));
 }
 
 TEST_F(Matching, ASideThatCancelsBeforeJoiningIsReportedAsGone)
