@@ -173,6 +173,17 @@ Standing Accounts::standingOf(const Account& account, int period)
     return standing;
 }
 
+Accounts::Face Accounts::faceOf(int idx)
+{
+    const auto rows = m_database.run(
+        "SELECT user_id, profile_line, (SELECT value FROM tally WHERE account = idx AND kind = ? AND slot = 0) "
+        "FROM account WHERE idx = ?",
+        {static_cast<int>(Tally::Level), idx});
+    require(!rows.empty());
+    const Database::Row& row = rows.front();
+    return {row.text(0), row.text(1), row.number(2)};
+}
+
 std::vector<int> Accounts::everyone()
 {
     std::vector<int> indexes;

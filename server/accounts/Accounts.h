@@ -34,6 +34,15 @@ public:
     /// accounts does not matter.
     std::vector<Standing> leaders(int period, int count);
     Standing standingOf(const Account& account, int period);
+
+    /// What a ranking shows of an account, read at once.
+    struct Face {
+        std::string userId;
+        std::string profileLine;
+        int level = 0;
+    };
+    /// Refuses when there is none.
+    Face faceOf(int idx);
     void remove(const Account& account);
 
     /// Notes that a store purchase is about to be made, and gives its number.

@@ -22,6 +22,8 @@ struct Request {
     /// The player's item that `keys` names by "lIdx" and "hIdx".
     Item item(const Json::Value& keys) const;
     std::string profileLineOf(const Account& account) const;
+    /// The same, of an account known by its user id and stored line.
+    std::string profileLineOf(const std::string& userId, const std::string& storedLine) const;
 };
 
 using Handler = Json::Value (*)(const Request&);

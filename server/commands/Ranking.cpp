@@ -53,13 +53,13 @@ Json::Value rankingJson(const Request& request, const std::vector<Standing>& sta
     for (const Standing& standing : standings) {
         if (standing.rank > kLongestRanking && standing.idx != request.player.idx())
             continue;
-        const Account account = request.accounts.get(standing.idx);
+        const Accounts::Face face = request.accounts.faceOf(standing.idx);
         rows.append(object({{"Rank", standing.rank},
                             {"RankPoint", standing.score},
                             {"UserIdx", standing.idx},
-                            {"UId", account.userId()},
-                            {"Lev", account.level()},
-                            {"SData", request.profileLineOf(account)}}));
+                            {"UId", face.userId},
+                            {"Lev", face.level},
+                            {"SData", request.profileLineOf(face.userId, face.profileLine)}}));
     }
     return object({{"Ranking", rows}, {"RankingIdx", currentPeriod(request)}});
 }

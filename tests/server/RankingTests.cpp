@@ -98,7 +98,7 @@ TEST(Ranking, PlacesEveryoneByScoreThenByAge)
         Crowd crowd(size, [&](int n) { return n < scored ? 20000 * static_cast<int>(1 + random() % 12) : 0; });
         for (const int n : {0, scored / 2, size - 1}) {
             const Json::Value ranking = crowd.rankingFor(crowd.idx(n));
-            EXPECT_EQ(ranking["Ranking"], crowd.everyoneSortedFor(crowd.idx(n))) << size << ' ' << scored << ' ' << n;
+            EXPECT_EQ(toText(ranking["Ranking"]), toText(crowd.everyoneSortedFor(crowd.idx(n)))) << size << ' ' << scored << ' ' << n;
         }
     }
 }
