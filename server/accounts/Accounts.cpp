@@ -137,6 +137,12 @@ Account Accounts::findOrCreate(const std::string& userId)
     return account;
 }
 
+void numberInOrder(std::vector<Standing>& standings)
+{
+    for (std::size_t at = 0; at < standings.size(); ++at)
+        standings[at].rank = static_cast<int>(at) + 1;
+}
+
 std::vector<Standing> Accounts::leaders(int period, int count)
 {
     std::vector<Standing> found = sampleStandings();
@@ -149,8 +155,7 @@ std::vector<Standing> Accounts::leaders(int period, int count)
     }
     std::ranges::sort(found, isAhead);
     found.resize(std::min(found.size(), static_cast<std::size_t>(std::max(count, 0))));
-    for (int rank = 0; Standing& standing : found)
-        standing.rank = ++rank;
+    numberInOrder(found);
     return found;
 }
 
@@ -165,8 +170,8 @@ Standing Accounts::standingOf(const Account& account, int period)
                                   : m_database.scalar(kScoresAhead, {kWeekScore, period, standing.score, standing.idx});
     for (const Standing& sample : sampleStandings()) {
         const Standing tallied{sample.idx, get(sample.idx).count(Tally::WeekScore, period)};
-        const bool counted = unscored ? sample.idx < standing.idx || tallied.score > 0
-                                      : tallied.score > 0 && isAhead(tallied, standing);
+        const bool counted =
+            unscored ? sample.idx < standing.idx || tallied.score > 0 : tallied.score > 0 && isAhead(tallied, standing);
         ahead += (isAhead(sample, standing) ? 1 : 0) - (counted ? 1 : 0);
     }
     standing.rank = 1 + static_cast<int>(ahead);

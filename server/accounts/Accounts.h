@@ -15,6 +15,9 @@ struct Standing {
     int rank = 0;
 };
 
+/// Ranks standings that are in order, best first.
+void numberInOrder(std::vector<Standing>& standings);
+
 /// All that the server remembers. Everything but `transaction` itself is to be called inside one.
 class Accounts final {
 public:

@@ -16,8 +16,7 @@ std::vector<Standing> rank(Accounts& accounts, const std::vector<int>& indexes, 
     for (const int idx : indexes)
         standings.push_back({idx, accounts.get(idx).weekScore(period)});
     std::ranges::sort(standings, {}, [](const Standing& standing) { return std::pair(-standing.score, standing.idx); });
-    for (int rank = 0; Standing& standing : standings)
-        standing.rank = ++rank;
+    numberInOrder(standings);
     return standings;
 }
 

@@ -63,14 +63,15 @@ public:
                 if (rank <= 50 || idx == playerIdx) {
                     const Account account = m_accounts->get(idx);
                     const SampleAccount* sample = account.sample();
-                    rows.append(object({{"Rank", rank},
-                                        {"RankPoint", -negated},
-                                        {"UserIdx", idx},
-                                        {"UId", account.userId()},
-                                        {"Lev", account.level()},
-                                        {"SData", sample ? sample->nickname + (",0," + profilePictureUrl(
-                                                                                         "127.0.0.1", 5001, sample->userId))
-                                                         : account.profileLine()}}));
+                    rows.append(
+                        object({{"Rank", rank},
+                                {"RankPoint", -negated},
+                                {"UserIdx", idx},
+                                {"UId", account.userId()},
+                                {"Lev", account.level()},
+                                {"SData", sample ? sample->nickname +
+                                                       (",0," + profilePictureUrl("127.0.0.1", 5001, sample->userId))
+                                                 : account.profileLine()}}));
                 }
                 ++rank;
             }
@@ -98,7 +99,8 @@ TEST(Ranking, PlacesEveryoneByScoreThenByAge)
         Crowd crowd(size, [&](int n) { return n < scored ? 20000 * static_cast<int>(1 + random() % 12) : 0; });
         for (const int n : {0, scored / 2, size - 1}) {
             const Json::Value ranking = crowd.rankingFor(crowd.idx(n));
-            EXPECT_EQ(toText(ranking["Ranking"]), toText(crowd.everyoneSortedFor(crowd.idx(n)))) << size << ' ' << scored << ' ' << n;
+            EXPECT_EQ(toText(ranking["Ranking"]), toText(crowd.everyoneSortedFor(crowd.idx(n))))
+                << size << ' ' << scored << ' ' << n;
         }
     }
 }

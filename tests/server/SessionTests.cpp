@@ -63,7 +63,8 @@ TEST_F(Sessions, ASecondDeviceSignsTheFirstOutWithoutClosingIt)
 TEST_F(Sessions, AConnectionMakesAnAccountOnlyNowAndThen)
 {
     const auto authenticate = [](TestPeer& device, const std::string& userId) {
-        return device.ask(Command::Authenticate, object({{"UId", userId}, {"Pwd", std::string(userId.rbegin(), userId.rend())}}))["Rtn"];
+        return device.ask(Command::Authenticate,
+                          object({{"UId", userId}, {"Pwd", std::string(userId.rbegin(), userId.rend())}}))["Rtn"];
     };
     TestPeer device(server);
     EXPECT_EQ(authenticate(device, "new1"), 0);
@@ -133,7 +134,10 @@ TEST(Utf8, EachIllFormedSequenceBecomesOneReplacement)
         {"A\xFFy", "A\uFFFDy"},
         {"\xC3", "\uFFFD"},
         {"\x80\xBF", "\uFFFD\uFFFD"},
-        {"a\xE2\x82" "b", "a\uFFFD" "b"},
+        {"a\xE2\x82"
+         "b",
+         "a\uFFFD"
+         "b"},
         {"\xC0\xAF", "\uFFFD\uFFFD"},
         {"\xE0\x80\xAF", "\uFFFD\uFFFD\uFFFD"},
         {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},
@@ -281,7 +285,8 @@ TEST_F(Matching, ASeatIsKeptForTheAddressFromWhichItsPlayerWasMatched)
     EXPECT_THAT(bobLink.take(), ElementsAre(kJoined));
 
     amyLink.send(fmt::format("{{\"Cmd\":118,\"Idx\":{},\"Name\":\"Am\xFF\"}}", amy.idx()));
-    EXPECT_THAT(bobLink.take(), ElementsAre(fmt::format("{{\"Cmd\":118,\"Idx\":{},\"Name\":\"Am\uFFFD\"}}", amy.idx())));
+    EXPECT_THAT(bobLink.take(),
+                ElementsAre(fmt::format("{{\"Cmd\":118,\"Idx\":{},\"Name\":\"Am\uFFFD\"}}", amy.idx())));
 }
 
 TEST_F(Matching, ASideThatCancelsBeforeJoiningIsReportedAsGone)
