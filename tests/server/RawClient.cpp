@@ -48,32 +48,38 @@ bool RawClient::send(std::string_view bytes)
 
 std::optional<std::string> RawClient::nextFrame(std::chrono::milliseconds limit)
 {
-    const auto deadline = Clock::now() + limit;
     wire::FrameReader reader;
-    std::array<char, 4096> chunk{};
-    while (awaitInput(m_socket, deadline)) {
-        const ssize_t size = recv(m_socket, chunk.data(), chunk.size(), 0);
-        if (size <= 0)
-            break;
-        reader.append({chunk.data(), static_cast<std::size_t>(size)});
-        if (auto body = reader.next())
-            return body;
-    }
-    return std::nullopt;
+    std::optional<std::string> body;
+    receive(limit, [&](std::string_view bytes) {
+        reader.append(bytes);
+        body = reader.next();
+        return !body;
+    });
+    return body;
 }
 
 std::optional<std::string> RawClient::untilClosed(std::chrono::milliseconds limit)
 {
-    const auto deadline = Clock::now() + limit;
     std::string received;
+    const bool closed = receive(limit, [&](std::string_view bytes) {
+        received += bytes;
+        return true;
+    });
+    return closed ? std::optional(received) : std::nullopt;
+}
+
+bool RawClient::receive(std::chrono::milliseconds limit, const std::function<bool(std::string_view)>& more)
+{
+    const auto deadline = Clock::now() + limit;
     std::array<char, 4096> chunk{};
     while (awaitInput(m_socket, deadline)) {
         const ssize_t size = recv(m_socket, chunk.data(), chunk.size(), 0);
         if (size <= 0)
-            return received;
-        received.append(chunk.data(), static_cast<std::size_t>(size));
+            return true;
+        if (!more({chunk.data(), static_cast<std::size_t>(size)}))
+            return false;
     }
-    return std::nullopt;
+    return false;
 }
 
 } // namespace pomo::test

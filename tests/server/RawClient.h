@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,10 @@ public:
     std::optional<std::string> untilClosed(std::chrono::milliseconds limit);
 
 private:
+    /// Hands what arrives to `more` until it has had enough or the time is up, which give false, or the connection
+    /// ends, which gives true.
+    bool receive(std::chrono::milliseconds limit, const std::function<bool(std::string_view)>& more);
+
     int m_socket;
 };
 
