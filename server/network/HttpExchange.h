@@ -14,7 +14,7 @@
 namespace pomo::server {
 
 /// An HTTP server that gives each connection one request and a fixed time for all of it, so that a client that sends
-/// a byte now and then holds a worker for that time at most.
+/// a byte now and then holds a worker for that time at most, and shutting down never waits longer.
 class PatientHttpServer final : public httplib::Server {
 public:
     explicit PatientHttpServer(std::chrono::milliseconds patience) : m_patience(patience) {}

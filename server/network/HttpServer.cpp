@@ -54,10 +54,6 @@ HttpServer::HttpServer(const std::string& address, int port)
     m_server->set_socket_options(setSocketOptions);
     m_server->set_tcp_nodelay(true);
     m_server->set_payload_max_length(kLargestBody);
-    // Shutting down waits for open connections, so none is kept open.
-    m_server->set_keep_alive_max_count(1);
-    m_server->set_keep_alive_timeout(kPatienceSeconds);
-    m_server->set_read_timeout(kPatienceSeconds);
     if (!m_server->bind_to_port(address, port))
         throw ListenError("cannot listen on " + address + " port " + std::to_string(port) + " for HTTP");
     m_server->lengthenQueue();
