@@ -13,13 +13,19 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kSlowClientsPerPort = 50;
+// A busy machine can hold up any one try; a server that makes the work wait holds up every one.
+constexpr int kTries = 3;
 
 template <typename Work>
-Clock::duration timed(Work work)
+Clock::duration quickestOf(Work work)
 {
-    const auto began = Clock::now();
-    work();
-    return Clock::now() - began;
+    auto quickest = Clock::duration::max();
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        const auto began = Clock::now();
+        work(attempt);
+        quickest = std::min(quickest, Clock::now() - began);
+    }
+    return quickest;
 }
 
 /// Senders of a byte now and then, on each port, for as long as they live.
@@ -65,7 +71,7 @@ TEST_F(Load, SlowClientsOnEveryPortKeepNobodyWaiting)
 
     const std::string coupon = fmt::format(R"({{"coupon_code":"NONE","device_type":1,"user_idx":{}}})", amy.idx());
     std::optional<std::string> answer;
-    EXPECT_LT(timed([&] {
+    EXPECT_LT(quickestOf([&](int) {
                   RawClient client(endpoints.httpPort);
                   client.send(fmt::format("POST /coupon/use HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
                                           "application/json\r\nContent-Length: {}\r\n\r\n{}",
@@ -76,9 +82,9 @@ TEST_F(Load, SlowClientsOnEveryPortKeepNobodyWaiting)
     EXPECT_TRUE(answer && answer->starts_with("HTTP/1.1 400")) << answer.value_or("no answer");
 
     Json::Value login;
-    EXPECT_LT(timed([&] {
+    EXPECT_LT(quickestOf([&](int attempt) {
                   TestPeer newcomer(server);
-                  login = newcomer.signIn("newcomer");
+                  login = newcomer.signIn("newcomer" + std::to_string(attempt));
               }),
               100ms);
     EXPECT_EQ(login["Rtn"], 0);

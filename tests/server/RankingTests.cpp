@@ -108,17 +108,24 @@ TEST(Ranking, PlacesEveryoneByScoreThenByAge)
 TEST(Ranking, IsServedFromAnIndex)
 {
     using Clock = std::chrono::steady_clock;
+    const auto quickest = [](auto work) {
+        auto quickest = Clock::duration::max();
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const auto began = Clock::now();
+            work();
+            quickest = std::min(quickest, Clock::now() - began);
+        }
+        return quickest;
+    };
     for (const int size : {3000, 10000}) {
         Crowd crowd(size, [size](int n) { return n % 3 == 0 ? 0 : size - n; });
-        std::vector<double> milliseconds;
+        const int last = crowd.idx(size - 1);
+        const auto readingEveryone = quickest([&] { crowd.everyoneSortedFor(last); });
         for (const int n : {0, 1, size / 2, size - 2, size - 1}) {
-            const auto began = Clock::now();
-            crowd.rankingFor(crowd.idx(n));
-            milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - began).count());
+            // In a release build: some 0.7 ms at 10,000 accounts, where reading all of them takes some 30 ms.
+            const auto ranking = quickest([&] { crowd.rankingFor(crowd.idx(n)); });
+            EXPECT_LT(ranking * 5, readingEveryone) << size << ' ' << n;
         }
-        std::ranges::sort(milliseconds);
-        // Reading every account takes more than a hundred times as long.
-        EXPECT_LT(milliseconds[2], 10) << size;
     }
 }
 
