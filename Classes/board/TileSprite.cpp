@@ -95,10 +95,16 @@ void TileSprite::drawToItem(const std::string& name, Side owner)
     removeAllChildren();
     setFace("TileItem" + length());
     addAt(makeItemIcon(name), size().centre(), Z::Icon);
-    if (classOf(itemNamed(name)) == ItemClass::Neutral)
-        addNeutralBulb();
-    else if (owner == Side::Enemy)
+    if (!checkNeutralItem(name) && owner == Side::Enemy)
         addHostileMarks();
+}
+
+bool TileSprite::checkNeutralItem(const std::string& name)
+{
+    const bool neutral = classOf(itemNamed(name)) == ItemClass::Neutral;
+    if (neutral)
+        addNeutralBulb();
+    return neutral;
 }
 
 void TileSprite::drawToNormal()
