@@ -114,7 +114,7 @@ TEST_F(Store, AnEmptyStoreAnswersEverything)
 
     EXPECT_EQ(store().getUserLevel(), 1);
     EXPECT_EQ(store().getUserGold(), 0);
-    EXPECT_EQ(store().getEnemyLevel(), 0);
+    EXPECT_EQ(store().getEnemyLevel(), 1);
     EXPECT_EQ(store().getDailyMissionCurrentProgress(), 0);
     EXPECT_EQ(store().getServerBlanketIndexAtItemID(4000), -1);
     EXPECT_EQ(store().bossPomoGetRewardPetFileName(), "null");
