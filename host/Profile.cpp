@@ -13,8 +13,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::size_t kMaxNameLength = 16;
-constexpr char kGooglePrefix[] = "local-";
-constexpr char kFacebookPrefix[] = "friends-";
 
 } // namespace
 
@@ -23,11 +21,12 @@ Identity localIdentity(const std::string& name, const Endpoints& server, const s
     const auto account = [&](const std::string& id, const std::string& nickname) {
         return Account{id, nickname, server::profilePictureUrl(server.host, server.httpPort, id)};
     };
-    Identity identity{account(kGooglePrefix + name, name), account(kFacebookPrefix + name, name)};
+    Identity identity{account(std::string(server::kStrangersUserPrefix) + name, name),
+                      account(std::string(server::kFriendsUserPrefix) + name, name)};
     for (const auto& sample : server::kSampleAccounts)
         identity.facebookFriends.push_back(account(sample.userId, sample.nickname));
     for (const auto& other : friends)
-        identity.facebookFriends.push_back(account(kFacebookPrefix + other, other));
+        identity.facebookFriends.push_back(account(std::string(server::kFriendsUserPrefix) + other, other));
     return identity;
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 
 namespace pomo::server {
 
@@ -24,6 +25,23 @@ struct HttpAnswer {
     int status = 200;
     std::string body;
 };
+
+/// "lobby/56/-2" for a lobby reply or message of command 56 with "Rtn" -2, "lobby/67/finished" for a state that
+/// such a reply shows; "http/coupon/use/901" for an HTTP answer.
+inline std::string roadOf(int command, std::string_view what)
+{
+    return "lobby/" + std::to_string(command) + '/' + std::string(what);
+}
+
+inline std::string roadOf(int command, int rtn)
+{
+    return roadOf(command, std::to_string(rtn));
+}
+
+inline std::string roadOf(const std::string& path, int status)
+{
+    return "http" + path + '/' + std::to_string(status);
+}
 
 /// The world around the server. This is the real one; tests derive theirs. Called on the server's own thread.
 class Environment {
@@ -43,6 +61,8 @@ public:
         serve();
     }
     virtual void onTraffic(Service, const std::shared_ptr<Peer>&, const Traffic&) {}
+    /// Each answer of the server's own making, named by `roadOf`.
+    virtual void onAnswered(const std::string& /*road*/) {}
     /// An answer given here replaces the server's.
     virtual std::optional<HttpAnswer> onHttp(const std::string& /*target*/, const std::string& /*body*/) { return {}; }
 

@@ -93,6 +93,7 @@ void Lobby::send(Peer& peer, int command, Json::Value members)
 {
     members["Cmd"] = command;
     members["Rtn"] = intAt(members, "Rtn", wire::rtn::kOk);
+    m_accounts.environment().onAnswered(roadOf(command, members["Rtn"].asInt()));
     peer.send(toText(members));
 }
 

@@ -60,7 +60,7 @@ private:
     void cancelMatch(Session& session);
     void stopSearch(int idx);
 
-    static void send(Peer& peer, int command, Json::Value members);
+    void send(Peer& peer, int command, Json::Value members);
     static Json::Value serverJson(const Peer& peer, int port);
 
     Accounts& m_accounts;

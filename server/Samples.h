@@ -23,6 +23,16 @@ inline constexpr std::array kSampleAccounts{
     SampleAccount{"sample-coco", "Sample Coco", 2, 21300, 5004, 4000, {3000}},
 };
 
+/// How the desktop program's stand-in sign-in services name their players. The first kind of player sees the ranking
+/// of everybody in place of friends, and can send them nothing.
+inline constexpr std::string_view kStrangersUserPrefix = "local-";
+inline constexpr std::string_view kFriendsUserPrefix = "friends-";
+
+constexpr bool hasFriends(std::string_view userId)
+{
+    return !userId.starts_with(kStrangersUserPrefix);
+}
+
 /// The package has this many pictures "face<n>.png" for everybody else.
 inline constexpr unsigned kSpareFaces = 6;
 

@@ -288,6 +288,10 @@ struct DailyMission {
     Amount reward;
 };
 
+/// A daily mission's goal is its number over this. The gift goal asks for gifts sent to friends.
+inline constexpr int kIdsPerGoal = 1000;
+inline constexpr int kGiftGoal = 8;
+
 /// The game judges a score mission (1000 to 1002) itself and reports it as one step.
 inline constexpr auto kDailyMissions = std::to_array<DailyMission>({
     {1000, 1, gold(500)}, {2000, 5, gold(1000)}, {4000, 1, rubies(1)},  {5000, 1, gold(500)},  {6000, 1, rubies(1)},

@@ -4,6 +4,7 @@
 #include "server/accounts/Accounts.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace pomo::server::web {
 namespace {
@@ -22,6 +23,14 @@ HttpAnswer answer(const Json::Value& body, int status = 200)
 HttpAnswer verdict(bool result, int status = 200)
 {
     return answer(object({{"result", result}}), status);
+}
+
+/// Case apart. Codes are typed by hand, and printed in capitals.
+bool sameLetters(std::string_view typed, std::string_view code)
+{
+    return std::ranges::equal(typed, code, [](char left, char right) {
+        return std::toupper(static_cast<unsigned char>(left)) == std::toupper(static_cast<unsigned char>(right));
+    });
 }
 
 /// True the first `limit` times.
@@ -68,7 +77,9 @@ HttpAnswer useCoupon(Accounts& accounts, const std::string& body)
 {
     const Json::Value request = parseObject(body).value_or(Json::Value());
     auto account = accounts.find(intAt(request, "user_idx"));
-    const auto coupon = std::ranges::find(kCoupons, textAt(request, "coupon_code"), &Coupon::code);
+    const auto coupon = std::ranges::find_if(kCoupons, [code = textAt(request, "coupon_code")](const Coupon& known) {
+        return sameLetters(code, known.code);
+    });
     if (!account || coupon == kCoupons.end())
         return verdict(false, kBadRequest);
     const bool granted =

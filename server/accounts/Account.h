@@ -140,6 +140,9 @@ public:
 
     /// Oldest first, without the rentals that have run out.
     std::vector<Item> items();
+    /// What the owner sees: also the defense items that have lately run out, with no time left.
+    std::vector<Item> listedItems();
+    /// The oldest of `listedItems`.
     std::optional<Item> findItem(int itemId);
     /// Refuses unless the account owns it. A rental that has lately run out still counts, with no time left.
     Item itemWithKey(int key);

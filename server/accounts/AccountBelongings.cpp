@@ -32,15 +32,32 @@ std::vector<Item> Account::items()
     return items;
 }
 
+std::vector<Item> Account::listedItems()
+{
+    endRentals();
+    auto items = storedItems(*m_database, m_idx);
+    std::erase_if(items, [this](const Item& item) {
+        return item.expiresAt != 0 && item.expiresAt <= m_now.seconds && kindOf(item.itemId) != ItemKind::Defense;
+    });
+    for (Item& item : items) {
+        if (item.expiresAt != 0)
+            item.expiresAt = std::max(item.expiresAt, m_now.seconds);
+    }
+    return items;
+}
+
 void Account::endRentals()
 {
-    for (const auto& ended : m_database->run("UPDATE item SET in_defense_set = 0 WHERE account = ? AND in_defense_set "
-                                             "AND expires_at BETWEEN 1 AND ? RETURNING item_id",
+    // A defense set is never without a blanket. A defense item that has run out keeps its place, for the game to
+    // take it out; nobody meets it there.
+    for (const auto& ended : m_database->run("SELECT key, item_id FROM item WHERE account = ? AND in_defense_set "
+                                             "AND expires_at BETWEEN 1 AND ?",
                                              {m_idx, m_now.seconds})) {
-        // A defense set is never without a blanket.
-        if (kindOf(ended.number(0)) == ItemKind::Blanket)
-            m_database->run("UPDATE item SET in_defense_set = 1 WHERE account = ? AND item_id = ?",
-                            {m_idx, kOrangeBlanket});
+        if (kindOf(ended.number(1)) != ItemKind::Blanket)
+            continue;
+        m_database->run("UPDATE item SET in_defense_set = 0 WHERE account = ? AND key = ?", {m_idx, ended.number(0)});
+        m_database->run("UPDATE item SET in_defense_set = 1 WHERE account = ? AND item_id = ?",
+                        {m_idx, kOrangeBlanket});
     }
     m_database->run("DELETE FROM item WHERE account = ? AND expires_at BETWEEN 1 AND ?",
                     {m_idx, m_now.seconds - kLapsedRentalKept});
@@ -48,7 +65,7 @@ void Account::endRentals()
 
 std::optional<Item> Account::findItem(int itemId)
 {
-    const auto owned = items();
+    const auto owned = listedItems();
     const auto found = std::ranges::find(owned, itemId, &Item::itemId);
     return found == owned.end() ? std::nullopt : std::optional(*found);
 }

@@ -1,5 +1,6 @@
 #include "server/accounts/Account.h"
 
+#include "server/Samples.h"
 #include "server/accounts/Database.h"
 
 #include <algorithm>
@@ -23,9 +24,14 @@ Mission Account::mission(MissionType type)
         return last;
 
     Mission fresh{type};
-    if (type == MissionType::Daily)
-        fresh.id = kDailyMissions[static_cast<std::size_t>(today + m_idx) % kDailyMissions.size()].id;
-    else
+    if (type == MissionType::Daily) {
+        std::vector<int> open;
+        for (const DailyMission& row : kDailyMissions) {
+            if (row.id / kIdsPerGoal != kGiftGoal || hasFriends(userId()))
+                open.push_back(row.id);
+        }
+        fresh.id = open[static_cast<std::size_t>(today + m_idx) % open.size()];
+    } else
         fresh.id = kFirstAttendanceId + (last.id - kFirstAttendanceId + (last.done() ? 1 : 0)) % kAttendanceDays;
     save(fresh);
     return fresh;

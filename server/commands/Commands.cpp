@@ -72,6 +72,11 @@ std::string Request::profileLineOf(const Account& account) const
     return account.profileLine();
 }
 
+void Request::note(std::string_view state) const
+{
+    accounts.environment().onAnswered(roadOf(replyTo(static_cast<wire::Command>(number("Cmd"))), state));
+}
+
 Json::Value pointJson(Account& account, Point type)
 {
     Json::Value point = object({{"Type", static_cast<int>(type)}, {"Balance", account.balance(type)}});

@@ -22,6 +22,8 @@ struct Request {
     /// The player's item that `keys` names by "lIdx" and "hIdx".
     Item item(const Json::Value& keys) const;
     std::string profileLineOf(const Account& account) const;
+    /// Counts a state that the reply shows, for whoever watches the server's roads.
+    void note(std::string_view state) const;
 };
 
 using Handler = Json::Value (*)(const Request&);

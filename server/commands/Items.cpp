@@ -70,8 +70,10 @@ bool attemptUpgrade(const Request& request, Item& pomo)
 
 Json::Value itemList(const Request& request)
 {
-    auto items = request.player.items();
+    auto items = request.player.listedItems();
     std::erase_if(items, [&](const Item& item) { return listOf(item) != request.number("Type"); });
+    if (std::ranges::any_of(items, [&](const Item& item) { return item.expiresAt == request.player.now().seconds; }))
+        request.note("lapsed-rental");
     return page(request, "Item", arrayOf(items, [&](const Item& item) { return itemJson(request.player, item); }));
 }
 
@@ -123,6 +125,8 @@ Json::Value enhanceItem(const Request& request)
     else
         success = attemptUpgrade(request, pomo);
     request.player.save(pomo);
+    if (!success)
+        request.note("failed");
 
     Json::Value reply = itemJson(request.player, pomo);
     reply["Result"] = success ? 1 : 0;
@@ -146,6 +150,8 @@ Json::Value mixItem(const Request& request)
     setMixPoints(target, success ? 0 : mixPointsOf(target) + kMixPoints[gap]);
     target.itemId += success ? 1 : 0;
     player.save(target);
+    if (!success)
+        request.note("failed");
 
     Json::Value reply = itemJson(player, target);
     reply["Result"] = success ? 1 : 0;

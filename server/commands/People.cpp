@@ -104,6 +104,8 @@ Json::Value giftToBuddy(const Request& request)
         {{"Buddy", arrayOf(arrayAt(request.body, "Buddy"), [&](const Json::Value& entry) {
               const int buddy = intAt(entry, "Idx");
               const int rtn = sendGift(request, buddy);
+              if (rtn != wire::rtn::kOk)
+                  request.note("refused-gift");
               return object({{"Idx", buddy}, {"Rtn", rtn}, {"GiftTime", secondsToNextGift(request.player, buddy)}});
           })}});
 }

@@ -82,17 +82,22 @@ Json::Value updateMission(const Request& request)
     if (!mission.done()) {
         mission.progress = advanced(mission.progress, request, mission.target());
         request.player.save(mission);
-        if (mission.done())
+        if (mission.done()) {
             mailReward(request.player, mission);
+            request.note("done");
+        }
     }
     return object({{"Mission", missionJson(request.player, mission)}});
 }
 
 Json::Value questList(const Request& request)
 {
+    // The plain list holds the quests under way; the finished ones are asked for apart.
+    const bool paidOnes = request.number("State") == static_cast<int>(QuestState::Paid);
     auto quests = request.player.quests();
-    if (request.number("State") == static_cast<int>(QuestState::Paid))
-        std::erase_if(quests, [](const Quest& quest) { return quest.state != QuestState::Paid; });
+    std::erase_if(quests, [paidOnes](const Quest& quest) { return (quest.state == QuestState::Paid) != paidOnes; });
+    if (paidOnes && !quests.empty())
+        request.note("finished");
     return object(
         {{"Rtn", quests.empty() ? wire::rtn::kNothingFound : wire::rtn::kOk}, {"Quest", arrayOf(quests, questJson)}});
 }

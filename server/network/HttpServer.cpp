@@ -77,6 +77,8 @@ void HttpServer::serve(const std::string& package, WithAccounts withAccounts)
             withAccounts([&](Accounts& accounts) {
                 const auto forced = accounts.environment().onHttp(request.target, request.body);
                 const HttpAnswer answer = forced ? *forced : produce(accounts, request);
+                if (!forced)
+                    accounts.environment().onAnswered(roadOf(request.path, answer.status));
                 response.status = answer.status;
                 response.set_content(answer.body, "application/json; charset=utf-8");
             });

@@ -1,3 +1,4 @@
+#include "net/lobby/Receipts.h"
 #include "tests/net/ClientTest.h"
 
 namespace pomo::test {
@@ -215,6 +216,24 @@ TEST_F(LobbyClient, ALatePageGoesToItsOwnList)
     EXPECT_EQ(store().serverGetPriceWithItemId(Pomo, 5001), 70);
 }
 
+TEST_F(LobbyClient, APageAfterARequestThatWasNeverAnsweredGoesToItsOwnList)
+{
+    net().requestItemList(Pomo);
+    net().requestItemList(Attack);
+    reply(R"({"Cmd":44,"Item":[{"lIdx":1,"ItemId":1002}]})");
+    EXPECT_EQ(sent.back(), R"({"Cmd":43,"Page":1,"Type":1})");
+    reply(R"({"Cmd":44,"Rtn":2})");
+    EXPECT_THAT(takePosted(), ElementsAre("completedIngameDataFetch"));
+    EXPECT_TRUE(store().getServerItemDicAtItemId(Attack, 1002));
+    EXPECT_THAT(store().getOwnedItems(Pomo), IsEmpty());
+
+    net().requestPriceList(Defense);
+    net().requestPriceList(BlanketKey);
+    reply(R"({"Cmd":54,"ShopItem":[{"ItemId":4503,"Price":70}]})");
+    EXPECT_EQ(store().serverGetPriceWithItemId(BlanketKey, 4503), 70);
+    EXPECT_EQ(store().serverGetPriceWithItemId(Defense, 4503), 0);
+}
+
 TEST_F(LobbyClient, AListThatIsAskedForAnewDropsTheReplyStillOnItsWay)
 {
     const std::tuple<int, void (*)(), const char*> cases[]{
@@ -231,6 +250,26 @@ TEST_F(LobbyClient, AListThatIsAskedForAnewDropsTheReplyStillOnItsWay)
         reply(fmt::format(R"({{"Cmd":{},"Rtn":{}}})", command, command == 30 ? -2 : -1));
         EXPECT_THAT(takePosted(), ElementsAre(refusal));
     }
+}
+
+TEST_F(LobbyClient, AReceiptIsKeptOverARestartUntilItsOwnAnswerComes)
+{
+    net().setAccount("me", "em", "Me");
+    net().requestCashBuy(1, 1, 2, "G", "me", "data", "sig", "me", 9, 11);
+    const std::string receipt = sent.back();
+    net().requestPointBuy(2, 2, 1);
+    reply(R"({"Cmd":26,"Rtn":0})");
+    EXPECT_THAT(storedReceipts("me"), ElementsAre(receipt));
+
+    Singleton<CommNet>::reset();
+    net().setAccount("me", "em", "Me");
+    net().link().setTap([this](std::string_view body) { sent.emplace_back(body); });
+    sent.clear();
+    reply(R"({"Cmd":10,"Rtn":0,"Idx":7})");
+    EXPECT_THAT(sent, testing::Contains(receipt));
+    EXPECT_THAT(storedReceipts("other"), IsEmpty());
+    reply(R"({"Cmd":26,"Rtn":-2})");
+    EXPECT_THAT(storedReceipts("me"), IsEmpty());
 }
 
 TEST_F(LobbyClient, ABoughtItemIsFiledByWhatWasBought)

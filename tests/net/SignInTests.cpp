@@ -207,6 +207,8 @@ TEST_F(SignInTest, AnOutdatedGameOpensTheStorePageAndGoesNoFurther)
     game.advance(10);
     EXPECT_EQ(game.host().timesCalled("openURL " + std::string(build::kStorePageUrl)), 1);
     EXPECT_THAT(server.commands(), ElementsAre(0));
+    // This build names no store page, so the desktop shows its stand-in.
+    game.tapButton("host_close.png");
 
     game.pressBack();
     EXPECT_EQ(nextAlert(), text(Text::QuitGame));

@@ -90,6 +90,37 @@ TEST_F(Economy, RentalsAreExtendedMergedAndRunOut)
     EXPECT_THAT(column(owned(4), "Pos"), ElementsAre(0, 1));
 }
 
+TEST_F(Economy, ADefenseItemThatRanOutIsStillListedInItsPlaceWithNoTimeLeft)
+{
+    const Json::Value casket = give(3001, 100);
+    give(4000, 100);
+    amy.ask(Command::UpdateItemPos, with(casket, "Pos", 1));
+    const auto defenseSet = [&] {
+        return column(amy.ask(Command::UserInfo, object({{"TargetIdx", amy.idx()}}))["TargetInfo"][0]["Item"],
+                      "ItemId");
+    };
+    EXPECT_THAT(defenseSet(), ElementsAre(5004, 4010, 3001));
+
+    pass(101);
+    ASSERT_EQ(owned(3).size(), 1U);
+    EXPECT_EQ(owned(3)[0], json(fmt::format(R"({{"lIdx":{},"hIdx":{},"ItemId":3001,"Amount":1,"Enhance":0,"Pos":1,)"
+                                            R"("ExpireTime":0,"Data":""}})",
+                                            casket["lIdx"].asInt(), amy.idx())));
+    EXPECT_THAT(column(owned(4), "ItemId"), ElementsAre(4010)) << "a blanket that ran out is no longer worn";
+    EXPECT_THAT(defenseSet(), ElementsAre(5004, 4010)) << "nobody meets it";
+
+    // Renting it again, with or without its keys, brings back the same one.
+    EXPECT_EQ(amy.ask(Command::BuyItem, offer(3, 2))["Item"]["ExpireTime"], kWeek);
+    EXPECT_EQ(balance(Point::Gold), 20000 - 1000);
+    pass(kWeek + 1);
+    EXPECT_EQ(amy.ask(Command::BuyItem, with(offer(3, 2), "Item", casket))["Item"]["ExpireTime"], kWeek);
+    EXPECT_THAT(column(owned(3), "lIdx"), ElementsAre(casket["lIdx"].asInt()));
+    EXPECT_THAT(defenseSet(), ElementsAre(5004, 4010, 3001));
+
+    pass(kWeek + 4 * kWeek);
+    EXPECT_THAT(owned(3), IsEmpty());
+}
+
 TEST_F(Economy, RubiesBuyGoldAndDice)
 {
     setBalance(rubies(305));
@@ -204,6 +235,8 @@ TEST_F(Economy, AdsPartnerAndCouponsHaveTheirLimits)
     EXPECT_TRUE(post("/coupon/use", "coupon_code", "POMO-WELCOME").succeeded());
     EXPECT_FALSE(post("/coupon/use", "coupon_code", "POMO-WELCOME").succeeded());
     EXPECT_FALSE(post("/coupon/use", "coupon_code", "POMO-UNKNOWN").succeeded());
+    EXPECT_TRUE(post("/coupon/use", "coupon_code", "pomo-GoldBag").succeeded()) << "typed in small letters";
+    EXPECT_EQ(post("/coupon/use", "coupon_code", "POMO-GOLDBAG").status, 901);
     EXPECT_EQ(fetch("/coupon/use", "[").status, 400);
 
     takeMail();

@@ -1,6 +1,10 @@
 #include "tests/server/ServerTest.h"
 
+#include "server/Samples.h"
+
 #include <fmt/core.h>
+
+#include <set>
 
 namespace pomo::test {
 namespace {
@@ -158,6 +162,22 @@ TEST_F(Progress, TheDailyMissionPaysAtItsTargetAndIsReplacedAtMidnight)
     EXPECT_THAT(column(pushed["Mission"], "Progress"), ElementsAre(0, 0));
 }
 
+TEST_F(Progress, APlayerWithNobodyToGiveToIsNeverAskedForGifts)
+{
+    TestPeer stranger(server);
+    stranger.signIn(std::string(kStrangersUserPrefix) + "cat");
+    std::set<int> amysGoals;
+    std::set<int> strangersGoals;
+    for (std::size_t day = 0; day < kDailyMissions.size(); ++day) {
+        amysGoals.insert(amy.ask(Command::MissionList)["Mission"][0]["MissionId"].asInt() / kIdsPerGoal);
+        strangersGoals.insert(stranger.ask(Command::MissionList)["Mission"][0]["MissionId"].asInt() / kIdsPerGoal);
+        pass(kDay);
+    }
+    EXPECT_TRUE(amysGoals.contains(kGiftGoal));
+    EXPECT_FALSE(strangersGoals.contains(kGiftGoal));
+    EXPECT_EQ(strangersGoals.size(), amysGoals.size() - 1);
+}
+
 TEST_F(Progress, QuestsPayOnceAndOnlyTheBossesComeBack)
 {
     EXPECT_EQ(rtnOf(Command::QuestList), rtn::kNothingFound);
@@ -174,6 +194,9 @@ TEST_F(Progress, QuestsPayOnceAndOnlyTheBossesComeBack)
     EXPECT_THAT(column(owned(6), "ItemId"), ElementsAre(10002));
 
     const auto paid = [&] { return column(amy.ask(Command::QuestList, json(R"({"State":2})"))["Quest"], "QuestId"); };
+    EXPECT_EQ(rtnOf(Command::QuestList), rtn::kNothingFound) << "the plain list leaves the finished ones out";
+    amy.ask(Command::AcceptQuest, json(R"({"QuestId":2047})"));
+    EXPECT_THAT(column(amy.ask(Command::QuestList)["Quest"], "QuestId"), ElementsAre(2047));
     pass(4 * kHour - 60);
     EXPECT_THAT(paid(), ElementsAre(2048, 2049, 3003, 4000));
     pass(60);

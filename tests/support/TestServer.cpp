@@ -289,6 +289,20 @@ std::vector<TestServer::HttpCall> TestServer::httpCalls()
     return m_httpCalls;
 }
 
+std::map<std::string, int> TestServer::roads()
+{
+    settle();
+    http().waitUntilIdle();
+    const std::lock_guard lock(m_mutex);
+    return m_roads;
+}
+
+void TestServer::onAnswered(const std::string& road)
+{
+    const std::lock_guard lock(m_mutex);
+    ++m_roads[road];
+}
+
 void TestServer::clearLog()
 {
     settle();

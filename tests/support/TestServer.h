@@ -95,6 +95,9 @@ public:
         std::string body;
     };
     std::vector<HttpCall> httpCalls();
+    /// How often the server itself has given each answer (see `server::roadOf`), troubles left out. Not cleared by
+    /// `clearLog`.
+    std::map<std::string, int> roads();
     void clearLog();
 
     /// Waits until nothing is under way on the game's connections, or on those given to `watch`.
@@ -142,6 +145,7 @@ private:
     bool ticksByItself() const override { return false; }
     void onMessage(server::Service service, const PeerPtr& peer, const std::string& body, Serve serve) override;
     void onTraffic(server::Service service, const PeerPtr& peer, const server::Traffic& traffic) override;
+    void onAnswered(const std::string& road) override;
     std::optional<server::HttpAnswer> onHttp(const std::string& target, const std::string& body) override;
 
     void withAccount(const std::string& userId, const std::function<void(server::Account&)>& work);
@@ -170,6 +174,7 @@ private:
     std::vector<Held> m_held;
     std::vector<Received> m_received;
     std::vector<HttpCall> m_httpCalls;
+    std::map<std::string, int> m_roads;
     std::deque<int> m_draws;
     std::mt19937 m_random;
 

@@ -1,6 +1,7 @@
 #include "Mischief.h"
 #include "Monkey.h"
 #include "Player.h"
+#include "ServerRoads.h"
 
 #include "data/CommData.h"
 #include "data/ui/CommLoading.h"
@@ -168,6 +169,7 @@ void play(Run& run, GameDriver& game, Monkey& monkey)
     checkAccount(game);
     checkDice(game, signedInAs());
     visitScreens(run, game, true);
+    tallyServerRoads(run, game.server());
 }
 
 const Mode kMonkey("monkey", [](Run& run) {

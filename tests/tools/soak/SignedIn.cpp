@@ -1,4 +1,5 @@
 #include "Player.h"
+#include "ServerRoads.h"
 
 #include "data/CommData.h"
 #include "data/Settings.h"
@@ -92,6 +93,7 @@ void play(Run& run, ReadyMode mode)
     game.toLobby(kind);
     game.waitForHome();
     checkAccount(game, kind);
+    tallyServerRoads(run, game.server());
 }
 
 const Mode kSingle("single", [](Run& run) { play(run, ReadyMode::Single); });

@@ -4,6 +4,7 @@
 #include "host/Profile.h"
 #include "tests/support/GameDriver.h"
 #include "tests/support/TestServer.h"
+#include "tests/tools/soak/ServerRoads.h"
 #include "tests/tools/soak/Soak.h"
 
 #include <algorithm>
@@ -126,6 +127,7 @@ void Conductor::conduct()
     comparison.compareEndings(m_mishap && m_mishap->struckAt);
     checkSearchedAgain();
     tallyRelay();
+    tallyServerRoads(m_run, m_server);
 }
 
 void Conductor::strike(double seconds)
