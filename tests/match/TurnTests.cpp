@@ -1,5 +1,7 @@
 #include "MatchTest.h"
 
+#include "match/effects/FeverEffects.h"
+#include "match/effects/MatchEffects.h"
 #include "net/startup/Login.h"
 
 namespace pomo::test {
@@ -174,6 +176,24 @@ TEST(End, TheGoalIsFollowedByTheFriendBonusThePotAndTheResult)
     EXPECT_NEAR(until("win_cha.png"), 1.6 + 1.2 + 1.5, kSlack);
     EXPECT_EQ(game.match.state().finalScore, 2 * kStake + 300);
     EXPECT_EQ(game.pot(), 0);
+}
+
+TEST(End, TotalsOfManyDigitsStayInsideTheirWells)
+{
+    constexpr float kFriendWell = 296;
+    constexpr float kFeverWell = 252;
+    GameDriver game;
+    const auto stage = game.stage(make<Layer>());
+    effectFriendBonus(*stage, std::vector<Vec2>(10, kCanvasCentre), 12'840, [] {});
+    effectFeverResult(*stage, 1'284'000, 99'999);
+    game.advance(1);
+    for (const auto& [total, room] : {std::pair{"+ 1284000", kFeverWell}, {"+ 99999", kFeverWell}}) {
+        ASSERT_TRUE(game.label(total)) << total;
+        EXPECT_LE(game.label(total)->size().width, room) << total;
+    }
+    game.advance(4);
+    ASSERT_TRUE(game.label("+ 128400"));
+    EXPECT_LE(game.label("+ 128400")->size().width, kFriendWell);
 }
 
 TEST(End, TimeOverFreezesWhateverIsUnderWay)
