@@ -161,6 +161,16 @@ TEST_F(Store, AGuestHasOnlyTheStockCharacters)
     EXPECT_EQ(strongest->count(), 23);
 }
 
+TEST_F(Store, ALevelBelowTheFirstFromTheServerReadsAsTheFirst)
+{
+    signIn();
+    store().initFriendData();
+    store().serverFetchUserLevelInfoUpdate(-5, 0, 1);
+    store().setEnemyIndex(store().getPlayerIndex());
+    EXPECT_EQ(store().getUserLevel(), 1);
+    EXPECT_EQ(store().getEnemyLevel(), 1) << "the player's own entry, as a rival would meet it";
+}
+
 TEST_F(Store, StockCharactersFillTheFriendListUpToFive)
 {
     signIn();
