@@ -174,17 +174,33 @@ TEST(Duel, ACasketCanBeTappedAndBreaksOnceTappedOrNot)
 
 TEST(Duel, TheComputersHitScoresAndEndsThePlayersStatus)
 {
-    PlainMatch game;
-    game.board.putItem(50, item::kBomb, kPlayer);
-    game.afflict(kPlayer, item::kFreeze);
-    const int pot = game.pot();
-    game.setKind(5, TileKind::Hit);
-    game.land(kEnemy, 5);
-    game.waitFor("the hit", [&] { return game.timesPlayed("sound_hit") > 0; });
-    EXPECT_NEAR(game.untilNextRoll(), 1.6, kSlack);
-    EXPECT_EQ(game.pot() - pot, 150);
-    EXPECT_EQ(game.state(kPlayer), SideState{.baseMoney = kStake});
-    EXPECT_FALSE(game.showsIce());
+    const struct {
+        const char* item;
+        double hitAfter;
+    } cases[]{{item::kFreeze, 0.15}, {item::kHammer, 0.15}, {item::kCasket, 1.5}};
+    for (const auto& [item, hitAfter] : cases) {
+        SCOPED_TRACE(item);
+        PlainMatch game;
+        game.board.putItem(50, item::kBomb, kPlayer);
+        game.afflict(kPlayer, item);
+        // Only a hammered side loses what extra turns it has.
+        game.match.addExtraTurn(kPlayer);
+        const Status status = game.state(kPlayer).status;
+        const int pot = game.pot();
+        game.setKind(5, TileKind::Hit);
+        game.land(kEnemy, 5);
+        game.waitFor("the card", [&] { return game.isOpen(PopupLayer::Tag::HitCard); });
+        game.waitFor("the card to close", [&] { return !game.isOpen(PopupLayer::Tag::HitCard); });
+        // The casket breaks at once, but the piece keeps its status until the hit lands.
+        EXPECT_EQ(game.timesPlayed("se_item_06_01"), status == Status::Casket);
+        EXPECT_EQ(game.state(kPlayer).status, status);
+        EXPECT_NEAR(game.waitFor("the hit", [&] { return game.timesPlayed("sound_hit") > 0; }), hitAfter, kSlack);
+        EXPECT_NEAR(game.untilNextRoll(), 1.6, kSlack);
+        EXPECT_EQ(game.pot() - pot, 150);
+        EXPECT_EQ(game.state(kPlayer), (SideState{.baseMoney = kStake, .extraTurns = status != Status::Hammer}));
+        EXPECT_FALSE(game.showsIce());
+        EXPECT_FALSE(game.showsCasket());
+    }
 }
 
 TEST(Fever, StarsPayByComboAndTheTileIsUsedUp)
