@@ -69,6 +69,41 @@ TEST_P(EveryItem, ActsOnEitherSideAndStays)
 
 INSTANTIATE_TEST_SUITE_P(Items, EveryItem, testing::ValuesIn(kItems), testing::PrintToStringParamName());
 
+TEST(Items, ExtraTurnsGoToTheOwnerAndAHammerTakesTheVictims)
+{
+    const struct {
+        const char* item;
+        int landerBefore, ownerBefore, landerAfter, ownerAfter;
+        bool landerOwns;
+    } cases[]{
+        {item::kOrange, 1, 0, 2, 2, true},
+        {item::kHammer, 1, 0, 0, 1, false},
+        {item::kHammer, 2, 1, 0, 2, false},
+        {item::kReturn, 1, 0, 1, 0, false},
+    };
+    for (const auto& row : cases) {
+        for (const Side lander : kSides) {
+            // Handing the turn to the enemy would spend the player's extra turns first.
+            if (lander == kEnemy && row.ownerBefore > 0)
+                continue;
+            SCOPED_TRACE(fmt::format("{} {}", row.item, sideName(lander)));
+            PlainMatch game;
+            const Side owner = row.landerOwns ? lander : other(lander);
+            for (int turn = 0; turn < row.landerBefore; ++turn)
+                game.match.addExtraTurn(lander);
+            for (int turn = 0; turn < row.ownerBefore; ++turn)
+                game.match.addExtraTurn(owner);
+            game.landOnItem(lander, kItemTile, row.item, owner);
+            game.untilNextRoll();
+            // The side that rolls next has spent one of its extra turns on this roll.
+            const int spent = game.turn() == lander ? 1 : 0;
+            EXPECT_EQ(game.state(lander).extraTurns + spent, row.landerAfter);
+            if (owner != lander)
+                EXPECT_EQ(game.state(owner).extraTurns, row.ownerAfter);
+        }
+    }
+}
+
 class HarmfulItem : public testing::TestWithParam<const char*> {};
 
 TEST_P(HarmfulItem, IsCopiedByItsOwnerAndStoppedByAShield)
