@@ -77,22 +77,31 @@ TEST_F(Roll, ADoublePaysTwiceTheStakeAndKeepsTheTurn)
 
 TEST_F(Roll, TheHelmetAndALongGapRaiseTheDoubleChance)
 {
+    // The helmet is always the player's, whoever throws; the gap helps only the side that trails.
     const struct {
+        Side roller;
         const char* hatName;
-        int enemyTile, draw;
+        int playerTile, enemyTile, draw;
         bool isDouble;
-    } cases[]{{hat::kHelmet, 0, 12, true},
-              {hat::kHelmet, 0, 13, false},
-              {hat::kNone, 27, 11, false},
-              {hat::kNone, 28, 40, true},
-              {hat::kNone, 28, 41, false}};
-    for (const auto& [hatName, enemyTile, draw, isDouble] : cases) {
+    } cases[]{{Side::Player, hat::kHelmet, 0, 0, 12, true},  {Side::Player, hat::kHelmet, 0, 0, 13, false},
+              {Side::Player, hat::kNone, 0, 27, 11, false},   {Side::Player, hat::kNone, 0, 28, 40, true},
+              {Side::Player, hat::kNone, 0, 28, 41, false},   {Side::Player, hat::kNone, 28, 0, 11, false},
+              {Side::Enemy, hat::kHelmet, 0, 0, 12, true},    {Side::Enemy, hat::kNone, 28, 0, 40, true},
+              {Side::Enemy, hat::kNone, 0, 28, 11, false},    {Side::Enemy, hat::kNone, 0, 28, 12, false}};
+    for (const auto& [roller, hatName, playerTile, enemyTile, draw, isDouble] : cases) {
+        SCOPED_TRACE(fmt::format("{} {} {}-{} {}", sideName(roller), hatName, playerTile, enemyTile, draw));
         start({.hatName = hatName});
+        match()->piece(Side::Player).moveToTileNum(playerTile);
         match()->piece(Side::Enemy).moveToTileNum(enemyTile);
-        game().tapButton("roll_button.png");
+        if (roller == Side::Player) {
+            game().tapButton("roll_button.png");
+        } else {
+            match()->popups().removeRollLayer();
+            match()->popups().rollEnemy();
+        }
         game().scriptDraws({0, 1, draw});
         waitForDice();
-        EXPECT_EQ(game().timesPlayed("se_dice_04"), isDouble) << hatName << ' ' << enemyTile << ' ' << draw;
+        EXPECT_EQ(game().timesPlayed("se_dice_04"), isDouble);
     }
 }
 
