@@ -230,11 +230,17 @@ TEST_F(Roll, ReceivedDiceStandEvenWhenTheirSenderLeaves)
         RollType type;
         Dice dice;
         int extraTurns;
-    } cases[]{{RollType::Networked, {3, 3}, 1}, {RollType::Networked, {0, 4}, 0}, {RollType::DeadZone2, {5, 5}, 0}};
-    for (const auto& [type, dice, extraTurns] : cases) {
+        int voices;
+    } cases[]{{RollType::Networked, {3, 3}, 1, 1}, {RollType::Networked, {0, 4}, 0, 1}, {RollType::DeadZone2, {5, 5}, 0, 0}};
+    for (const auto& [type, dice, extraTurns, voices] : cases) {
         start({.mode = Mode::TwoPlayer});
+        // This device throws two dice of its own first and puts them aside. A voice takes a draw too.
+        const std::vector<int> draws{0, 1, 2, 3, 4};
+        game().scriptDraws(draws);
         match()->popups().multiRollEnemy(type, dice.a, dice.b);
         match()->multiLogoutOtherPlayer();
+        waitForDice();
+        EXPECT_EQ(game().scriptedDrawsLeft(), std::ssize(draws) - 2 - voices);
         match().waitUntilClosed(Tag::Roll);
         EXPECT_EQ(game().timesPlayed("se_dice_02"), dice.a == 0);
         EXPECT_EQ(match()->state().sides.enemy.extraTurns, extraTurns);
