@@ -58,7 +58,8 @@ TEST_P(EveryItem, ActsOnEitherSideAndStays)
         EXPECT_EQ(game.tile(side), row.tile);
         EXPECT_EQ(game.board.getTileIndexWithPosition(game.match.piece(side).position()), row.tile);
         EXPECT_EQ(game.state(side).status, row.status);
-        EXPECT_EQ(game.pot() - pot, row.score);
+        // Scores are shares of the lander's stake; the table gives them at the player's.
+        EXPECT_EQ(game.pot() - pot, row.score * game.state(side).baseMoney / kStake);
         EXPECT_EQ(game.turn(), item == Item::Orange ? side : other(side));
         EXPECT_EQ(game.state(other(side)).extraTurns, item == Item::Hammer ? 1 : 0);
         EXPECT_EQ(game.count(TileKind::Friend), item == Item::Facebook ? 5 : 0);
@@ -137,7 +138,7 @@ TEST(Items, TheOtherSideRemovesAnOwnersItem)
         EXPECT_NEAR(game.untilNextRoll(), 1, kSlack) << item;
         EXPECT_TRUE(game.board.checkNormalTileIndex(kItemTile));
         EXPECT_EQ(game.turn(), kPlayer);
-        EXPECT_EQ(game.state(kEnemy), SideState{.baseMoney = kStake});
+        EXPECT_EQ(game.state(kEnemy), SideState{.baseMoney = kEnemyStake});
     }
 }
 
@@ -193,7 +194,7 @@ TEST(Items, HypnosisSendsTheEnemyBackByThePlayersThrowOntoTheNextEffect)
     game.tapButton("roll_button.png");
     game.untilNextRoll();
     EXPECT_THAT(game.tile(kEnemy), testing::AllOf(testing::Ge(18), testing::Le(28)));
-    EXPECT_EQ(game.state(kEnemy), (SideState{.baseMoney = kStake, .status = Status::PopBread}));
+    EXPECT_EQ(game.state(kEnemy), (SideState{.baseMoney = kEnemyStake, .status = Status::PopBread}));
 
     game.landOnItem(kPlayer, 40, item::kHypnosis, kEnemy);
     EXPECT_NEAR(game.untilNextRoll(), 1.2, kSlack);
@@ -317,7 +318,7 @@ TEST(Statuses, APushTakesAwayOnlyTheVictimsIceAndCasket)
     game.place(kPlayer, kItemTile - 2);
     game.roll(kPlayer, 2);
     game.untilNextRoll();
-    EXPECT_EQ(game.state(kEnemy), SideState{.baseMoney = kStake});
+    EXPECT_EQ(game.state(kEnemy), SideState{.baseMoney = kEnemyStake});
     EXPECT_FALSE(game.showsIce());
 
     game.landOnItem(kPlayer, 40, item::kCasket, kEnemy);

@@ -18,7 +18,7 @@ TEST(Tiles, AFriendPaysATenthAndLeavesAPhoto)
     EXPECT_TRUE(game.label(data.getFriendDicAtIndex(1)->getText(key::kName)));
     EXPECT_EQ(game.pot(), pot);
     EXPECT_NEAR(game.untilNextRoll(), 0.92, kSlack);
-    EXPECT_EQ(game.pot() - pot, 100);
+    EXPECT_EQ(game.pot() - pot, kEnemyStake / 10);
     EXPECT_EQ(game.board.getTileType(12), TileKind::FriendOpen);
 }
 

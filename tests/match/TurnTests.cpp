@@ -172,7 +172,7 @@ TEST(End, TheGoalIsFollowedByTheFriendBonusThePotAndTheResult)
     EXPECT_NEAR(until("ingame_friendsBonus.png"), 1.3, kSlack);
     EXPECT_NEAR(game.waitFor("the total", [&] { return game.label("+ 300") != nullptr; }), 2.04, kSlack);
     EXPECT_NEAR(until("win_cha.png"), 1.6 + 1.2 + 1.5, kSlack);
-    EXPECT_EQ(game.match.state().finalScore, 2 * kStake + 300);
+    EXPECT_EQ(game.match.state().finalScore, kOpeningPot + 300);
     EXPECT_EQ(game.pot(), 0);
 }
 
@@ -221,7 +221,7 @@ TEST(End, OnlyAWinAboveTheBestIsARecordAndATieIsALoss)
         int best;
         bool record;
     };
-    for (const Row row : {Row{6, 1999, true}, Row{6, 2000, false}, Row{5, 0, false}}) {
+    for (const Row row : {Row{6, kOpeningPot - 1, true}, Row{6, kOpeningPot, false}, Row{5, 0, false}}) {
         PlainMatch game;
         CommData::sharedObject().setHighScore(row.best);
         game.place(kPlayer, row.tile);
@@ -234,7 +234,7 @@ TEST(End, OnlyAWinAboveTheBestIsARecordAndATieIsALoss)
         if (row.record)
             game.tapButton("highscore_btn_exit.png");
         game.waitForScreen<Login>("the sign-in screen");
-        EXPECT_EQ(CommData::sharedObject().getHighScore(), row.record ? 2 * kStake : row.best);
+        EXPECT_EQ(CommData::sharedObject().getHighScore(), row.record ? kOpeningPot : row.best);
     }
 }
 
