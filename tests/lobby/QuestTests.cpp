@@ -224,6 +224,53 @@ TEST_F(QuestTest, AnUnansweredTutorialQuestDoesNotHoldTheQueueUp)
     EXPECT_TRUE(game.button("checkevent_btn01.png"));
 }
 
+TEST_F(QuestTest, TheTutorialsPointersComeMoveAndGoPageByPage)
+{
+    // What the pointers show on each page: the circles that can be seen, and the arrows on the layer.
+    struct Page {
+        int circles;
+        int arrows;
+    };
+    const struct {
+        Tutorial kind;
+        std::vector<Page> pages;
+    } cases[]{
+        {Tutorial::Main, {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {1, 1}, {1, 1}, {0, 0}, {1, 1}, {1, 1}}},
+        {Tutorial::OnlineBattle, {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {1, 1}, {1, 1}, {2, 2}, {2, 2}, {1, 1}, {2, 2}}},
+    };
+    server.answerHttp("/appnotice/", {200, R"({"list":[]})"});
+    game.toLobby();
+    game.waitForHome();
+    // A new player's own tutorial would stand in the way.
+    game.advance(1);
+    while (auto* opened = game.find<MainTutorialLayer>()) {
+        opened->removeFromParent();
+        game.step();
+    }
+    for (const auto& [kind, pages] : cases) {
+        const auto tutorial = MainTutorialLayer::create(kind);
+        lobby().add(tutorial, LobbyZ::Announcement, LobbyTag::Tutorial);
+        game.advance(0.3);
+        const auto seen = [&](const char* prefix) {
+            int count = 0;
+            for (const Sprite* mark : game.findAll<Sprite>(tutorial.get())) {
+                const bool named = mark->pictureName().find(prefix) != std::string_view::npos;
+                count += named && mark->opacity() > 0;
+            }
+            return count;
+        };
+        for (int page = 0; page < std::ssize(pages); ++page) {
+            SCOPED_TRACE(fmt::format("kind {} page {}", static_cast<int>(kind), page));
+            EXPECT_EQ(seen("tutorial_circle0"), pages[page].circles);
+            EXPECT_EQ(seen("tutorial_arrow"), pages[page].arrows);
+            if (page + 1 < std::ssize(pages))
+                game.tapButton(kNext);
+        }
+        tutorial->removeFromParent();
+        game.step();
+    }
+}
+
 TEST_F(QuestTest, ATutorialThatArrivesAheadOfTheGameReadyPopupCanStillBePaged)
 {
     server.answerHttp("/appnotice/", {200, R"({"list":[]})"});
