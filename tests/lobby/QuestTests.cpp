@@ -226,17 +226,19 @@ TEST_F(QuestTest, AnUnansweredTutorialQuestDoesNotHoldTheQueueUp)
 
 TEST_F(QuestTest, TheTutorialsPointersComeMoveAndGoPageByPage)
 {
-    // What the pointers show on each page: the circles that can be seen, and the arrows on the layer.
+    // On each page: the circles and arrows that can be seen, and the circles laid, seen or not.
     struct Page {
         int circles;
         int arrows;
+        int laid;
     };
     const struct {
         Tutorial kind;
         std::vector<Page> pages;
     } cases[]{
-        {Tutorial::Main, {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {1, 1}, {1, 1}, {0, 0}, {1, 1}, {1, 1}}},
-        {Tutorial::OnlineBattle, {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {1, 1}, {1, 1}, {2, 2}, {2, 2}, {1, 1}, {2, 2}}},
+        {Tutorial::Main, {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {1, 1, 1}, {1, 1, 1}, {0, 0, 1}, {1, 1, 1}, {1, 1, 1}}},
+        {Tutorial::OnlineBattle,
+         {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {1, 1, 1}, {1, 1, 1}, {2, 2, 2}, {2, 2, 2}, {1, 1, 1}, {2, 2, 2}}},
     };
     server.answerHttp("/appnotice/", {200, R"({"list":[]})"});
     game.toLobby();
@@ -251,11 +253,11 @@ TEST_F(QuestTest, TheTutorialsPointersComeMoveAndGoPageByPage)
         const auto tutorial = MainTutorialLayer::create(kind);
         lobby().add(tutorial, LobbyZ::Announcement, LobbyTag::Tutorial);
         game.advance(0.3);
-        const auto seen = [&](const char* prefix) {
+        const auto seen = [&](const char* prefix, bool hiddenToo = false) {
             int count = 0;
             for (const Sprite* mark : game.findAll<Sprite>(tutorial.get())) {
                 const bool named = mark->pictureName().find(prefix) != std::string_view::npos;
-                count += named && mark->opacity() > 0;
+                count += named && (hiddenToo || mark->opacity() > 0);
             }
             return count;
         };
@@ -263,6 +265,7 @@ TEST_F(QuestTest, TheTutorialsPointersComeMoveAndGoPageByPage)
             SCOPED_TRACE(fmt::format("kind {} page {}", static_cast<int>(kind), page));
             EXPECT_EQ(seen("tutorial_circle0"), pages[page].circles);
             EXPECT_EQ(seen("tutorial_arrow"), pages[page].arrows);
+            EXPECT_EQ(seen("tutorial_circle0", true), pages[page].laid);
             if (page + 1 < std::ssize(pages))
                 game.tapButton(kNext);
         }
