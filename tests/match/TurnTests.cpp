@@ -29,21 +29,26 @@ TEST(Start, TheStakesReachThePotBeforeTheFirstRollBringsTheButtons)
 
 TEST(Turns, PassingPaysForFishAndExtraTurnsKeepTheSide)
 {
-    PlainMatch game;
-    const int pot = game.pot();
-    game.setKind(3, TileKind::OnFish);
-    game.match.addExtraTurn(kPlayer);
-    game.match.addExtraTurn(kPlayer);
-    for (const Side next : {kPlayer, kPlayer, kEnemy}) {
-        game.roll(kPlayer, 2);
-        game.untilNextRoll();
-        EXPECT_EQ(game.turn(), next);
+    // Tiles 2 and 4 end one move and start the next, so they pay again, for two fish: five single fish, two double
+    // ones and the fireworks fish, each a share of the mover's own stake.
+    const std::pair<Side, int> cases[]{{kPlayer, 5 * 10 + 2 * 20 + 100}, {kEnemy, 5 * 6 + 2 * 12 + 60}};
+    for (const auto& [mover, paid] : cases) {
+        SCOPED_TRACE(sideName(mover));
+        PlainMatch game;
+        game.turnTo(mover);
+        const int pot = game.pot();
+        game.setKind(3, TileKind::OnFish);
+        game.match.addExtraTurn(mover);
+        game.match.addExtraTurn(mover);
+        for (const Side next : {mover, mover, other(mover)}) {
+            game.roll(mover, 2);
+            game.untilNextRoll();
+            EXPECT_EQ(game.turn(), next);
+        }
+        game.advance(2);
+        EXPECT_EQ(game.pot() - pot, paid);
+        EXPECT_TRUE(game.board.checkNormalTileIndex(3));
     }
-    game.turnTo(kPlayer);
-    game.advance(2);
-    // Tiles 2 and 4 end one move and start the next, so they pay again, for two fish.
-    EXPECT_EQ(game.pot() - pot, 5 * 10 + 2 * 20 + 100);
-    EXPECT_TRUE(game.board.checkNormalTileIndex(3));
 }
 
 TEST(Turns, APushEvaluatesTheMoversTileButAPushInPlaceTheVictims)
