@@ -49,13 +49,15 @@ TEST_F(DiceTest, TheCountdownStandsInTheFirstGapUntilTheRowIsFull)
 
 TEST_F(DiceTest, TheClockRunsBelowFiveDiceAndAFullRowShowsOnlyTheSurplus)
 {
+    // The clock stops with the fifth die, at its fresh 480 s; the server tells a full row no time at all.
     const struct {
         int dice;
         std::size_t shownLater;
         const char* surplus;
-    } cases[]{{0, 1, nullptr}, {4, 5, nullptr}, {5, 5, nullptr}, {7, 5, "+7"}};
+        int secondsLeft;
+    } cases[]{{0, 1, nullptr, 478}, {4, 5, nullptr, 480}, {5, 5, nullptr, 0}, {7, 5, "+7", 0}};
     game.toHome();
-    for (const auto& [dice, shownLater, surplus] : cases) {
+    for (const auto& [dice, shownLater, surplus, secondsLeft] : cases) {
         SCOPED_TRACE(dice);
         reenterWith(dice, 10);
         EXPECT_EQ(countdown() != nullptr, dice < 5);
@@ -63,6 +65,7 @@ TEST_F(DiceTest, TheClockRunsBelowFiveDiceAndAFullRowShowsOnlyTheSurplus)
         EXPECT_EQ(diceShown(), shownLater);
         EXPECT_EQ(data().getUserDice(), std::max<int>(dice, shownLater));
         EXPECT_EQ(countdown() != nullptr, shownLater < 5);
+        EXPECT_NEAR(data().getUserDiceLeftTime(), secondsLeft, 1);
         EXPECT_EQ(game.sprite("icon_diceNumber.png") != nullptr, surplus != nullptr);
         if (surplus)
             EXPECT_TRUE(game.label(surplus));
