@@ -95,7 +95,8 @@ void TileSprite::drawToItem(const std::string& name, Side owner, ItemArrival arr
     removeAllChildren();
     setFace("TileItem" + length());
     if (arrival != ItemArrival::Copied)
-        addAt(makeItemIcon(name), size().centre(), arrival == ItemArrival::PlacedByComputer ? Z::ComputerIcon : Z::Icon);
+        addAt(makeItemIcon(name), size().centre(),
+              arrival == ItemArrival::PlacedByComputer ? Z::ComputerIcon : Z::Icon);
     if (classOf(itemNamed(name)) == ItemClass::Neutral)
         addNeutralBulb();
     else if (owner == Side::Enemy)

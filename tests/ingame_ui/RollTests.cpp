@@ -83,11 +83,11 @@ TEST_F(Roll, TheHelmetAndALongGapRaiseTheDoubleChance)
         const char* hatName;
         int playerTile, enemyTile, draw;
         bool isDouble;
-    } cases[]{{Side::Player, hat::kHelmet, 0, 0, 12, true},  {Side::Player, hat::kHelmet, 0, 0, 13, false},
-              {Side::Player, hat::kNone, 0, 27, 11, false},   {Side::Player, hat::kNone, 0, 28, 40, true},
-              {Side::Player, hat::kNone, 0, 28, 41, false},   {Side::Player, hat::kNone, 28, 0, 11, false},
-              {Side::Enemy, hat::kHelmet, 0, 0, 12, true},    {Side::Enemy, hat::kNone, 28, 0, 40, true},
-              {Side::Enemy, hat::kNone, 0, 28, 11, false},    {Side::Enemy, hat::kNone, 0, 28, 12, false}};
+    } cases[]{{Side::Player, hat::kHelmet, 0, 0, 12, true}, {Side::Player, hat::kHelmet, 0, 0, 13, false},
+              {Side::Player, hat::kNone, 0, 27, 11, false}, {Side::Player, hat::kNone, 0, 28, 40, true},
+              {Side::Player, hat::kNone, 0, 28, 41, false}, {Side::Player, hat::kNone, 28, 0, 11, false},
+              {Side::Enemy, hat::kHelmet, 0, 0, 12, true},  {Side::Enemy, hat::kNone, 28, 0, 40, true},
+              {Side::Enemy, hat::kNone, 0, 28, 11, false},  {Side::Enemy, hat::kNone, 0, 28, 12, false}};
     for (const auto& [roller, hatName, playerTile, enemyTile, draw, isDouble] : cases) {
         SCOPED_TRACE(fmt::format("{} {} {}-{} {}", sideName(roller), hatName, playerTile, enemyTile, draw));
         start({.hatName = hatName});
@@ -231,7 +231,8 @@ TEST_F(Roll, ReceivedDiceStandEvenWhenTheirSenderLeaves)
         Dice dice;
         int extraTurns;
         int voices;
-    } cases[]{{RollType::Networked, {3, 3}, 1, 1}, {RollType::Networked, {0, 4}, 0, 1}, {RollType::DeadZone2, {5, 5}, 0, 0}};
+    } cases[]{
+        {RollType::Networked, {3, 3}, 1, 1}, {RollType::Networked, {0, 4}, 0, 1}, {RollType::DeadZone2, {5, 5}, 0, 0}};
     for (const auto& [type, dice, extraTurns, voices] : cases) {
         start({.mode = Mode::TwoPlayer});
         // This device throws two dice of its own first and puts them aside. A voice takes a draw too.

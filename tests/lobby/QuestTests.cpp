@@ -226,20 +226,11 @@ TEST_F(QuestTest, AnUnansweredTutorialQuestDoesNotHoldTheQueueUp)
 
 TEST_F(QuestTest, TheTutorialsPointersComeMoveAndGoPageByPage)
 {
-    // On each page: the circles and arrows that can be seen, and the circles laid, seen or not.
-    struct Page {
-        int circles;
-        int arrows;
-        int laid;
-    };
+    // One digit a page: the circles that can be seen (each with its arrow), and the circles laid, seen or not.
     const struct {
         Tutorial kind;
-        std::vector<Page> pages;
-    } cases[]{
-        {Tutorial::Main, {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {1, 1, 1}, {1, 1, 1}, {0, 0, 1}, {1, 1, 1}, {1, 1, 1}}},
-        {Tutorial::OnlineBattle,
-         {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {1, 1, 1}, {1, 1, 1}, {2, 2, 2}, {2, 2, 2}, {1, 1, 1}, {2, 2, 2}}},
-    };
+        std::string_view seen, laid;
+    } cases[]{{Tutorial::Main, "000011011", "000011111"}, {Tutorial::OnlineBattle, "0000112212", "0000112212"}};
     server.answerHttp("/appnotice/", {200, R"({"list":[]})"});
     game.toLobby();
     game.waitForHome();
@@ -249,7 +240,7 @@ TEST_F(QuestTest, TheTutorialsPointersComeMoveAndGoPageByPage)
         opened->removeFromParent();
         game.step();
     }
-    for (const auto& [kind, pages] : cases) {
+    for (const auto& [kind, seenOnPage, laidOnPage] : cases) {
         const auto tutorial = MainTutorialLayer::create(kind);
         lobby().add(tutorial, LobbyZ::Announcement, LobbyTag::Tutorial);
         game.advance(0.3);
@@ -261,12 +252,12 @@ TEST_F(QuestTest, TheTutorialsPointersComeMoveAndGoPageByPage)
             }
             return count;
         };
-        for (int page = 0; page < std::ssize(pages); ++page) {
+        for (int page = 0; page < std::ssize(seenOnPage); ++page) {
             SCOPED_TRACE(fmt::format("kind {} page {}", static_cast<int>(kind), page));
-            EXPECT_EQ(seen("tutorial_circle0"), pages[page].circles);
-            EXPECT_EQ(seen("tutorial_arrow"), pages[page].arrows);
-            EXPECT_EQ(seen("tutorial_circle0", true), pages[page].laid);
-            if (page + 1 < std::ssize(pages))
+            EXPECT_EQ(seen("tutorial_circle0"), seenOnPage[page] - '0');
+            EXPECT_EQ(seen("tutorial_arrow"), seenOnPage[page] - '0');
+            EXPECT_EQ(seen("tutorial_circle0", true), laidOnPage[page] - '0');
+            if (page + 1 < std::ssize(seenOnPage))
                 game.tapButton(kNext);
         }
         tutorial->removeFromParent();

@@ -18,7 +18,8 @@ Driver& playToFirstRoll(GameDriver& game, const std::function<void(GameDriver&)>
     data.serverFetchUserInfo(2, 0, 1000, kLevel, 0, 0, 0, 0, "tester");
     data.getEnemyDic()->set(key::kLevel, kEnemyLevel);
     if (twoPlayers) {
-        data.multiSetEnemy(1, "Rival", kEnemyLevel, hat::kNone, 1, item::kOrange, item::kLock, item::kLock, item::kLock);
+        data.multiSetEnemy(1, "Rival", kEnemyLevel, hat::kNone, 1, item::kOrange, item::kLock, item::kLock,
+                           item::kLock);
         data.setMultiplayModeEnabled(true);
         CommMulti::sharedObject().setServerInfo("127.0.0.1", 0, 2, 1);
     }
