@@ -153,7 +153,7 @@ TEST(Board, FishGrowToThreeAndStayOffChangedTiles)
         game.step();
         EXPECT_FALSE(game.tile(4).child(TileSprite::Tag::Fish));
         EXPECT_NEAR(game.waitFor(face, [&] { return game.shows(4, face); }), 1.2, 0.03);
-        // Above the hell figure's height, so that nothing drawn on the tile since hides the new count.
+        // A regrown fish lies one step higher than the first.
         EXPECT_EQ(game.tile(4).child(TileSprite::Tag::Fish)->z(), 102);
     }
 
