@@ -64,15 +64,21 @@ TEST_F(Roll, ATapThrowsOnceAndTheComputerAnswers)
 
 TEST_F(Roll, ADoublePaysTwiceTheStakeAndKeepsTheTurn)
 {
-    start({.level = 3});
-    const int pot = match()->getCurrentScore();
-    throwDice(2, 2);
-    waitForDice();
-    EXPECT_TRUE(game().label("+ 600"));
-    EXPECT_NEAR(match().waitUntilClosed(Tag::Roll), 1.88, kSlack);
-    EXPECT_EQ(match()->getCurrentScore(), pot + 600);
-    expectArrival(Side::Player, 4);
-    EXPECT_EQ(match()->state().turn, Side::Player);
+    // Also behind the blind's cover; the cursed rolls are below.
+    for (const RollType type : {RollType::Normal, RollType::Blind}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        start({.level = 3});
+        if (type != RollType::Normal)
+            match()->popups().rollStaticWithType(Side::Player, type);
+        const int pot = match()->getCurrentScore();
+        throwDice(2, 2);
+        waitForDice();
+        EXPECT_TRUE(game().label("+ 600"));
+        EXPECT_NEAR(match().waitUntilClosed(Tag::Roll), 1.88, kSlack);
+        EXPECT_EQ(match()->getCurrentScore(), pot + 600);
+        expectArrival(Side::Player, 4);
+        EXPECT_EQ(match()->state().turn, Side::Player);
+    }
 }
 
 TEST_F(Roll, TheHelmetAndALongGapRaiseTheDoubleChance)
