@@ -64,20 +64,30 @@ TEST_F(Roll, ATapThrowsOnceAndTheComputerAnswers)
 
 TEST_F(Roll, ADoublePaysTwiceTheStakeAndKeepsTheTurn)
 {
-    // Also behind the blind's cover; the cursed rolls are below.
-    for (const RollType type : {RollType::Normal, RollType::Blind}) {
-        SCOPED_TRACE(static_cast<int>(type));
+    // Also behind the blind's cover, and for the computer by its own level; the cursed rolls are below.
+    const std::pair<Side, RollType> cases[]{
+        {Side::Player, RollType::Normal}, {Side::Player, RollType::Blind}, {Side::Enemy, RollType::Normal}};
+    for (const auto& [roller, type] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", sideName(roller), static_cast<int>(type)));
         start({.level = 3});
-        if (type != RollType::Normal)
-            match()->popups().rollStaticWithType(Side::Player, type);
+        ASSERT_NE(store().getEnemyLevel(), 3);
+        const int bonus = 2 * 100 * (roller == Side::Player ? 3 : store().getEnemyLevel());
         const int pot = match()->getCurrentScore();
-        throwDice(2, 2);
+        if (roller == Side::Enemy) {
+            match()->popups().removeRollLayer();
+            match()->nextTurn();
+            match().loadDice(2, 2);
+        } else {
+            if (type != RollType::Normal)
+                match()->popups().rollStaticWithType(Side::Player, type);
+            throwDice(2, 2);
+        }
         waitForDice();
-        EXPECT_TRUE(game().label("+ 600"));
+        EXPECT_TRUE(game().label(fmt::format("+ {}", bonus)));
         EXPECT_NEAR(match().waitUntilClosed(Tag::Roll), 1.88, kSlack);
-        EXPECT_EQ(match()->getCurrentScore(), pot + 600);
-        expectArrival(Side::Player, 4);
-        EXPECT_EQ(match()->state().turn, Side::Player);
+        EXPECT_EQ(match()->getCurrentScore(), pot + bonus);
+        expectArrival(roller, 4);
+        EXPECT_EQ(match()->state().turn, roller);
     }
 }
 
