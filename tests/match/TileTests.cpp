@@ -162,12 +162,15 @@ TEST(Duel, EverySeventeenthTapCheersUnlessItIsAFifth)
     const int pot = game.pot();
     beginDuel(game);
     game.advance(1.3);
-    constexpr int kTaps = 85;
-    for (int tap = 0; tap < kTaps; ++tap)
-        game.tap(BackgroundLayer::pointOf(30));
-    game.advance(2);
+    const auto cheers = [&] { return game.timesPlayed("vo_hit_02_01_a") + game.timesPlayed("vo_hit_02_03_b"); };
     // Taps 17, 34, 51 and 68 cheer; 85 is a fifth tap.
-    EXPECT_EQ(game.timesPlayed("vo_hit_02_01_a") + game.timesPlayed("vo_hit_02_03_b"), 4);
+    int tapped = 0;
+    for (const auto& [taps, cheered] : {std::pair{16, 0}, {17, 1}, {85, 4}}) {
+        for (; tapped < taps; ++tapped)
+            game.tap(BackgroundLayer::pointOf(30));
+        EXPECT_EQ(cheers(), cheered) << taps;
+    }
+    game.advance(2);
     // Each fifth tap n pays n x 0.75 / 5 of the stake, the other 68 taps 0.15 of it.
     EXPECT_EQ(game.pot() - pot, 68 * 150 + 750 * (17 * 18 / 2));
 }
