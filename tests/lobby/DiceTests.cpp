@@ -67,8 +67,9 @@ TEST_F(DiceTest, TheClockRunsBelowFiveDiceAndAFullRowShowsOnlyTheSurplus)
         EXPECT_EQ(countdown() != nullptr, shownLater < 5);
         EXPECT_NEAR(data().getUserDiceLeftTime(), secondsLeft, 1);
         EXPECT_EQ(game.sprite("icon_diceNumber.png") != nullptr, surplus != nullptr);
-        if (surplus)
+        if (surplus) {
             EXPECT_TRUE(game.label(surplus));
+        }
     }
 }
 

@@ -99,8 +99,9 @@ TEST(Items, ExtraTurnsGoToTheOwnerAndAHammerTakesTheVictims)
             // The side that rolls next has spent one of its extra turns on this roll.
             const int spent = game.turn() == lander ? 1 : 0;
             EXPECT_EQ(game.state(lander).extraTurns + spent, row.landerAfter);
-            if (owner != lander)
+            if (owner != lander) {
                 EXPECT_EQ(game.state(owner).extraTurns, row.ownerAfter);
+            }
         }
     }
 }
