@@ -38,7 +38,10 @@ void CommLoading::closeLoading()
     if (!isShown())
         return;
     LobbyScreen& lobby = *runningLobby();
-    lobby.removeChild(kTag);
+    // The indicator goes with the next update; untagged at once, so that a request sent meanwhile gets one of its own.
+    Node& indicator = *lobby.child(kTag);
+    indicator.setTag(kNoTag);
+    indicator.run(removeSelf());
     LobbyScreen::MenuStatus(true, lobby);
 }
 
