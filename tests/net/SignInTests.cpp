@@ -200,7 +200,7 @@ TEST_F(SignInTest, AStepCutOffByALostConnectionIsSentAgain)
 
 TEST_F(SignInTest, AnOutdatedGameOpensTheStorePageAndGoesNoFurther)
 {
-    server.answerWith(Command::Authenticate, R"({"Cmd":1,"Rtn":-1,"URL":"http://named.by/the/server"})");
+    server.admitFrom(8, "http://named.by/the/server");
     game.beginSignIn();
     EXPECT_EQ(nextAlert(), text(Text::UpdateRequired));
     game.tapButton(kOk);
