@@ -3,6 +3,8 @@
 #include "BuildSettings.h"
 #include "net/startup/GoogleScene.h"
 #include "net/startup/Login.h"
+#include "data/ui/CommLoading.h"
+#include "tests/support/TestPeer.h"
 
 namespace pomo::test {
 namespace {
@@ -130,6 +132,21 @@ TEST_F(OptionsTest, ASignInElsewhereEndsTheGame)
     game.toHome();
     server.push(R"({"Cmd":4})");
     EXPECT_EQ(game.waitForBox(), text(Text::SignedInElsewhere));
+    game.answerBox();
+    EXPECT_TRUE(director().isQuitting());
+}
+
+TEST_F(OptionsTest, ASignInElsewhereCanBeAnsweredWhileTheLobbyWaitsForTheServer)
+{
+    game.toHome();
+    server.ignore(Command::PostList);
+    game.tapButton("weekly_letterbox.png");
+    game.advance(1);
+    ASSERT_TRUE(CommLoading::isShown());
+
+    TestPeer(server).signIn(game.userId());
+    EXPECT_EQ(game.waitForBox(), text(Text::SignedInElsewhere));
+    EXPECT_FALSE(CommLoading::isShown());
     game.answerBox();
     EXPECT_TRUE(director().isQuitting());
 }

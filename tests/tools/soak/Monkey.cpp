@@ -22,6 +22,9 @@ constexpr int kGesturesPerFancy = 50;
 /// These end the sign-in, and with it the way to everything else.
 const Monkey::Words kWaysOut{"logout", "dropout", "guestlogin"};
 
+/// Two codes that the server knows, one of them in small letters, one that it does not, and what no code holds.
+constexpr std::array kTyped{server::kCoupons[0].code, "pomo-goldbag", "POMO-NOTHING", "가\"%s"};
+
 /// Parts of the pictures' names that lead to what takes many right taps in a row.
 const Monkey::Words kFancies[]{
     {},
@@ -34,6 +37,8 @@ const Monkey::Words kFancies[]{
     {"main_btn_start01", "row", "item_", "grn_", "btn_ok"},
     {"awayGame", "history", "item_", "grn_buy", "btn_ok"},
     {"letterbox", "msg_btn"},
+    {"weekly_option", "option_btn_coupon", "field", "btn_ok"},
+    {"weekly_list_btn_send", "btn_ok"},
 };
 
 std::string className(const Node& node)
@@ -76,7 +81,7 @@ void Monkey::act()
         playOn();
     } else if (input().focus() && m_run.oneIn(2)) {
         note("type");
-        m_game.type(m_run.oneIn(4) ? "가\"%s" : m_run.oneOf(server::kCoupons).code);
+        m_game.type(m_run.oneOf(kTyped));
     } else if (percent < 1) {
         leaveAndReturn();
     } else if (percent < 4) {
