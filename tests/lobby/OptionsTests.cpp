@@ -151,5 +151,22 @@ TEST_F(OptionsTest, ASignInElsewhereCanBeAnsweredWhileTheLobbyWaitsForTheServer)
     EXPECT_TRUE(director().isQuitting());
 }
 
+TEST_F(OptionsTest, ASignInElsewhereAsTheSignInGivesWayToTheLobbyIsToldThere)
+{
+    game.skipStartupPopups();
+    game.beginSignIn();
+    game.waitFor("the last list of the sign-in", [&] {
+        return std::ranges::any_of(server.requests(Command::ItemList),
+                                   [](const Json::Value& asked) { return asked["Type"] == 3; });
+    });
+    server.push(R"({"Cmd":4})");
+    EXPECT_EQ(game.waitForBox(), text(Text::SignedInElsewhere));
+    game.advance(5);
+    ASSERT_TRUE(runningLobby<Node>());
+    EXPECT_EQ(game.waitForBox(), text(Text::SignedInElsewhere));
+    game.answerBox();
+    EXPECT_TRUE(director().isQuitting());
+}
+
 } // namespace
 } // namespace pomo::test

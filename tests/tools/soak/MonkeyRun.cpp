@@ -136,7 +136,10 @@ void play(Run& run, GameDriver& game, Monkey& monkey)
 {
     // Without faults the game has no excuse for differing from the server at any time.
     const bool calm = run.seed % 3 == 0;
-    game.useServer(game.server().endpoints(), {Elsewhere::kIdleFriend});
+    // A third of the runs, and none that an earlier seed stands for.
+    const bool busyElsewhere = run.seed % 3 == 1;
+    if (busyElsewhere)
+        game.useServer(game.server().endpoints(), {Elsewhere::kIdleFriend});
     for (const SignIn kind : {SignIn::Facebook, SignIn::Google}) {
         if (!run.oneIn(10))
             drawAccount(run, game, kind);
@@ -149,7 +152,7 @@ void play(Run& run, GameDriver& game, Monkey& monkey)
         for (int gesture = 0; gesture < kGesturesPerRound; ++gesture) {
             if (!calm && run.oneIn(6))
                 mischief.strike();
-            if (!calm && run.oneIn(kGesturesPerChangeElsewhere))
+            if (busyElsewhere && run.oneIn(kGesturesPerChangeElsewhere))
                 elsewhere.strike();
             monkey.act();
             if (calm && game.timesPosted(note::kRequestFailed) > 0)
