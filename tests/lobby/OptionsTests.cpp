@@ -1,9 +1,9 @@
 #include "tests/lobby/HomeTest.h"
 
 #include "BuildSettings.h"
+#include "data/ui/CommLoading.h"
 #include "net/startup/GoogleScene.h"
 #include "net/startup/Login.h"
-#include "data/ui/CommLoading.h"
 #include "tests/support/TestPeer.h"
 
 namespace pomo::test {

@@ -74,7 +74,8 @@ TEST_F(RankingListTest, AFriendStaysWhenAnotherProfileComesAlong)
     game.host().setIdentity(host::localIdentity("ann", server.endpoints(), {"bob", "carl", "dan"}));
     game.restart();
     game.toHome();
-    EXPECT_THAT(names(), testing::UnorderedElementsAre("Sample Ann", "Sample Ben", "Sample Coco", "bob", "carl", "ann"));
+    EXPECT_THAT(names(),
+                testing::UnorderedElementsAre("Sample Ann", "Sample Ben", "Sample Coco", "bob", "carl", "ann"));
 }
 
 TEST_F(RankingListTest, EachRowHasItsOwnButtonWhateverItsCellShowedBefore)

@@ -26,7 +26,7 @@ void Elsewhere::strike()
     switch (m_run.below(5)) {
     case 0: return spend();
     case 1: return giveGifts();
-    case 2: return watchAds();
+    case 2: return watchAdsAndTakeMail();
     case 3: return signInAndClaim();
     default: return spoilToken();
     }
@@ -56,10 +56,16 @@ void Elsewhere::giveGifts()
     });
 }
 
-void Elsewhere::watchAds()
+void Elsewhere::watchAdsAndTakeMail()
 {
     m_game.server().account(userId(), [](Account& account) {
         account.setTally(Tally::AdsWatched, server::kAdsPerDay, account.now().day());
+        for (const server::Post& post : account.posts()) {
+            account.credit(post.reward.points);
+            if (server::kindOf(post.reward.itemId) != server::ItemKind::Unknown)
+                account.give(post.reward.itemId, post.reward.quantity);
+            account.remove(post);
+        }
     });
 }
 

@@ -8,7 +8,7 @@ namespace pomo::soak {
 
 /// What the player's other device and the player's friends do meanwhile, so that the server changes behind the game's
 /// back and answers as it must then: a balance that no longer covers a purchase, gifts and ads already used up today, a
-/// weekly reward already taken, a sign-in that throws this one out or spoils its token.
+/// weekly reward already taken, mail taken there, a sign-in that throws this one out or spoils its token.
 class Elsewhere final {
 public:
     /// A friend who has never played; ask for it before the first sign-in.
@@ -22,7 +22,7 @@ private:
     const std::string& userId() const;
     void spend();
     void giveGifts();
-    void watchAds();
+    void watchAdsAndTakeMail();
     void signInAndClaim();
     void spoilToken();
 
