@@ -147,6 +147,8 @@ TEST_F(OptionsTest, ASignInElsewhereCanBeAnsweredWhileTheLobbyWaitsForTheServer)
     TestPeer(server).signIn(game.userId());
     EXPECT_EQ(game.waitForBox(), text(Text::SignedInElsewhere));
     EXPECT_FALSE(CommLoading::isShown());
+    // As when an answer that was on its way leads a popup to ask for more.
+    CommLoading::showLoading();
     game.answerBox();
     EXPECT_TRUE(director().isQuitting());
 }
