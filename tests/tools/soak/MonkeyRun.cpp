@@ -138,6 +138,7 @@ void play(Run& run, GameDriver& game, Monkey& monkey)
     const bool calm = run.seed % 3 == 0;
     // A third of the runs, and none that an earlier seed stands for.
     const bool busyElsewhere = run.seed % 3 == 1;
+    monkey.furtherAfield = busyElsewhere;
     if (busyElsewhere)
         game.useServer(game.server().endpoints(), {Elsewhere::kIdleFriend});
     for (const SignIn kind : {SignIn::Facebook, SignIn::Google}) {
