@@ -69,6 +69,11 @@ void showAdDialog(Answer answer)
     showQuestion("host_ad.png", "host_watched.png", std::move(answer));
 }
 
+void showBrowserDialog()
+{
+    director().overlay().add(make<Dialog>("host_browser.png", Answer()))->addChoice("host_close.png", {0, -190}, false);
+}
+
 void showAchievementsDialog(const AchievementSet& unlocked)
 {
     const auto dialog = director().overlay().add(make<Dialog>("host_achievements.png", Answer()));

@@ -13,6 +13,8 @@ using Answer = std::function<void(bool accepted)>;
 
 void showStoreDialog(const std::string& productId, Answer answer);
 void showAdDialog(Answer answer);
+/// Stands in for the browser when there is no web address to open.
+void showBrowserDialog();
 void showAchievementsDialog(const AchievementSet& unlocked);
 
 } // namespace pomo::host

@@ -65,8 +65,9 @@ void StandInHost::showVideo()
 
 void StandInHost::openURL(const std::string& url)
 {
+    // This build names no page for the videos or the support page: say so rather than do nothing.
     if (!url.starts_with("http://") && !url.starts_with("https://"))
-        return;
+        return handOver(showBrowserDialog);
 
     // On a phone the browser covers the game, and the partner-app offer waits for the game's return.
     handOver([this, url] {

@@ -339,6 +339,8 @@ public:
     // Mail, ranking, invitations and tips: store/CommDataSocial.cpp
 
     void serverInitPostList() { m_mail.posts.clear(); }
+    /// Keeps the posts for which `keep(lIdx, hIdx)` holds.
+    void serverKeepPosts(const std::function<bool(int, int)>& keep);
     void serverAddPostList(int lIdx, int hIdx, int type, std::string_view contents, int senderIdx, int expireTime,
                            int id, int itemAmount, int pointType, int point, int rankPoint);
     int getPostCount() const { return static_cast<int>(m_mail.posts.size()); }

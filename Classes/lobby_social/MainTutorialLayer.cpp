@@ -116,9 +116,10 @@ void MainTutorialLayer::viewDescGameReadyPage()
 
     switch (m_page) {
     case 1:
-        showCircles("tutorial_circle02.png", fromCentre(128, 246), fromCentre(-126, 24));
-        content().addAt(picture("tutorial_number01.png"), fromCentre(-20, 340), Z::Number, Tag::FirstNumber);
-        content().addAt(picture("tutorial_number02.png"), fromCentre(-274, 118), Z::Number, Tag::SecondNumber);
+        // The first rival's card and the first blanket, each with its number on the circle's corner.
+        showCircles("tutorial_circle02.png", fromCentre(76, 243), fromCentre(-168, 24));
+        content().addAt(picture("tutorial_number01.png"), fromCentre(-40, 335), Z::Number, Tag::FirstNumber);
+        content().addAt(picture("tutorial_number02.png"), fromCentre(-280, 116), Z::Number, Tag::SecondNumber);
         return m_board->setPosition(fromCentre(0, -204));
     case 2:
         showCircles("tutorial_circlePoint.png", fromCentre(-223, -284), fromCentre(216, -254));

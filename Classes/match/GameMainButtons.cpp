@@ -63,8 +63,8 @@ void GameMain::btnAutoCallback()
 
 bool GameMain::beginPause()
 {
-    // A two-player match that is over has nothing left to give up.
-    if (!m_controls.pauseAllowed || (relay() && isGameOver()))
+    // Once a match is over there is nothing to pause or give up, and leaving would skip the result's rewards.
+    if (!m_controls.pauseAllowed || isGameOver())
         return false;
     m_controls.pauseAllowed = false;
     m_popupLayer->setZ(MatchZ::PausedPopups);

@@ -86,6 +86,7 @@ public:
     /// kCompletedDeletePost: once, or once for each merge or pack that the posts bring. The store counts those still
     /// unanswered.
     void requestDeleteOnePost(int lIdx, int hIdx);
+    void requestDeletePosts(const std::vector<std::pair<int, int>>& keys);
     void requestDeleteAllPost();
 
     // Balances and shops
@@ -251,6 +252,7 @@ private:
     // lobby/CommNetShop.cpp
     void responsePointInfo(Reply reply);
     void responsePointShopList(Reply reply);
+    void sendOldestReceipt();
     void responsePointBuy(Reply reply);
     void requestPriceListWithPage(ItemGroup group, int page);
     void responsePriceList(Reply reply);

@@ -5,8 +5,10 @@
 #include <sndfile.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <map>
 
 namespace synth {
 namespace {
@@ -59,6 +61,51 @@ TEST(Sounds, AreAudibleButGentleAndNeverClick)
         EXPECT_NEAR(clip.samples.front(), neighbour, 0.03);
     }
     EXPECT_EQ(loops, 4);
+}
+
+double decibels(double level)
+{
+    return 20 * std::log10(level);
+}
+
+enum class Kind { Music, Voice, Effect };
+
+Kind kindOf(const std::filesystem::path& file)
+{
+    if (file.stem().string().find("bgm") != std::string::npos)
+        return Kind::Music;
+    return file.parent_path().filename() == "voice" ? Kind::Voice : Kind::Effect;
+}
+
+// A loop is heard as a whole, a short sound by its loudest moment.
+double levelOf(Kind kind, const Clip& clip)
+{
+    return decibels(kind == Kind::Music ? rmsOf(clip.samples) : loudnessOf(clip));
+}
+
+TEST(Sounds, StayNearTheLevelOfTheirKind)
+{
+    const std::map<Kind, double> tolerance{{Kind::Music, 1.5}, {Kind::Voice, 3}, {Kind::Effect, 6}};
+    std::map<Kind, std::vector<std::pair<std::string, double>>> levels;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(POMO_PACKAGE_DIR "/sound")) {
+        if (entry.is_directory())
+            continue;
+        const Kind kind = kindOf(entry.path());
+        const Clip clip = decode(entry.path());
+        levels[kind].emplace_back(entry.path().stem(), levelOf(kind, clip));
+        EXPECT_LT(peakOf(clip.samples), 0.99) << entry.path().stem() << " clips";
+    }
+    ASSERT_EQ(levels.size(), tolerance.size());
+    for (auto& [kind, group] : levels) {
+        std::vector<double> sorted;
+        for (const auto& [name, level] : group)
+            sorted.push_back(level);
+        std::ranges::sort(sorted);
+        const double median = sorted[sorted.size() / 2];
+        for (const auto& [name, level] : group)
+            EXPECT_NEAR(level, median, tolerance.at(kind))
+                << name << " against its group's median " << median << " dBFS";
+    }
 }
 
 } // namespace

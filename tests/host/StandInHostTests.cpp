@@ -84,10 +84,18 @@ TEST_F(StandInHostTest, TheStoreNamesAPackInWords)
     }
 }
 
-TEST_F(StandInHostTest, OpensOnlyWebAddressesAndPausesAroundThem)
+TEST_F(StandInHostTest, OpensOnlyWebAddressesAndPausesAroundThemAndExplainsTheRest)
 {
-    for (const char* url : {"", "file:///etc/passwd", "--help", "javascript://http://", "https://example.org/a;b"})
+    // Anything else is never handed on, and the player is told why nothing opens.
+    for (const char* url : {"", "file:///etc/passwd", "--help", "javascript://http://"}) {
         WrapperClass::Instance().openURL(url);
+        game.step();
+        EXPECT_TRUE(game.sprite("host_browser.png")) << url;
+        game.tapButton("host_close.png");
+        EXPECT_TRUE(director().overlay().children().empty());
+    }
+    WrapperClass::Instance().openURL("https://example.org/a;b");
+    game.step();
     EXPECT_EQ(takeHeard(), (Strings{"pause", "resume"}));
     EXPECT_EQ(game.host().browsed, Strings{"https://example.org/a;b"});
     EXPECT_TRUE(director().overlay().children().empty());

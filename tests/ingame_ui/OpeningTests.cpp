@@ -124,6 +124,32 @@ TEST(Placement, ItemsGoOnlyWhereAllowedAndTheLastDropStartsTheMatch)
     EXPECT_EQ(game.timesPlayed("se_start"), 1);
 }
 
+TEST(Placement, AQuickFlickPlacesLikeASlowDrag)
+{
+    GameDriver game;
+    OfflineMatch match(game, {.slots = {item::kGlue, item::kSweep, item::kLock}});
+    match.toPlacement();
+    // Press, one move and release, stepped apart and then all within one frame, as a quick mouse gives them.
+    for (const bool oneFrame : {false, true}) {
+        SCOPED_TRACE(oneFrame);
+        const char* name = oneFrame ? item::kSweep : item::kGlue;
+        const Vec2 from = waitingItem(game, match, name);
+        const int tile = freeTile(match);
+        if (oneFrame) {
+            input().touchBegan(from);
+            input().touchMoved(BackgroundLayer::pointOf(tile));
+            input().touchEnded(BackgroundLayer::pointOf(tile));
+            game.step();
+        } else {
+            game.press(from);
+            game.moveFinger(BackgroundLayer::pointOf(tile));
+            game.release();
+        }
+        EXPECT_EQ(match->board().getTileData(tile), name);
+        EXPECT_FALSE(game.find<CMagnifier>());
+    }
+}
+
 TEST(Placement, EachDragRenewsTheTimeAndTheRestLandAtRandom)
 {
     GameDriver game;

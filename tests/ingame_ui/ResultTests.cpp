@@ -40,6 +40,24 @@ TEST(Result, AWinShowsAndBooksWhatItReported)
     EXPECT_TRUE(store().getLevelPopupCheckAndCleanup());
 }
 
+TEST(Result, NeitherTheBackKeyNorTheBackgroundPausesAFinishedMatch)
+{
+    for (const Mode mode : {Mode::Single, Mode::TwoPlayer}) {
+        GameDriver game;
+        OfflineMatch match(game, {.mode = mode});
+        match.finish(Side::Player, 5000);
+        acceptReport(match, 1);
+        game.pressBack();
+        game.toBackground();
+        game.toForeground();
+        EXPECT_FALSE(match.popup(Tag::Pause));
+        EXPECT_FALSE(director().isPaused());
+        EXPECT_TRUE(match.popup(Tag::Result));
+        game.advance(3);
+        EXPECT_EQ(store().getUserGold(), kGold + 100);
+    }
+}
+
 TEST(Result, LeavingEarlyLosesNothingAndASmallBonusStillCounts)
 {
     GameDriver game;
@@ -139,6 +157,12 @@ TEST(Result, AGuestReportsNothingAndIsAskedToSignIn)
     game.advance(0.3);
     game.tapButton("win_btn_exit.png");
     EXPECT_TRUE(game.label(text(Text::GuestSignInOffer)));
+    // Only the box's own button looks live.
+    const int resultZ = match.popup(Tag::Result)->z();
+    EXPECT_TRUE(std::ranges::any_of(match->popups().children(), [&](const auto& node) {
+        const auto* sprite = dynamic_cast<const Sprite*>(node.get());
+        return sprite && sprite->pictureName().ends_with("/place_back.png") && node->z() > resultZ;
+    }));
     game.tapButton("comon_btn_ok.png");
     game.step(2);
     EXPECT_FALSE(GameMain::current());

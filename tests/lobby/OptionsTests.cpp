@@ -116,6 +116,8 @@ TEST_F(OptionsTest, EachLinkHandsItsAddressToTheHost)
         game.tapButton(picture);
         game.step();
         EXPECT_EQ(game.host().timesCalled(call), before + 1) << picture;
+        // This build names no addresses, and the desktop says so in place of a browser.
+        game.tapButton("host_close.png");
     }
 }
 

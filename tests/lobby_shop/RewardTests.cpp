@@ -116,6 +116,9 @@ protected:
     void visitStorePage()
     {
         press(kPartner);
+        // This build names no store page, so the desktop shows its stand-in where it would open.
+        if (game.button("host_close.png"))
+            game.tapButton("host_close.png");
         game.toBackground();
         game.toForeground();
     }

@@ -1,5 +1,6 @@
 #include "data/CommData.h"
 #include "data/Ui.h"
+#include "net/lobby/Replies.h"
 #include "net/startup/Login.h"
 #include "net/startup/LogoScene.h"
 #include "tests/support/GameDriver.h"
@@ -210,6 +211,19 @@ TEST_F(SignInTest, ALoginRefusedForATokenSpoiltMeanwhileIsRetriedWithANewOne)
     EXPECT_EQ(asked.back(), "23") << "the sign-in went on to its end";
 }
 
+TEST_F(SignInTest, AFriendListThatNeverEndsIsAFailedStep)
+{
+    server.answerWith(Command::BuddyList, R"({"Cmd":14,"Rtn":0,"Buddy":[{"Idx":8,"UId":"pal","Lev":1}]})",
+                      TestServer::kAlways);
+    game.beginSignIn();
+    ASSERT_EQ(nextAlert(), text(Text::LoadFriendsFailed));
+    EXPECT_EQ(server.count(Command::BuddyList), replies::kMostPages);
+
+    server.behave();
+    game.tapButton(kOk);
+    waitForLobby();
+}
+
 TEST_F(SignInTest, AStepCutOffByALostConnectionIsSentAgain)
 {
     server.cutOffAt(Command::BuddyRankingList);
@@ -227,6 +241,8 @@ TEST_F(SignInTest, AnOutdatedGameOpensTheStorePageAndGoesNoFurther)
     game.advance(10);
     EXPECT_EQ(game.host().timesCalled("openURL " + std::string(build::kStorePageUrl)), 1);
     EXPECT_THAT(server.commands(), ElementsAre(0));
+    // This build names no store page, so the desktop shows its stand-in.
+    game.tapButton("host_close.png");
 
     game.pressBack();
     EXPECT_EQ(nextAlert(), text(Text::QuitGame));

@@ -17,7 +17,10 @@ Action swing(float seconds, Vec2 from)
 
 void feverResultUpdate(Node& panel, int total, float y)
 {
+    // From the anchor to the left end of the panel's well: a total of many digits is set smaller.
+    constexpr float kTotalRoom = 252;
     const auto label = panel.addAt(makeLabel("+ 0", Font::Display, 54, {252, 224, 40}, anchor::kRight), {96, y});
+    label->setMaxWidth(kTotalRoom);
     numberCountAnimation(*label, total, 0.6f);
 }
 

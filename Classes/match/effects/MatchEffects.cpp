@@ -55,6 +55,9 @@ float effectFriendBonus(Node& stage, const std::vector<Vec2>& tiles, int perTile
     panel->run(sequence(delay(stay), removeSelf()));
     const auto total = panel->addAt(makeScoreLabel(gain(0), 80, kScoreColor, kBlack), {115, -138});
     total->setAnchor(anchor::kRight);
+    // From the anchor to the left end of the panel's well: a total of many digits is set smaller.
+    constexpr float kTotalRoom = 296;
+    total->setMaxWidth(kTotalRoom);
     numberCountAnimation(*total, perTile * count, counting);
 
     float wait = 0;

@@ -77,6 +77,11 @@ void highscoreStage(Canvas& c)
     c.place({-214, -140, 96, 96}, Emoji{"🏆", kWhite, -10});
 }
 
+// The result shows no pomo: a fixed one would contradict whatever the player wears.
+const Drawing cup = layers({Glow{kYellow}, at({0, 0, 160, 160}, Emoji{"🏆"})});
+const Drawing umbrella = layers({Glow{kBlue.alpha(0.6)}, at({0, 0, 150, 150}, Emoji{"☔", kWhite, -8})});
+const Drawing medal = layers({Glow{kYellow}, at({0, -6, 230, 230}, Star{kGold}), at({0, 4, 150, 150}, Emoji{"🏅"})});
+
 } // namespace
 
 void describe(const Package& package)
@@ -92,12 +97,12 @@ void describe(const Package& package)
             {"win_ribbon.png", kRibbon, Ribbon{{"You win!", "승리!"}, kOrange}},
             {"win_bg01.png", kStage, stage(kGold, kYellow.lighter(0.5), at({0, 0, 640, 640}, Rays{kWhite}))},
             {"win_bg02.png", kStage, inset(14, Sparkles{16, kWhite, 11})},
-            {"win_cha.png", kFigure, Pomo{"orange", "crown", kCheering}},
+            {"win_cha.png", kFigure, cup},
             {"win_rightAdd.png", {64, 64}, layers({Glow{kOrange}, [](Canvas& c) { c.fill(twinkle({}, 26), kWhite); }})},
 
             {"win_lose_ribbon.png", kRibbon, Ribbon{{"You lose...", "패배..."}, kSlate}},
             {"win_lose_bg.png", {440, 240}, stage(kInk, kSlate, rain)},
-            {"win_lose_cha.png", kFigure, Pomo{"orange", "none", kCrying}},
+            {"win_lose_cha.png", kFigure, umbrella},
             {"win_lose_light.png", {48, 48}, layers({Glow{kBlue.alpha(0.6)}, inset(10, Snowflake{kIce})})},
         });
 
@@ -105,7 +110,7 @@ void describe(const Package& package)
         .add({
             {"highscore_bg_01.png", {760, 760}, Rays{kGold, 16}},
             {"highscore_bg_02.png", {540, 580}, highscoreStage},
-            {"highscore_cha.png", {290, 290}, Pomo{"fireworks", "crown", kCheering}},
+            {"highscore_cha.png", {290, 290}, medal},
             {"highscore_text.png", {540, 110}, Headline{{"New record!", "최고 기록!"}}},
             {"highscore_light.png", {52, 52}, layers({Glow{kYellow}, inset(16, Fill{kWhite, 10})})},
             {"highscore_btn_exit.png", {250, 76}, exit},

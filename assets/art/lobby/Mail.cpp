@@ -11,8 +11,9 @@ void mailPanel(Canvas& c)
 {
     c.draw(Panel{.title = {"Mailbox", "우편함"}});
     c.place({0, 42, 586, 464}, Well{kListGround});
-    // Small enough for the first row to cover it.
-    c.place({0, 217, 96, 96}, faded(0.7, Emoji{"📭", kNone}));
+    // Where the first row goes, so that any row covers it.
+    c.place({-170, 217, 90, 90}, faded(0.7, Emoji{"📭", kNone}));
+    c.place({60, 217, 330, 44}, Caption{{"No mail yet", "받은 우편이 없어요"}, 28, kIce});
 }
 
 void row(Canvas& c)

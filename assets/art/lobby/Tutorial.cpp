@@ -50,7 +50,7 @@ void describe(const Package& package)
         .add({
             {"tutorial_board.png", {600, 220}, board},
             {"comon_btn_next.png", {140, 58}, Button{.caption = {"Next", "다음"}, .textSize = 28}},
-            {"tutorial_circle02.png", {330, 236}, ring(36)},
+            {"tutorial_circle02.png", {250, 200}, ring(36)},
             {"tutorial_circle03.png", {140, 156}, ring(40)},
             {"tutorial_circle04.png", {156, 108}, ring(34)},
             {"tutorial_circlePoint.png", {146, 124}, ring(44)},

@@ -11,9 +11,12 @@ constexpr Size kSign{400, 76};
 constexpr Size kVerdict{156, 70};
 constexpr int kSlots = 10;
 
+// The slots span the whole width of the screen, more than a panel's frame holds: the bench runs across the frame and
+// out of the picture at both ends, as a shelf fixed over the popup.
 void cheerBoard(Canvas& c)
 {
-    c.place({1, 18, 636, 92}, Card{kIce, 18, kInk});
+    c.place({0, 18, c.box().w + 40, 92}, Card{kIce, 18, kInk});
+    c.fill(rect({0, -26, c.box().w, 6}), kInk.alpha(0.2));
     for (int slot = 0; slot < kSlots; ++slot) {
         const double x = -276 + 62 * slot;
         c.place({x, 19, 57, 72}, Well{(slot < kSlots / 2 ? kBlue : kPurple).alpha(0.5), 12});

@@ -5,7 +5,11 @@ namespace {
 
 constexpr Size kOfferButton{280, 72};
 
-/// In Korean the partner app's card and button stand in front of it.
+/// The window of the board under the ad button. In Korean the partner app's card fills it from the top and its button
+/// stands on the sea, so that the offer takes the window whole rather than half of the scene.
+constexpr Box kGiftWindow{0, -104, 324, 276};
+constexpr Size kPartnerCard{324, 172}; // as wide as the window
+
 void giftScene(Canvas& c)
 {
     const Path edge = roundRect(c.box(), 18);
@@ -21,9 +25,10 @@ void giftScene(Canvas& c)
 
 void partnerCard(Canvas& c)
 {
-    c.draw(Card{kCream, 20});
-    c.place({-84, 4, 92, 92}, layers({Tile{.color = kMint, .radius = 22}, inset(14, Emoji{"🪶"})}));
-    c.place({48, 4, 164, 44}, Caption{"Quillnote", 34, kMint.darker(0.5), kNone});
+    c.draw(Card{kCream, 18});
+    c.place({0, -64, c.box().w - 24, 6}, Fill{kMint.alpha(0.5), 3});
+    c.place({-92, 6, 104, 104}, layers({Tile{.color = kMint, .radius = 24}, inset(16, Emoji{"🪶"})}));
+    c.place({56, 6, 180, 48}, Caption{"Quillnote", 36, kMint.darker(0.5), kNone});
 }
 
 Pictures offerButton(const std::string& name, const Drawing& button)
@@ -36,8 +41,8 @@ Pictures offerButton(const std::string& name, const Drawing& button)
 void describe(const Package& package)
 {
     package.shared("Common/").add({
-        {"gift_board.png", {380, 540}, layers({Panel{.color = kDeep}, at({0, -102, 324, 280}, giftScene)})},
-        {"gift_quillnoteimg.png", {280, 140}, partnerCard},
+        {"gift_board.png", {380, 540}, layers({Panel{.color = kDeep}, at(kGiftWindow, giftScene)})},
+        {"gift_quillnoteimg.png", kPartnerCard, partnerCard},
     });
     package.folder("main/").add({{"main_ruby.png", {40, 40}, Ruby{}}});
     package.folder("main/gift/")

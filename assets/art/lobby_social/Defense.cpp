@@ -71,7 +71,9 @@ void record(Canvas& c)
 
     c.place({0, 78, 400, 52}, Ribbon{{"Attacks on your set", "내 방어 세트가 받은 공격"}, kPurple});
     c.place({0, -150, 586, 386}, Well{});
-    c.place({0, -150, 150, 150}, faded(0.18, Emoji{"🛡️", kNone}));
+    // Where the first row goes, so that any row covers it.
+    c.place({-170, -16, 90, 90}, faded(0.7, Emoji{"🛡️", kNone}));
+    c.place({60, -16, 330, 44}, Caption{{"No attacks yet", "아직 받은 공격이 없어요"}, 28, kIce});
 
     c.place({-85, -386, 406, 62}, Well{kInk.alpha(0.75), 20});
     c.place({-206, -386, 140, 48}, heading({"Points earned", "획득 점수"}, 22));

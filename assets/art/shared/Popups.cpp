@@ -8,6 +8,8 @@ namespace {
 
 constexpr Size kAnswer{196, 76};
 constexpr int kLastSpinnerFrame = 10;
+constexpr Size kScreen{640, 1136};
+const Color kBackdrop = kInk.darker(0.4).alpha(0.66);
 
 // The frames play forwards and then backwards: one way is a jump, the other the fall.
 void spinner(Canvas& c, int frame)
@@ -26,7 +28,8 @@ void describe(const Package& package)
 {
     package.folder("main/AlertMsg/")
         .add({
-            {"comon_infoboard.png", {420, 340}, Panel{.color = kDeep}},
+            // The whole screen, so that the box dims whatever it answers for, buttons and all.
+            {"comon_infoboard.png", kScreen, layers({Fill{kBackdrop}, at({0, 0, 420, 340}, Panel{.color = kDeep})})},
             {"comon_btn_ok.png", kAnswer, Button{.caption = {"OK", "확인"}, .textSize = 34}},
             {"comon_btn_cancle.png", kAnswer, Button{.caption = {"Cancel", "취소"}, .color = kRed, .textSize = 34}},
         });
@@ -35,7 +38,7 @@ void describe(const Package& package)
          {62, 62},
          Button{.color = kRed, .icon = Symbol{Symbol::Cross, kWhite, kRed.darker(0.7)}, .radius = 999}},
     });
-    package.folder("placeitem/").add({{"place_back.png", {640, 1136}, Fill{kInk.darker(0.4).alpha(0.66)}}});
+    package.folder("placeitem/").add({{"place_back.png", kScreen, Fill{kBackdrop}}});
     package.folder("intro/").add(frames("loading_", 0, kLastSpinnerFrame, {120, 120}, spinner));
 }
 

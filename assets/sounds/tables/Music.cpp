@@ -5,9 +5,8 @@
 namespace synth {
 namespace {
 
-// The lobby plays its music at a quarter of a match's volume, so that piece is the louder file.
-constexpr double kLobbyLevel = -14;
-constexpr double kMatchLevel = -20;
+// Every loop is written at one level; the game sets how loud each one plays.
+constexpr double kMusicLevel = -20;
 
 Clip kick()
 {
@@ -105,10 +104,10 @@ Song fever()
 std::vector<Sound> compose()
 {
     return {
-        music("bgm_menu", perform(lobby()), kLobbyLevel),
-        music("bgm_ingame", perform(race()), kMatchLevel),
-        music("bgm_boss", perform(boss()), kMatchLevel),
-        music("fever_bgm", perform(fever()), kMatchLevel),
+        music("bgm_menu", perform(lobby()), kMusicLevel),
+        music("bgm_ingame", perform(race()), kMusicLevel),
+        music("bgm_boss", perform(boss()), kMusicLevel),
+        music("fever_bgm", perform(fever()), kMusicLevel),
     };
 }
 

@@ -60,7 +60,14 @@ const Area kPanels("home", [](Tour& tour) {
     visitPanel(tour, *tour.sprite("weekly_list_bg_boss.png"), "boss-profile");
     visitPanel(tour, *tour.label("Sample Ann"), "friend-profile");
     visitPanel(tour, *tour.sprite("weekly_list_bg_player.png"), "own-profile");
-    visitPanel(tour, *tour.button("weekly_option.png"), "options");
+    tour.tap(*tour.button("weekly_option.png"));
+    tour.stopAfter(kSettle, "options");
+    tour.tapButton("option_btnmovie_intro.png");
+    tour.stopAfter(0.1, "options-link");
+    tour.tapButton("host_close.png");
+    tour.pressBack();
+    tour.advance(0.3);
+    tour.waitForHome();
 
     tour.tap(*tour.button("main_btn_plus.png", tour.screen<MainScene>()->panel(Panel::Home)));
     tour.stopAfter(0.13, "flip");
