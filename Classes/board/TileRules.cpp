@@ -158,7 +158,8 @@ bool checkLeftNormalCellWithOverPostion(const TileMap& tiles, int tile)
 
 int drawCopyTile(const TileMap& tiles, Item item, int otherPiece)
 {
-    const TileRange range = checkLeftNormalCellWithOverPostion(tiles, otherPiece) ? TileRange{otherPiece + 1, kTileCount} : kAllTiles;
+    const TileRange range =
+        checkLeftNormalCellWithOverPostion(tiles, otherPiece) ? TileRange{otherPiece + 1, kTileCount} : kAllTiles;
     return drawTile(range, [&](int tile) { return allowsItem(tiles, tile, item); });
 }
 

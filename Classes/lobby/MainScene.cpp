@@ -4,6 +4,7 @@
 #include "data/CommSnd.h"
 #include "data/ui/Spinner.h"
 #include "lobby/LobbyRequest.h"
+#include "net/CommNet.h"
 
 namespace pomo {
 
@@ -33,6 +34,14 @@ void MainScene::dataLoad()
     m_options.effect = true;
     m_options.music = true;
     m_options.message = true;
+}
+
+void MainScene::onEnter()
+{
+    LobbyScreen::onEnter();
+    // The news may have come while the sign-in screen was giving way to this one, and gone with it.
+    if (CommNet::sharedObject().isSignedInElsewhere() && !m_loggingOut)
+        logoutOtherSync();
 }
 
 void MainScene::makeLoadingAnimation()
@@ -144,7 +153,9 @@ void MainScene::onClickBackKey()
 
 void MainScene::endGameMethod()
 {
-    showConfirm(*this, Text::QuitGame, [this] { onClickEnd(); }, [this] { onClickCancel(); })->setGameEndAlert();
+    showConfirm(
+        *this, Text::QuitGame, [this] { onClickEnd(); }, [this] { onClickCancel(); })
+        ->setGameEndAlert();
 }
 
 void MainScene::onClickEnd()

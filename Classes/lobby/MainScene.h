@@ -134,6 +134,7 @@ private:
     };
 
     // MainScene.cpp
+    void onEnter() override;
     void onExit() override { endCallbacks(); }
     void dataLoad();
     void checkPointInfo();

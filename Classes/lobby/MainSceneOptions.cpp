@@ -26,10 +26,14 @@ Ref<Button> addOption(Layer& options, std::string_view picture, Vec2 offset, Cal
     return button;
 }
 
-void addSwitch(Layer& options, Switch which, Vec2 offset, Callback<Button&> on, Callback<Button&> off)
+using Handler = void (MainScene::*)();
+
+void addSwitch(Layer& options, MainScene& lobby, Switch which, Vec2 offset, Handler on, Handler off)
 {
-    addOption(options, "option_on_normal.png", offset, std::move(on), which);
-    addOption(options, "option_off_normal.png", offset + Vec2{76, 0}, std::move(off), which + 1);
+    addOption(
+        options, "option_on_normal.png", offset, [&lobby, on] { (lobby.*on)(); }, which);
+    addOption(
+        options, "option_off_normal.png", offset + Vec2{76, 0}, [&lobby, off] { (lobby.*off)(); }, which + 1);
 }
 
 void showSwitch(Layer& options, Switch which, bool on)
@@ -64,19 +68,20 @@ void addSmallPrint(Layer& options)
 void MainScene::initOption()
 {
     Layer& options = addPanel(Panel::Options, picturePath(kFolder, "option_bg.png"));
-    addSwitch(options, kEffect, {-126, 256}, [this] { btnSoundOnCallback(); }, [this] { btnSoundOffCallback(); });
-    addSwitch(options, kMusic, {164, 256}, [this] { btnBGMOnCallback(); }, [this] { btnBGMOffCallback(); });
-    addSwitch(options, kVoice, {-126, 186}, [this] { btnVoiceOnCallback(); }, [this] { btnVoiceOffCallback(); });
-    addSwitch(options, kMessage, {164, 186}, [this] { btnMsgOnCallback(); }, [this] { btnMsgOffCallback(); });
+    addSwitch(options, *this, kEffect, {-126, 256}, &MainScene::btnSoundOnCallback, &MainScene::btnSoundOffCallback);
+    addSwitch(options, *this, kMusic, {164, 256}, &MainScene::btnBGMOnCallback, &MainScene::btnBGMOffCallback);
+    addSwitch(options, *this, kVoice, {-126, 186}, &MainScene::btnVoiceOnCallback, &MainScene::btnVoiceOffCallback);
+    addSwitch(options, *this, kMessage, {164, 186}, &MainScene::btnMsgOnCallback, &MainScene::btnMsgOffCallback);
 
     const CommData& data = CommData::sharedObject();
     m_options = {data.getOptionEffect(), data.getOptionBGM(), data.getOptionPush(), data.getOptionVoice()};
     optionRenewalButton();
 
-    const std::pair<const char*, void (MainScene::*)()> videos[]{{"option_btnmovie_intro.png", &MainScene::btnVideoIntro},
-                                                                 {"option_btnmovie_01.png", &MainScene::btnVideoClip1},
-                                                                 {"option_btnmovie_02.png", &MainScene::btnVideoClip2},
-                                                                 {"option_btnmovie_03.png", &MainScene::btnVideoClip3}};
+    const std::pair<const char*, void (MainScene::*)()> videos[]{
+        {"option_btnmovie_intro.png", &MainScene::btnVideoIntro},
+        {"option_btnmovie_01.png", &MainScene::btnVideoClip1},
+        {"option_btnmovie_02.png", &MainScene::btnVideoClip2},
+        {"option_btnmovie_03.png", &MainScene::btnVideoClip3}};
     float x = -216;
     for (const auto& [picture, play] : videos) {
         addOption(options, picture, {x, 86}, [this, play] { (this->*play)(); });

@@ -70,16 +70,11 @@ void PopupLayer::refreshItemButtons()
 void PopupLayer::itemButtonPressed(DiceItem item)
 {
     switch (item) {
-    case DiceItem::Odd:
-        return btnRollOddCallBack();
-    case DiceItem::Even:
-        return btnRollEvenCallBack();
-    case DiceItem::Double:
-        return btnRollDoubleCallBack();
-    case DiceItem::Change:
-        return btnRollChangeCallBack();
-    case DiceItem::None:
-        return;
+    case DiceItem::Odd: return btnRollOddCallBack();
+    case DiceItem::Even: return btnRollEvenCallBack();
+    case DiceItem::Double: return btnRollDoubleCallBack();
+    case DiceItem::Change: return btnRollChangeCallBack();
+    case DiceItem::None: return;
     }
 }
 
