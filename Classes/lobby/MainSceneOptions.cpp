@@ -83,8 +83,8 @@ void MainScene::initOption()
         {"option_btnmovie_02.png", &MainScene::btnVideoClip2},
         {"option_btnmovie_03.png", &MainScene::btnVideoClip3}};
     float x = -216;
-    for (const auto& [picture, play] : videos) {
-        addOption(options, picture, {x, 86}, [this, play] { (this->*play)(); });
+    for (const auto& video : videos) {
+        addOption(options, video.first, {x, 86}, [this, play = video.second] { (this->*play)(); });
         x += 144;
     }
 
