@@ -2,15 +2,36 @@
 
 #include "board/BackgroundLayer.h"
 #include "board/PomoLayer.h"
+#include "data/CommData.h"
+#include "data/Items.h"
+#include "ingame_ui/PopupLayer.h"
 #include "match/GameMain.h"
+#include "tests/support/RuleBook.h"
+
+#include <fmt/ranges.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace pomo::test {
 namespace {
 
 /// Longer than anything that lies between one roll or tile and the next, so that the game clock hides no stuck turn.
 constexpr double kLongestSilence = 45;
+/// The computer's hit card counts for a while before its fish flies.
+constexpr double kComputerHitWithin = 12;
+/// The friend bonus flies in at the end, one fish after another.
+constexpr double kFriendBonusWithin = 30;
+constexpr double kGameClock = 300;
+constexpr double kNoDeadline = 1e9;
+/// Labels that fly together may land in the same frame, above all when the frames are long.
+constexpr int kMostLabelsInAFrame = 4;
+constexpr int kMostStepsInAFrame = 3;
+/// The referee starts a few frames after the clock, and a stuttering bot steps half a second at a time.
+constexpr double kClockSlack = 2;
+/// Sweep rows start at these tile-list entries, top row first; entry 0 and entries from 60 on are never swept.
+constexpr std::array kSweepRows{54, 45, 36, 27, 18, 9, 0};
+constexpr int kLastSweptEntry = 59;
 
 std::string_view iconOf(Status status)
 {
@@ -23,6 +44,36 @@ std::string_view iconOf(Status status)
     case Status::Blind: return "item_blind.png";
     default: return {};
     }
+}
+
+int statusCode(Status status)
+{
+    return static_cast<int>(status);
+}
+
+/// The roll that a side's status gives it when its roll opens, from the status it had just before.
+RollType expectedRoll(const SideState& before, Parity parity)
+{
+    switch (before.status) {
+    case Status::Casket: return parity == Parity::Odd ? RollType::CasketOdd : RollType::CasketEven;
+    case Status::Blind: return RollType::Blind;
+    case Status::DeadZone:
+        switch (before.deadzoneTurns - 1) {
+        case 2: return RollType::DeadZone3;
+        case 1: return RollType::DeadZone2;
+        case 0: return RollType::DeadZone1;
+        default: return RollType::Normal;
+        }
+    default: return RollType::Normal;
+    }
+}
+
+std::string withCommas(int number)
+{
+    std::string digits = std::to_string(number);
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), ",");
+    return digits;
 }
 
 } // namespace
@@ -40,29 +91,70 @@ void addEveryAct(Tally& tally)
 Referee::Referee(Driver& driver, Tally& tally) : m_driver(driver)
 {
     addEveryAct(tally);
+    m_lastFrame = driver.now();
+    // Two devices keep one pot between them by messages, which the comparison of the two holds instead.
+    m_ledger = !CommData::sharedObject().isMultiplayMode();
+    if (m_ledger) {
+        // Both are paid before the first roll, however long the pick and the placement take.
+        owe(stakeOf(Side::Player), "the player's stake", kNoDeadline);
+        owe(stakeOf(Side::Enemy), "the enemy's stake", kNoDeadline);
+    }
     driver.beforeFrame(*this, [this] { look(); });
     notifications().observe(*this, GameMain::kTileActed, [this, &tally](const Value& name) {
         ++tally[name.asText()];
         m_lastProgress = m_driver.now();
+        onAct(name.asText());
     });
+}
+
+int Referee::stakeOf(Side side) const
+{
+    const CommData& data = CommData::sharedObject();
+    if (side == Side::Enemy)
+        return rules::stake(data.getEnemyLevel(), false, 0);
+    return rules::stake(data.getPlayerLevel(), data.getUserPomoString() == hat::kPirate, data.getUserPomoLevel());
+}
+
+void Referee::owe(int amount, std::string what, double seconds)
+{
+    if (m_ledger && amount > 0)
+        m_owed.push_back({amount, std::move(what), seconds});
 }
 
 void Referee::look()
 {
+    const double dt = m_driver.now() - m_lastFrame;
+    m_lastFrame = m_driver.now();
     const GameMain* match = GameMain::current();
     if (!match)
         return;
+    if (!director().isPaused())
+        m_clock += dt;
 
     const PerSide<int> tiles{match->tileOf(Side::Player), match->tileOf(Side::Enemy)};
     for (const Side side : kSides)
         expect(tiles[side] >= kStartTile && tiles[side] <= kGoalTile, "a piece left the track");
 
+    watchPot(*match);
+    if (!director().isPaused()) {
+        for (Owed& owed : m_owed) {
+            owed.secondsLeft -= dt;
+            expect(
+                owed.secondsLeft > 0 || m_potTaken,
+                fmt::format("{} for {} was never added to the pot (it stands at {})", owed.amount, owed.what, m_score));
+        }
+        checkItems(*match, dt);
+    }
+
     if (match->isGameOver()) {
+        checkEnd(*match);
         m_finalTiles = m_finalTiles.value_or(tiles);
         expect(tiles.player == m_finalTiles->player && tiles.enemy == m_finalTiles->enemy,
                "a piece moved after the end");
+        m_last = match->state();
         return;
     }
+    watchSteps(*match);
 
     const int rolls = match->state().rollCount;
     if (rolls != m_rolls) {
@@ -70,11 +162,295 @@ void Referee::look()
             expect(match->board().getTileType(tile) != TileKind::None, "a tile lost its record");
         for (const Side side : kSides)
             checkSettled(*match, side);
+        if (rolls > m_rolls)
+            onRoll(*match);
     }
     if (rolls == 0 || rolls != m_rolls || director().isPaused())
         m_lastProgress = m_driver.now();
     m_rolls = rolls;
     expect(m_driver.now() - m_lastProgress < kLongestSilence, "the turn is stuck");
+
+    m_last = match->state();
+    m_lastTiles = tiles;
+    for (int tile = 1; tile <= kTileCount; ++tile) {
+        m_lastKinds[tile] = match->board().getTileType(tile);
+        m_lastFish[tile] = match->board().getMiniFishCount(tile);
+    }
+}
+
+void Referee::onRoll(const GameMain& match)
+{
+    const MatchState& state = match.state();
+    const Side roller = state.turn;
+    if (!m_stakesDue) {
+        m_stakesDue = true;
+        for (Owed& owed : m_owed)
+            owed.secondsLeft = std::min(owed.secondsLeft, 0.0);
+        expect(m_owed.empty(), fmt::format("the first roll opened before the pot had {}", owedList()));
+    }
+    m_fever = false;
+    m_duel.reset();
+    m_hopping.reset();
+    m_walking = {};
+    m_doubleExtra.reset();
+
+    // The opponent of a two-player match rolls on its own device, whatever its status shows here.
+    if (roller == Side::Enemy && !m_ledger)
+        return;
+    const SideState& before = m_last.sides[roller];
+    const RollType wanted = expectedRoll(before, m_last.casketParity);
+    expect(state.rollType == wanted,
+           fmt::format("{}'s roll is of type {}, but its status {} (dead-zone rolls {}) gives type {}",
+                       sideName(roller), static_cast<int>(state.rollType), statusCode(before.status),
+                       before.deadzoneTurns, static_cast<int>(wanted)));
+    if (before.status == Status::Blind || (before.status == Status::DeadZone && before.deadzoneTurns == 1))
+        expect(state.sides[roller].status == Status::None,
+               fmt::format("{}'s status {} outlived its last roll", sideName(roller), statusCode(before.status)));
+}
+
+void Referee::onAct(const std::string& name)
+{
+    const GameMain* match = GameMain::current();
+    if (!match)
+        return;
+    const MatchState& state = match->state();
+    const Side lander = state.acting();
+    m_walking = {};
+    const int turnStake = stakeOf(state.turn);
+
+    if (name == "friend") {
+        owe(rules::friendTile(stakeOf(lander)), fmt::format("{}'s friend tile", sideName(lander)));
+    } else if (name == "giantBread" || name == "goldCard8") {
+        owe(rules::giantBread(turnStake), fmt::format("{} on {}'s turn", name, sideName(state.turn)));
+    } else if (name == "sweep") {
+        for (const int start : kSweepRows) {
+            int counted = 0;
+            for (int entry = std::max(start, 1); entry <= std::min(start + 8, kLastSweptEntry); ++entry) {
+                const int tile = entry + 1;
+                const TileKind kind = match->board().getTileType(tile);
+                counted += kind == TileKind::OnFish || kind == TileKind::Normal ||
+                           (kind == TileKind::Item && match->board().getTileData(tile) == item::kGiantBread);
+            }
+            owe(counted * rules::sweptTile(turnStake), fmt::format("the sweep of the row from tile {}", start + 1));
+        }
+    } else if (name == "fever") {
+        m_fever = true;
+    } else if (name == "hit") {
+        m_duel = Duel{state.turn};
+        if (state.turn == Side::Enemy)
+            owe(rules::computerHit(CommData::sharedObject().getPlayerLevel()), "the computer's hit",
+                kComputerHitWithin);
+    }
+
+    const int tile = match->tileOf(lander);
+    if (match->board().getTileType(tile) != TileKind::Item || match->board().getTileData(tile) != name)
+        return;
+    const std::optional<Side> owner = match->board().getTileOwner(tile);
+    const rules::Kind kind = rules::kindOf(name);
+    const bool copied = kind == rules::Kind::Harmful && owner == lander;
+    const bool removed = kind == rules::Kind::OwnerOnly && owner != lander;
+    if (const auto outcome = rules::outcomeOf(name, state.sides[lander].status); outcome && !copied && !removed)
+        m_itemChecks.push_back({name, lander, state, outcome->settlesIn, true});
+    else if (copied || removed)
+        m_itemChecks.push_back({name, lander, state, rules::Outcome{}.settlesIn, false});
+}
+
+void Referee::checkItems(const GameMain& match, double dt)
+{
+    for (auto check = m_itemChecks.begin(); check != m_itemChecks.end();) {
+        check->secondsLeft -= dt;
+        if (check->secondsLeft > 0) {
+            ++check;
+            continue;
+        }
+        const Side lander = check->lander;
+        const Side rival = other(lander);
+        const SideState& was = check->before.sides[lander];
+        const SideState& now = match.state().sides[lander];
+        const SideState& rivalWas = check->before.sides[rival];
+        const SideState& rivalNow = match.state().sides[rival];
+        const auto complain = [&](std::string_view what, int wanted, int seen) {
+            expect(wanted == seen,
+                   fmt::format("after {}'s {} {} is {}, not {}", sideName(lander), check->item, what, seen, wanted));
+        };
+        // An own harmful item is copied, another's owner-only item removed: neither changes a side.
+        const rules::Outcome wanted =
+            check->acts ? *rules::outcomeOf(check->item, was.status) : rules::Outcome{.landerStatus = was.status};
+        complain("the lander's status", statusCode(wanted.landerStatus), statusCode(now.status));
+        complain("the lander's extra turns", wanted.landerExtraCleared ? 0 : was.extraTurns + wanted.landerExtra,
+                 now.extraTurns);
+        complain("the other side's extra turns", rivalWas.extraTurns + wanted.otherExtra, rivalNow.extraTurns);
+        complain("the other side's status", statusCode(rivalWas.status), statusCode(rivalNow.status));
+        if (wanted.freezeTurns >= 0)
+            complain("the lander's freeze turns", wanted.freezeTurns, now.freezeTurns);
+        if (wanted.deadzoneTurns >= 0)
+            complain("the lander's dead-zone rolls", wanted.deadzoneTurns, now.deadzoneTurns);
+        check = m_itemChecks.erase(check);
+    }
+}
+
+void Referee::watchSteps(const GameMain& match)
+{
+    const MatchState& state = match.state();
+    for (const Side side : kSides) {
+        const int tile = match.tileOf(side);
+        const int steps = tile - m_lastTiles[side];
+        // A long frame may hold more than one step of a walk.
+        const bool walked = steps == 1 || (steps > 1 && steps <= kMostStepsInAFrame && m_walking[side]);
+        if (!walked) {
+            m_walking[side] = m_walking[side] && steps == 0;
+            continue;
+        }
+        // A step forward. The hop of pop bread pays for every step, and every tile of a walk for what lay on it
+        // before the piece came: the tile it starts from as well as those it passes and the one it ends on.
+        if (m_last.sides[side].status == Status::PopBread && state.sides[side].status == Status::None)
+            m_hopping = side;
+        const int stake = stakeOf(state.turn);
+        if (!std::exchange(m_walking[side], true))
+            owePassing(m_lastTiles[side], stake, side);
+        for (int passed = m_lastTiles[side] + 1; passed <= tile; ++passed) {
+            if (m_hopping == side)
+                owe(rules::popBreadStep(stake), fmt::format("a hop from tile {}", passed - 1));
+            if (passed < kGoalTile)
+                owePassing(passed, stake, side);
+        }
+    }
+    if (m_doubleExtra && match.tileOf(m_doubleExtra->first) != m_lastTiles[m_doubleExtra->first]) {
+        const auto [roller, before] = *m_doubleExtra;
+        expect(state.sides[roller].extraTurns == before + 1,
+               fmt::format("a double of {} left {} extra turns, not {}", sideName(roller),
+                           state.sides[roller].extraTurns, before + 1));
+        m_doubleExtra.reset();
+    }
+}
+
+void Referee::owePassing(int tile, int stake, Side side)
+{
+    if (tile == kStartTile)
+        return;
+    if (m_lastKinds[tile] == TileKind::Normal)
+        owe(rules::fishOnTile(stake, m_lastFish[tile]),
+            fmt::format("{} fish of tile {}, passed by {}", m_lastFish[tile], tile, sideName(side)));
+    else if (m_lastKinds[tile] == TileKind::OnFish)
+        owe(rules::fireworksFish(stake), fmt::format("the fireworks fish of tile {}", tile));
+}
+
+void Referee::watchPot(const GameMain& match)
+{
+    const bool doubleShown = m_driver.sprite("double_bg.png", &match.popups()) != nullptr;
+    if (doubleShown && !m_doubleShown && !match.isGameOver()) {
+        const Side roller = match.state().turn;
+        owe(rules::doubleBonus(stakeOf(roller)), fmt::format("{}'s double", sideName(roller)));
+        m_doubleExtra = std::pair(roller, match.state().sides[roller].extraTurns);
+    }
+    m_doubleShown = doubleShown;
+
+    const int score = match.getCurrentScore();
+    if (!m_ledger || m_potTaken || score == m_score)
+        return;
+    if (score < m_score) {
+        expect(match.isGameOver(), fmt::format("the pot fell from {} to {} during play", m_score, score));
+        expect(match.state().finalScore == m_score,
+               fmt::format("the match ended with a pot of {}, but takes {}", m_score, match.state().finalScore));
+        m_potTaken = true;
+        return;
+    }
+    const int rise = score - m_score;
+    m_score = score;
+    settle(rise);
+}
+
+void Referee::settle(int rise)
+{
+    // Labels that fly at once may land in one frame, so the rise may pay several at a time; the fewest first.
+    const int level = CommData::sharedObject().getPlayerLevel();
+    std::vector<int> free; // amounts that may be paid any number of times
+    if (m_fever) {
+        for (const int combo : {1, 10, 20})
+            free.push_back(rules::feverStar(level, combo));
+    }
+    const int stake = stakeOf(Side::Player);
+    const bool duel = m_duel && m_duel->hitter == Side::Player;
+    if (duel)
+        free.push_back(rules::duelTap(stake, 1));
+    const int fifth = duel ? 5 * (m_duel->fifthTapsPaid + 1) : 0;
+
+    std::vector<std::size_t> chosen;
+    int fifths = 0;
+    const std::function<bool(int, std::size_t, int)> pay = [&](int left, std::size_t from, int depth) {
+        if (left == 0)
+            return true;
+        if (depth == 0 || left < 0)
+            return false;
+        for (std::size_t at = from; at < m_owed.size(); ++at) {
+            chosen.push_back(at);
+            if (pay(left - m_owed[at].amount, at + 1, depth - 1))
+                return true;
+            chosen.pop_back();
+        }
+        for (const int amount : free) {
+            if (pay(left - amount, m_owed.size(), depth - 1))
+                return true;
+        }
+        if (duel && fifths < 2) {
+            const int big = rules::duelTap(stake, fifth + 5 * fifths++);
+            if (pay(left - big, m_owed.size(), depth - 1))
+                return true;
+            --fifths;
+        }
+        return false;
+    };
+    for (int depth = 1; depth <= kMostLabelsInAFrame; ++depth) {
+        chosen.clear();
+        fifths = 0;
+        if (pay(rise, 0, depth)) {
+            std::ranges::sort(chosen, std::greater{});
+            for (const std::size_t at : chosen)
+                m_owed.erase(m_owed.begin() + static_cast<std::ptrdiff_t>(at));
+            if (duel)
+                m_duel->fifthTapsPaid += fifths;
+            return;
+        }
+    }
+    std::string context = m_fever ? fmt::format(", in fever time at player level {}", level) : "";
+    if (m_duel)
+        context += fmt::format(", in {}'s hit duel", sideName(m_duel->hitter));
+    expect(false, fmt::format("the pot rose by {} to {}, which pays nothing owed{}; owed: {}", rise, m_score, context,
+                              owedList()));
+}
+
+std::string Referee::owedList() const
+{
+    std::vector<std::string> items;
+    for (const Owed& owed : m_owed)
+        items.push_back(fmt::format("{} for {}", owed.amount, owed.what));
+    return items.empty() ? "nothing" : fmt::format("{}", fmt::join(items, "; "));
+}
+
+void Referee::checkEnd(const GameMain& match)
+{
+    if (m_endSeen)
+        return;
+    m_endSeen = true;
+    const MatchState& state = match.state();
+    const PerSide<int> tiles{match.tileOf(Side::Player), match.tileOf(Side::Enemy)};
+    const Side ahead = tiles.player > tiles.enemy ? Side::Player : Side::Enemy;
+    expect(state.winner == ahead,
+           fmt::format("the winner is {}, but the positions are {} and {}",
+                       state.winner ? sideName(*state.winner) : "nobody", tiles.player, tiles.enemy));
+    const bool atGoal = tiles.player == kGoalTile || tiles.enemy == kGoalTile;
+    if (state.timeOver)
+        expect(std::abs(m_clock - kGameClock) < kClockSlack,
+               fmt::format("the clock ran out after {:.2f} s of play", m_clock));
+    else if (m_ledger)
+        expect(atGoal && m_clock < kGameClock + kClockSlack,
+               fmt::format("the match ended after {:.2f} s with no piece at the goal and no time over", m_clock));
+
+    int opened = 0;
+    for (int tile = 1; tile <= kTileCount; ++tile)
+        opened += match.board().getTileType(tile) == TileKind::FriendOpen;
+    for (int tile = 0; tile < opened; ++tile)
+        owe(rules::friendBonus(CommData::sharedObject().getPlayerLevel()), "the friend bonus", kFriendBonusWithin);
 }
 
 void Referee::checkSettled(const GameMain& match, Side side) const
@@ -100,6 +476,25 @@ void Referee::checkResult() const
     expect(m_finalTiles.has_value(), "the match has not ended");
     const bool won = m_finalTiles->player > m_finalTiles->enemy;
     expect(m_driver.sprite(won ? "win_cha.png" : "win_lose_cha.png"), "the result contradicts the positions");
+
+    const GameMain* match = GameMain::current();
+    const Node* result = match ? match->popups().child(PopupLayer::Tag::Result) : nullptr;
+    if (!result)
+        return;
+    const CommData& data = CommData::sharedObject();
+    const int level = data.getUserLevel();
+    const int score = match->state().finalScore;
+    const std::string hat = data.getUserPomoString();
+    const float factor = rules::hatFactor(data.getUserPomoLevel());
+    const int exp = rules::experience(level, won, score, hat == hat::kGlass ? std::optional(factor) : std::nullopt);
+    const int gold = rules::gold(level, won, score, hat == hat::kCrown ? std::optional(factor) : std::nullopt);
+    const std::vector<std::string> shown = m_driver.labels(result);
+    const auto shows = [&](const std::string& text) { return std::ranges::count(shown, text) > 0; };
+    const std::string scoreText = won ? withCommas(score) : fmt::format("-{}", level * 100);
+    expect(shows(scoreText) && shows(std::to_string(exp)) && shows(std::to_string(gold)),
+           fmt::format("the result of a {} with a pot of {} at level {} should show {}, {} experience and {} gold; it "
+                       "shows {}",
+                       won ? "win" : "loss", score, level, scoreText, exp, gold, fmt::join(shown, " | ")));
 }
 
 void Referee::expect(bool holds, std::string_view complaint) const
