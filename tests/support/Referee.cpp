@@ -432,6 +432,7 @@ void Referee::checkEnd(const GameMain& match)
     if (m_endSeen)
         return;
     m_endSeen = true;
+    m_levelAtEnd = CommData::sharedObject().getUserLevel();
     const MatchState& state = match.state();
     const PerSide<int> tiles{match.tileOf(Side::Player), match.tileOf(Side::Enemy)};
     const Side ahead = tiles.player > tiles.enemy ? Side::Player : Side::Enemy;
@@ -482,7 +483,8 @@ void Referee::checkResult() const
     if (!result)
         return;
     const CommData& data = CommData::sharedObject();
-    const int level = data.getUserLevel();
+    // The rewards are those of the level that the match was played at; the result raises it only as it shows them.
+    const int level = m_levelAtEnd;
     const int score = match->state().finalScore;
     const std::string hat = data.getUserPomoString();
     const float factor = rules::hatFactor(data.getUserPomoLevel());

@@ -87,6 +87,7 @@ private:
     std::optional<std::pair<Side, int>> m_doubleExtra; ///< The roller and its extra turns before the double.
     bool m_potTaken = false;
     bool m_endSeen = false;
+    int m_levelAtEnd = 0;
 
     // What the last frame showed.
     MatchState m_last;
