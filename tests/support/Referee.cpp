@@ -296,7 +296,9 @@ void Referee::watchSteps(const GameMain& match)
         const int tile = match.tileOf(side);
         const int steps = tile - m_lastTiles[side];
         // A long frame may hold more than one step of a walk.
-        const bool walked = steps == 1 || (steps > 1 && steps <= kMostStepsInAFrame && m_walking[side]);
+        // A pushed piece falls onto the next tile without walking it.
+        const bool mover = side == state.turn || side == state.acting();
+        const bool walked = mover && (steps == 1 || (steps > 1 && steps <= kMostStepsInAFrame && m_walking[side]));
         if (!walked) {
             m_walking[side] = m_walking[side] && steps == 0;
             continue;
