@@ -30,8 +30,21 @@ constexpr int kMostStepsInAFrame = 3;
 /// The referee starts a few frames after the clock, and a stuttering bot steps half a second at a time.
 constexpr double kClockSlack = 2;
 /// Sweep rows start at these tile-list entries, top row first; entry 0 and entries from 60 on are never swept.
-constexpr std::array kSweepRows{54, 45, 36, 27, 18, 9, 0};
+/// Each row's sum reaches the pot when its fish have flown: the sweep starts 0.8 s after the item acts, and a row
+/// waits its delay, jumps for 0.12 s and flies for its flight time.
+struct SweepRow {
+    int firstEntry;
+    double wait;
+    double flight;
+};
+constexpr std::array kSweepRows{SweepRow{54, 0.8, 0.24}, SweepRow{45, 0.96, 0.36}, SweepRow{36, 1.12, 0.44},
+                                SweepRow{27, 1.28, 0.52}, SweepRow{18, 1.44, 0.6},  SweepRow{9, 1.6, 0.6},
+                                SweepRow{0, 1.76, 0.6}};
 constexpr int kLastSweptEntry = 59;
+constexpr double kSweepStart = 0.8;
+constexpr double kSweptFishJump = 0.12;
+/// A frame ends a little after the moment that it stands for.
+constexpr double kFrameSlack = 0.1;
 
 std::string_view iconOf(Status status)
 {
@@ -115,10 +128,10 @@ int Referee::stakeOf(Side side) const
     return rules::stake(data.getPlayerLevel(), data.getUserPomoString() == hat::kPirate, data.getUserPomoLevel());
 }
 
-void Referee::owe(int amount, std::string what, double seconds)
+void Referee::owe(int amount, std::string what, double seconds, double notBefore)
 {
     if (m_ledger && amount > 0)
-        m_owed.push_back({amount, std::move(what), seconds});
+        m_owed.push_back({amount, std::move(what), seconds, m_driver.now() + notBefore});
 }
 
 void Referee::look()
@@ -190,9 +203,15 @@ void Referee::onRoll(const GameMain& match)
     }
     m_fever = false;
     m_duel.reset();
-    m_hopping.reset();
+    // Pop bread makes the next move of its side one of hops, and is gone as the move starts.
+    m_hopping = state.sides[roller].status == Status::PopBread ? std::optional(roller) : std::nullopt;
     m_walking = {};
+    m_rollWalks = true;
     m_doubleExtra.reset();
+    for (int tile = 1; tile <= kTileCount; ++tile) {
+        m_walkKinds[tile] = match.board().getTileType(tile);
+        m_walkFish[tile] = match.board().getMiniFishCount(tile);
+    }
 
     // The opponent of a two-player match rolls on its own device, whatever its status shows here.
     if (roller == Side::Enemy && !m_ledger)
@@ -216,6 +235,8 @@ void Referee::onAct(const std::string& name)
     const MatchState& state = match->state();
     const Side lander = state.acting();
     m_walking = {};
+    // A shield against glue lets the walk go on with the steps that were left, and two gold cards walk on.
+    m_rollWalks = (m_rollWalks && name == "shield") || name == "goldCard0" || name == "goldCard1";
     const int turnStake = stakeOf(state.turn);
 
     if (name == "friend") {
@@ -223,15 +244,18 @@ void Referee::onAct(const std::string& name)
     } else if (name == "giantBread" || name == "goldCard8") {
         owe(rules::giantBread(turnStake), fmt::format("{} on {}'s turn", name, sideName(state.turn)));
     } else if (name == "sweep") {
-        for (const int start : kSweepRows) {
+        for (const SweepRow& row : kSweepRows) {
             int counted = 0;
-            for (int entry = std::max(start, 1); entry <= std::min(start + 8, kLastSweptEntry); ++entry) {
+            for (int entry = std::max(row.firstEntry, 1); entry <= std::min(row.firstEntry + 8, kLastSweptEntry);
+                 ++entry) {
                 const int tile = entry + 1;
                 const TileKind kind = match->board().getTileType(tile);
                 counted += kind == TileKind::OnFish || kind == TileKind::Normal ||
                            (kind == TileKind::Item && match->board().getTileData(tile) == item::kGiantBread);
             }
-            owe(counted * rules::sweptTile(turnStake), fmt::format("the sweep of the row from tile {}", start + 1));
+            const double arrives = kSweepStart + row.wait + kSweptFishJump + row.flight;
+            owe(counted * rules::sweptTile(turnStake), fmt::format("the sweep of the row from tile {}", row.firstEntry + 1),
+                arrives + kPayWithin, arrives - kFrameSlack);
         }
     } else if (name == "fever") {
         m_fever = true;
@@ -292,12 +316,19 @@ void Referee::checkItems(const GameMain& match, double dt)
 void Referee::watchSteps(const GameMain& match)
 {
     const MatchState& state = match.state();
+    const PerSide<int> tiles{match.tileOf(Side::Player), match.tileOf(Side::Enemy)};
+    // A swap of places walks no tile.
+    if (tiles.player != m_lastTiles.player && tiles.player == m_lastTiles.enemy && tiles.enemy == m_lastTiles.player) {
+        m_walking = {};
+        return;
+    }
     for (const Side side : kSides) {
-        const int tile = match.tileOf(side);
+        const int tile = tiles[side];
         const int steps = tile - m_lastTiles[side];
         // A long frame may hold more than one step of a walk.
         // A pushed piece falls onto the next tile without walking it.
-        const bool mover = side == state.turn || side == state.acting();
+        // Only a roll walks: a tile that acts may lift or drop a piece by a row, which looks like a step.
+        const bool mover = m_rollWalks && side == state.turn;
         const bool walked = mover && (steps == 1 || (steps > 1 && steps <= kMostStepsInAFrame && m_walking[side]));
         if (!walked) {
             m_walking[side] = m_walking[side] && steps == 0;
@@ -305,8 +336,6 @@ void Referee::watchSteps(const GameMain& match)
         }
         // A step forward. The hop of pop bread pays for every step, and every tile of a walk for what lay on it
         // before the piece came: the tile it starts from as well as those it passes and the one it ends on.
-        if (m_last.sides[side].status == Status::PopBread && state.sides[side].status == Status::None)
-            m_hopping = side;
         const int stake = stakeOf(state.turn);
         if (!std::exchange(m_walking[side], true))
             owePassing(m_lastTiles[side], stake, side);
@@ -330,11 +359,18 @@ void Referee::owePassing(int tile, int stake, Side side)
 {
     if (tile == kStartTile)
         return;
-    if (m_lastKinds[tile] == TileKind::Normal)
-        owe(rules::fishOnTile(stake, m_lastFish[tile]),
-            fmt::format("{} fish of tile {}, passed by {}", m_lastFish[tile], tile, sideName(side)));
-    else if (m_lastKinds[tile] == TileKind::OnFish)
+    // The board as it was when the roll opened: the tile a walk starts from pays, and grows its fish, before the
+    // piece takes its first step.
+    TileKind& kind = m_walkKinds[tile];
+    int& fish = m_walkFish[tile];
+    if (kind == TileKind::Normal) {
+        owe(rules::fishOnTile(stake, fish), fmt::format("{} fish of tile {}, passed by {}", fish, tile, sideName(side)));
+        fish = std::min(fish + 1, rules::kMostFish);
+    } else if (kind == TileKind::OnFish) {
         owe(rules::fireworksFish(stake), fmt::format("the fireworks fish of tile {}", tile));
+        kind = TileKind::Normal;
+        fish = 1;
+    }
 }
 
 void Referee::watchPot(const GameMain& match)
@@ -385,6 +421,8 @@ void Referee::settle(int rise)
         if (depth == 0 || left < 0)
             return false;
         for (std::size_t at = from; at < m_owed.size(); ++at) {
+            if (m_owed[at].notBefore > m_driver.now())
+                continue;
             chosen.push_back(at);
             if (pay(left - m_owed[at].amount, at + 1, depth - 1))
                 return true;

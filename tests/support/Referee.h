@@ -39,6 +39,7 @@ private:
         int amount;
         std::string what;
         double secondsLeft;
+        double notBefore; ///< The driver's time before which it cannot have been paid.
     };
     struct Duel {
         Side hitter;
@@ -62,7 +63,7 @@ private:
     void checkItems(const GameMain& match, double dt);
     void checkEnd(const GameMain& match);
     void checkSettled(const GameMain& match, Side side) const;
-    void owe(int amount, std::string what, double seconds = kPayWithin);
+    void owe(int amount, std::string what, double seconds = kPayWithin, double notBefore = 0);
     int stakeOf(Side side) const;
     std::string owedList() const;
     void expect(bool holds, std::string_view complaint) const;
@@ -94,8 +95,11 @@ private:
     PerSide<int> m_lastTiles{};
     std::array<TileKind, 64> m_lastKinds{};
     std::array<int, 64> m_lastFish{};
+    std::array<TileKind, 64> m_walkKinds{}; ///< The board that the walk of this roll passes, as the walk changes it.
+    std::array<int, 64> m_walkFish{};
     std::optional<Side> m_hopping;
     PerSide<bool> m_walking{};
+    bool m_rollWalks = false; ///< No tile has acted since the roll opened, so a step is one of its walk.
     std::vector<ItemCheck> m_itemChecks;
 };
 

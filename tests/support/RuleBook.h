@@ -9,6 +9,7 @@
 namespace pomo::test::rules {
 
 inline constexpr int kStatusRounds = 3; ///< Freeze turns and dead-zone rolls that an item gives.
+inline constexpr int kMostFish = 3;     ///< A normal tile's fish grow by one for each piece that passes, up to this.
 
 /// A share of a stake, truncated as the game truncates every score.
 constexpr int share(int stake, double fraction, int count = 1)
