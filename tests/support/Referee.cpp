@@ -25,7 +25,7 @@ constexpr double kFriendBonusWithin = 30;
 constexpr double kGameClock = 300;
 constexpr double kNoDeadline = 1e9;
 /// Labels that fly together may land in the same frame, above all when the frames are long.
-constexpr int kMostLabelsInAFrame = 4;
+constexpr int kMostLabelsInAFrame = 6;
 constexpr int kMostStepsInAFrame = 3;
 /// The referee starts a few frames after the clock, and a stuttering bot steps half a second at a time.
 constexpr double kClockSlack = 2;
@@ -81,6 +81,19 @@ RollType expectedRoll(const SideState& before, Parity parity)
     }
 }
 
+/// The streak of a fever star by the sound of its touch: coins up to 10, then gems, the tenth gem from 20 on.
+std::optional<int> comboOf(std::string_view sound)
+{
+    constexpr std::string_view kCoin = "se_fever_01_coin_";
+    constexpr std::string_view kGem = "se_fever_01_Gem_";
+    const auto number = [&](std::string_view prefix) { return std::stoi(std::string(sound.substr(prefix.size()))); };
+    if (sound.starts_with(kCoin))
+        return number(kCoin);
+    if (sound.starts_with(kGem))
+        return 10 + number(kGem);
+    return std::nullopt;
+}
+
 std::string withCommas(int number)
 {
     std::string digits = std::to_string(number);
@@ -105,6 +118,7 @@ Referee::Referee(Driver& driver, Tally& tally) : m_driver(driver)
 {
     addEveryAct(tally);
     m_lastFrame = driver.now();
+    m_soundsHeard = driver.sounds().size();
     // Two devices keep one pot between them by messages, which the comparison of the two holds instead.
     m_ledger = !CommData::sharedObject().isMultiplayMode();
     if (m_ledger) {
@@ -148,6 +162,7 @@ void Referee::look()
     for (const Side side : kSides)
         expect(tiles[side] >= kStartTile && tiles[side] <= kGoalTile, "a piece left the track");
 
+    listen();
     watchPot(*match);
     if (!director().isPaused()) {
         for (Owed& owed : m_owed) {
@@ -282,7 +297,8 @@ void Referee::onAct(const std::string& name)
 void Referee::checkItems(const GameMain& match, double dt)
 {
     for (auto check = m_itemChecks.begin(); check != m_itemChecks.end();) {
-        check->secondsLeft -= dt;
+        if (std::exchange(check->counting, true))
+            check->secondsLeft -= dt;
         if (check->secondsLeft > 0) {
             ++check;
             continue;
@@ -400,63 +416,54 @@ void Referee::watchPot(const GameMain& match)
 
 void Referee::settle(int rise)
 {
-    // Labels that fly at once may land in one frame, so the rise may pay several at a time; the fewest first.
-    const int level = CommData::sharedObject().getPlayerLevel();
-    std::vector<int> free; // amounts that may be paid any number of times
-    if (m_fever) {
-        for (const int combo : {1, 10, 20})
-            free.push_back(rules::feverStar(level, combo));
-    }
-    const int stake = stakeOf(Side::Player);
-    const bool duel = m_duel && m_duel->hitter == Side::Player;
-    if (duel)
-        free.push_back(rules::duelTap(stake, 1));
-    const int fifth = duel ? 5 * (m_duel->fifthTapsPaid + 1) : 0;
-
+    // Labels that fly at once may land in one frame, so the rise may pay several at a time; the fewest first, and
+    // of equal amounts the oldest.
     std::vector<std::size_t> chosen;
-    int fifths = 0;
     const std::function<bool(int, std::size_t, int)> pay = [&](int left, std::size_t from, int depth) {
         if (left == 0)
             return true;
         if (depth == 0 || left < 0)
             return false;
+        std::vector<int> tried;
         for (std::size_t at = from; at < m_owed.size(); ++at) {
-            if (m_owed[at].notBefore > m_driver.now())
+            const int amount = m_owed[at].amount;
+            if (m_owed[at].notBefore > m_driver.now() || std::ranges::count(tried, amount) > 0)
                 continue;
+            tried.push_back(amount);
             chosen.push_back(at);
-            if (pay(left - m_owed[at].amount, at + 1, depth - 1))
+            if (pay(left - amount, at + 1, depth - 1))
                 return true;
             chosen.pop_back();
-        }
-        for (const int amount : free) {
-            if (pay(left - amount, m_owed.size(), depth - 1))
-                return true;
-        }
-        if (duel && fifths < 2) {
-            const int big = rules::duelTap(stake, fifth + 5 * fifths++);
-            if (pay(left - big, m_owed.size(), depth - 1))
-                return true;
-            --fifths;
         }
         return false;
     };
     for (int depth = 1; depth <= kMostLabelsInAFrame; ++depth) {
         chosen.clear();
-        fifths = 0;
         if (pay(rise, 0, depth)) {
             std::ranges::sort(chosen, std::greater{});
             for (const std::size_t at : chosen)
                 m_owed.erase(m_owed.begin() + static_cast<std::ptrdiff_t>(at));
-            if (duel)
-                m_duel->fifthTapsPaid += fifths;
             return;
         }
     }
-    std::string context = m_fever ? fmt::format(", in fever time at player level {}", level) : "";
-    if (m_duel)
-        context += fmt::format(", in {}'s hit duel", sideName(m_duel->hitter));
-    expect(false, fmt::format("the pot rose by {} to {}, which pays nothing owed{}; owed: {}", rise, m_score, context,
-                              owedList()));
+    expect(false, fmt::format("the pot rose by {} to {}, which pays nothing owed; owed: {}", rise, m_score, owedList()));
+}
+
+void Referee::listen()
+{
+    // Every tap of the player's duel sounds a hit, and every star of fever time the coin or gem of its streak.
+    const std::vector<PlayedSound>& sounds = m_driver.sounds();
+    for (; m_soundsHeard < sounds.size(); ++m_soundsHeard) {
+        const std::string& name = sounds[m_soundsHeard].name;
+        if (m_duel && m_duel->hitter == Side::Player && name == "sound_hit") {
+            const int tap = ++m_duel->taps;
+            owe(rules::duelTap(stakeOf(Side::Player), tap), fmt::format("tap {} of the player's duel", tap));
+        } else if (const std::optional<int> combo = m_fever ? comboOf(name) : std::nullopt) {
+            const int level = CommData::sharedObject().getPlayerLevel();
+            owe(rules::feverStar(level, *combo),
+                fmt::format("a star of streak {} in fever time, at player level {}", *combo, level));
+        }
+    }
 }
 
 std::string Referee::owedList() const

@@ -43,7 +43,7 @@ private:
     };
     struct Duel {
         Side hitter;
-        int fifthTapsPaid = 0;
+        int taps = 0;
     };
     struct ItemCheck {
         std::string item;
@@ -51,6 +51,7 @@ private:
         MatchState before;
         double secondsLeft;
         bool acts; ///< Otherwise it is copied or removed, and changes no side.
+        bool counting = false; ///< The frame in which the item acted counts nothing: it may have ended just after.
     };
 
     void look();
@@ -60,6 +61,7 @@ private:
     void owePassing(int tile, int stake, Side side);
     void watchPot(const GameMain& match);
     void settle(int rise);
+    void listen();
     void checkItems(const GameMain& match, double dt);
     void checkEnd(const GameMain& match);
     void checkSettled(const GameMain& match, Side side) const;
@@ -83,6 +85,7 @@ private:
     std::vector<Owed> m_owed;
     bool m_stakesDue = false;
     bool m_fever = false;
+    std::size_t m_soundsHeard = 0;
     std::optional<Duel> m_duel;
     bool m_doubleShown = false;
     std::optional<std::pair<Side, int>> m_doubleExtra; ///< The roller and its extra turns before the double.
