@@ -519,7 +519,7 @@ void Referee::checkSettled(const GameMain& match, Side side) const
     expect(shared || casket == (status == Status::Casket), "a casket and its status have parted");
 }
 
-void Referee::checkResult() const
+Referee::Rewards Referee::checkResult() const
 {
     expect(m_finalTiles.has_value(), "the match has not ended");
     const bool won = m_finalTiles->player > m_finalTiles->enemy;
@@ -528,7 +528,7 @@ void Referee::checkResult() const
     const GameMain* match = GameMain::current();
     const Node* result = match ? match->popups().child(PopupLayer::Tag::Result) : nullptr;
     if (!result)
-        return;
+        return {};
     const CommData& data = CommData::sharedObject();
     // The rewards are those of the level that the match was played at; the result raises it only as it shows them.
     const int level = m_levelAtEnd;
@@ -544,6 +544,7 @@ void Referee::checkResult() const
            fmt::format("the result of a {} with a pot of {} at level {} should show {}, {} experience and {} gold; it "
                        "shows {}",
                        won ? "win" : "loss", score, level, scoreText, exp, gold, fmt::join(shown, " | ")));
+    return {exp, gold};
 }
 
 void Referee::expect(bool holds, std::string_view complaint) const

@@ -30,9 +30,15 @@ class Referee final : private Owner {
 public:
     Referee(Driver& driver, Tally& tally);
 
+    /// -1 where no result screen showed them.
+    struct Rewards {
+        int experience = -1;
+        int gold = -1;
+    };
+
     /// With the result screen open: it names the side that was ahead when the match ended, and the rewards of the
-    /// pot that the match ended with.
-    void checkResult() const;
+    /// pot that the match ended with, which it gives.
+    Rewards checkResult() const;
 
 private:
     struct Owed {
