@@ -250,6 +250,7 @@ void Referee::onAct(const std::string& name)
     const MatchState& state = match->state();
     const Side lander = state.acting();
     m_walking = {};
+    m_hopping.reset(); // The hops ended with the move; what walks on walks plainly.
     // A shield against glue lets the walk go on with the steps that were left, and two gold cards walk on.
     m_rollWalks = (m_rollWalks && name == "shield") || name == "goldCard0" || name == "goldCard1";
     const int turnStake = stakeOf(state.turn);
@@ -544,7 +545,7 @@ Referee::Rewards Referee::checkResult() const
            fmt::format("the result of a {} with a pot of {} at level {} should show {}, {} experience and {} gold; it "
                        "shows {}",
                        won ? "win" : "loss", score, level, scoreText, exp, gold, fmt::join(shown, " | ")));
-    return {exp, gold};
+    return {exp, gold, won ? rules::rankScore(score, data.GetPetBonus()) : -level * 100};
 }
 
 void Referee::expect(bool holds, std::string_view complaint) const

@@ -34,6 +34,9 @@ public:
     struct Rewards {
         int experience = -1;
         int gold = -1;
+        /// What the match adds to the week's ranking score: the pot raised by the pet bonus on a win, less the
+        /// player's stake on a loss.
+        int rankChange = 0;
     };
 
     /// With the result screen open: it names the side that was ahead when the match ended, and the rewards of the

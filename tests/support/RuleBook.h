@@ -152,6 +152,13 @@ inline int gold(int userLevel, bool won, int score, std::optional<float> crown)
     return earned;
 }
 
+/// The score of a won match for the ranking: the pot raised by the pet bonus, a percentage divided in single
+/// precision.
+inline int rankScore(int score, float petBonus)
+{
+    return static_cast<int>(score * (1.0 + static_cast<double>(petBonus / 100)));
+}
+
 /// The factor of a hat that raises a reward.
 inline float hatFactor(int hatLevel)
 {

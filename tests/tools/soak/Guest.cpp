@@ -32,11 +32,14 @@ void stageTie(test::GameDriver& game, test::MatchBot& bot, const GameMain& match
 {
     bot.dawdles = true;
     bot.playUntil(
-        "a late roll of the player's",
+        "the last stretch", [&] { return match.isGameOver() || timeOver - game.now() < kRollTimer - kClockMargin; },
+        timeOver - game.now() + 1);
+    const int rollsBefore = match.state().rollCount;
+    bot.playUntil(
+        "a roll of the player's in the last stretch",
         [&] {
-            const double left = timeOver - game.now();
-            return match.isGameOver() ||
-                   (left < kRollTimer - kClockMargin && left > kClockMargin && playerRollIsOpen(game, match));
+            return match.isGameOver() || (timeOver - game.now() > kClockMargin &&
+                                          match.state().rollCount > rollsBefore && playerRollIsOpen(game, match));
         },
         timeOver - game.now() + 1);
     if (!match.isGameOver())

@@ -81,8 +81,8 @@ void Comparison::compareEndings(bool disturbed)
     const bool bothAtGoal = sawGoal(first, second) && sawGoal(second, first);
     expect(disturbed || timeOver || bothAtGoal, "the match did not end at the goal on both devices");
     expect(!bothAtGoal || m_first.turns().size() == m_second.turns().size(), "the goal came in different turns");
-    const bool bothByClock = first.cause == Cause::Clock && second.cause == Cause::Clock;
-    if (bothAtGoal || bothByClock || (first.cause == Cause::GiveUp && second.cause == Cause::GiveUp)) {
+    // Each device's clock decides by the positions that it shows, and a move may stand at different steps on the two.
+    if (bothAtGoal || (first.cause == Cause::GiveUp && second.cause == Cause::GiveUp)) {
         expect(first.won != second.won, "the devices name different winners");
         ++m_tally["compared.winners"];
     }
