@@ -37,7 +37,7 @@ struct SweepRow {
     double wait;
     double flight;
 };
-constexpr std::array kSweepRows{SweepRow{54, 0.8, 0.24}, SweepRow{45, 0.96, 0.36}, SweepRow{36, 1.12, 0.44},
+constexpr std::array kSweepRows{SweepRow{54, 0.8, 0.24},  SweepRow{45, 0.96, 0.36}, SweepRow{36, 1.12, 0.44},
                                 SweepRow{27, 1.28, 0.52}, SweepRow{18, 1.44, 0.6},  SweepRow{9, 1.6, 0.6},
                                 SweepRow{0, 1.76, 0.6}};
 constexpr int kLastSweptEntry = 59;
@@ -200,10 +200,6 @@ void Referee::look()
 
     m_last = match->state();
     m_lastTiles = tiles;
-    for (int tile = 1; tile <= kTileCount; ++tile) {
-        m_lastKinds[tile] = match->board().getTileType(tile);
-        m_lastFish[tile] = match->board().getMiniFishCount(tile);
-    }
 }
 
 void Referee::onRoll(const GameMain& match)
@@ -270,8 +266,9 @@ void Referee::onAct(const std::string& name)
                            (kind == TileKind::Item && match->board().getTileData(tile) == item::kGiantBread);
             }
             const double arrives = kSweepStart + row.wait + kSweptFishJump + row.flight;
-            owe(counted * rules::sweptTile(turnStake), fmt::format("the sweep of the row from tile {}", row.firstEntry + 1),
-                arrives + kPayWithin, arrives - kFrameSlack);
+            owe(counted * rules::sweptTile(turnStake),
+                fmt::format("the sweep of the row from tile {}", row.firstEntry + 1), arrives + kPayWithin,
+                arrives - kFrameSlack);
         }
     } else if (name == "fever") {
         m_fever = true;
@@ -342,10 +339,10 @@ void Referee::watchSteps(const GameMain& match)
     for (const Side side : kSides) {
         const int tile = tiles[side];
         const int steps = tile - m_lastTiles[side];
-        // A long frame may hold more than one step of a walk.
-        // A pushed piece falls onto the next tile without walking it.
-        // Only a roll walks: a tile that acts may lift or drop a piece by a row, which looks like a step.
-        const bool mover = m_rollWalks && side == state.turn;
+        // A long frame may hold more than one step of a walk. Only the side that rolled, or the one that a tile acts
+        // on, walks, and only until a tile acts: a pushed piece, or one that an item lifts or drops by a row, may
+        // land on the next tile without walking it.
+        const bool mover = m_rollWalks && (side == state.turn || side == state.acting());
         const bool walked = mover && (steps == 1 || (steps > 1 && steps <= kMostStepsInAFrame && m_walking[side]));
         if (!walked) {
             m_walking[side] = m_walking[side] && steps == 0;
@@ -381,7 +378,8 @@ void Referee::owePassing(int tile, int stake, Side side)
     TileKind& kind = m_walkKinds[tile];
     int& fish = m_walkFish[tile];
     if (kind == TileKind::Normal) {
-        owe(rules::fishOnTile(stake, fish), fmt::format("{} fish of tile {}, passed by {}", fish, tile, sideName(side)));
+        owe(rules::fishOnTile(stake, fish),
+            fmt::format("{} fish of tile {}, passed by {}", fish, tile, sideName(side)));
         fish = std::min(fish + 1, rules::kMostFish);
     } else if (kind == TileKind::OnFish) {
         owe(rules::fireworksFish(stake), fmt::format("the fireworks fish of tile {}", tile));
@@ -447,7 +445,8 @@ void Referee::settle(int rise)
             return;
         }
     }
-    expect(false, fmt::format("the pot rose by {} to {}, which pays nothing owed; owed: {}", rise, m_score, owedList()));
+    expect(false,
+           fmt::format("the pot rose by {} to {}, which pays nothing owed; owed: {}", rise, m_score, owedList()));
 }
 
 void Referee::listen()

@@ -23,9 +23,9 @@ void addEveryAct(Tally& tally);
 
 /// Watches one match frame by frame, and throws from the driver's step when it breaks a rule or stands still.
 ///
-/// It keeps its own account of the pot: every tile, item, card, duel and double that it sees act owes an amount
-/// written from the rules, and every rise of the score must pay one of them. An item that sets a status or a turn
-/// is held to what it must leave behind, and each roll to the kind that the roller's status gives it.
+/// It keeps its own account of the pot: every tile, item, card, duel tap, fever star and double that it sees or
+/// hears owes an amount written from the rules, and every rise of the score must pay some of them. An item that sets a
+/// status or a turn is held to what it must leave behind, and each roll to the kind that the roller's status gives it.
 class Referee final : private Owner {
 public:
     Referee(Driver& driver, Tally& tally);
@@ -59,7 +59,7 @@ private:
         Side lander;
         MatchState before;
         double secondsLeft;
-        bool acts; ///< Otherwise it is copied or removed, and changes no side.
+        bool acts;             ///< Otherwise it is copied or removed, and changes no side.
         bool counting = false; ///< The frame in which the item acted counts nothing: it may have ended just after.
     };
 
@@ -105,13 +105,13 @@ private:
     // What the last frame showed.
     MatchState m_last;
     PerSide<int> m_lastTiles{};
-    std::array<TileKind, 64> m_lastKinds{};
-    std::array<int, 64> m_lastFish{};
     std::array<TileKind, 64> m_walkKinds{}; ///< The board that the walk of this roll passes, as the walk changes it.
     std::array<int, 64> m_walkFish{};
     std::optional<Side> m_hopping;
     PerSide<bool> m_walking{};
-    bool m_rollWalks = false; ///< No tile has acted since the roll opened, so a step is one of its walk.
+    /// Steps belong to the walk of the roll: no tile has acted since it opened, save a shield or a gold card that
+    /// walks.
+    bool m_rollWalks = false;
     std::vector<ItemCheck> m_itemChecks;
 };
 

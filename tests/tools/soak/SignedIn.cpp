@@ -70,8 +70,8 @@ bool playMatch(Run& run, GameDriver& game, SignIn kind, ReadyMode mode)
         throw test::DriverError("the server has another result");
     // A loss lowers the week's score by the stake, but not below nothing.
     if (const int wanted = std::max(0, weekBefore + rewards.rankChange); weekScore() != wanted)
-        throw test::DriverError(fmt::format("the week's score went from {} to {}, not {}, for a change of {}", weekBefore,
-                                            weekScore(), wanted, rewards.rankChange));
+        throw test::DriverError(fmt::format("the week's score went from {} to {}, not {}, for a change of {}",
+                                            weekBefore, weekScore(), wanted, rewards.rankChange));
 
     game.advance(run.below(6));
     game.leaveResult();
