@@ -344,6 +344,13 @@ void Referee::watchSteps(const GameMain& match)
         // land on the next tile without walking it.
         const bool mover = m_rollWalks && (side == state.turn || side == state.acting());
         const bool walked = mover && (steps == 1 || (steps > 1 && steps <= kMostStepsInAFrame && m_walking[side]));
+        if (m_rollWalks && !mover && steps < 0 && tiles[other(side)] == m_lastTiles[side]) {
+            // Pushed off its tile by the walker, it has lost its status with the counters.
+            const SideState& pushed = state.sides[side];
+            expect(pushed.status == Status::None && pushed.freezeTurns == 0 && pushed.deadzoneTurns == 0,
+                   fmt::format("{} was pushed, and kept status {} with {} freeze turns and {} dead-zone rolls",
+                               sideName(side), statusCode(pushed.status), pushed.freezeTurns, pushed.deadzoneTurns));
+        }
         if (!walked) {
             m_walking[side] = m_walking[side] && steps == 0;
             continue;
