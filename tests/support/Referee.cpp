@@ -142,10 +142,11 @@ int Referee::stakeOf(Side side) const
     return rules::stake(data.getPlayerLevel(), data.getUserPomoString() == hat::kPirate, data.getUserPomoLevel());
 }
 
-void Referee::owe(int amount, std::string what, double seconds, double notBefore)
+Referee::Owed* Referee::owe(int amount, std::string what, double seconds, double notBefore)
 {
-    if (m_ledger && amount > 0)
-        m_owed.push_back({amount, std::move(what), seconds, m_driver.now() + notBefore});
+    if (!m_ledger || amount <= 0)
+        return nullptr;
+    return &m_owed.emplace_back(amount, std::move(what), seconds, m_driver.now() + notBefore);
 }
 
 void Referee::look()
@@ -400,7 +401,8 @@ void Referee::watchPot(const GameMain& match)
     const bool doubleShown = m_driver.sprite("double_bg.png", &match.popups()) != nullptr;
     if (doubleShown && !m_doubleShown && !match.isGameOver()) {
         const Side roller = match.state().turn;
-        owe(rules::doubleBonus(stakeOf(roller)), fmt::format("{}'s double", sideName(roller)));
+        if (Owed* bonus = owe(rules::doubleBonus(stakeOf(roller)), fmt::format("{}'s double", sideName(roller))))
+            bonus->onRollPanel = true;
         m_doubleExtra = std::pair(roller, match.state().sides[roller].extraTurns);
     }
     m_doubleShown = doubleShown;
@@ -487,6 +489,8 @@ void Referee::checkEnd(const GameMain& match)
         return;
     m_endSeen = true;
     m_levelAtEnd = CommData::sharedObject().getUserLevel();
+    // The end closes the roll panel, and with it a double's bonus that has not flown yet.
+    std::erase_if(m_owed, [](const Owed& owed) { return owed.onRollPanel; });
     const MatchState& state = match.state();
     const PerSide<int> tiles{match.tileOf(Side::Player), match.tileOf(Side::Enemy)};
     const Side ahead = tiles.player > tiles.enemy ? Side::Player : Side::Enemy;

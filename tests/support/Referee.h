@@ -49,6 +49,7 @@ private:
         std::string what;
         double secondsLeft;
         double notBefore; ///< The driver's time before which it cannot have been paid.
+        bool onRollPanel = false;
     };
     struct Duel {
         Side hitter;
@@ -74,7 +75,7 @@ private:
     void checkItems(const GameMain& match, double dt);
     void checkEnd(const GameMain& match);
     void checkSettled(const GameMain& match, Side side) const;
-    void owe(int amount, std::string what, double seconds = kPayWithin, double notBefore = 0);
+    Owed* owe(int amount, std::string what, double seconds = kPayWithin, double notBefore = 0);
     int stakeOf(Side side) const;
     std::string owedList() const;
     void expect(bool holds, std::string_view complaint) const;
