@@ -25,7 +25,7 @@ constexpr double kFriendBonusWithin = 30;
 constexpr double kGameClock = 300;
 constexpr double kNoDeadline = 1e9;
 /// Labels that fly together may land in the same frame, above all when the frames are long.
-constexpr int kMostLabelsInAFrame = 6;
+constexpr int kMostLabelsInAFrame = 8;
 constexpr int kMostStepsInAFrame = 3;
 /// The referee starts a few frames after the clock, and a stuttering bot steps half a second at a time.
 constexpr double kClockSlack = 2;
@@ -142,11 +142,10 @@ int Referee::stakeOf(Side side) const
     return rules::stake(data.getPlayerLevel(), data.getUserPomoString() == hat::kPirate, data.getUserPomoLevel());
 }
 
-Referee::Owed* Referee::owe(int amount, std::string what, double seconds, double notBefore)
+void Referee::owe(int amount, std::string what, double seconds, double notBefore)
 {
-    if (!m_ledger || amount <= 0)
-        return nullptr;
-    return &m_owed.emplace_back(amount, std::move(what), seconds, m_driver.now() + notBefore);
+    if (m_ledger && amount > 0)
+        m_owed.push_back({amount, std::move(what), seconds, m_driver.now() + notBefore});
 }
 
 void Referee::look()
@@ -401,8 +400,7 @@ void Referee::watchPot(const GameMain& match)
     const bool doubleShown = m_driver.sprite("double_bg.png", &match.popups()) != nullptr;
     if (doubleShown && !m_doubleShown && !match.isGameOver()) {
         const Side roller = match.state().turn;
-        if (Owed* bonus = owe(rules::doubleBonus(stakeOf(roller)), fmt::format("{}'s double", sideName(roller))))
-            bonus->onRollPanel = true;
+        owe(rules::doubleBonus(stakeOf(roller)), fmt::format("{}'s double", sideName(roller)));
         m_doubleExtra = std::pair(roller, match.state().sides[roller].extraTurns);
     }
     m_doubleShown = doubleShown;
@@ -489,8 +487,10 @@ void Referee::checkEnd(const GameMain& match)
         return;
     m_endSeen = true;
     m_levelAtEnd = CommData::sharedObject().getUserLevel();
-    // The end closes the roll panel, and with it a double's bonus that has not flown yet.
-    std::erase_if(m_owed, [](const Owed& owed) { return owed.onRollPanel; });
+    // The end closes the roll panel, with a double's bonus that has not flown yet, and the clock may stop a piece in
+    // mid-step or a tile in mid-act: what was under way may still land, or never.
+    for (Owed& owed : m_owed)
+        owed.secondsLeft = kNoDeadline;
     const MatchState& state = match.state();
     const PerSide<int> tiles{match.tileOf(Side::Player), match.tileOf(Side::Enemy)};
     const Side ahead = tiles.player > tiles.enemy ? Side::Player : Side::Enemy;

@@ -49,7 +49,6 @@ private:
         std::string what;
         double secondsLeft;
         double notBefore; ///< The driver's time before which it cannot have been paid.
-        bool onRollPanel = false;
     };
     struct Duel {
         Side hitter;
@@ -75,7 +74,7 @@ private:
     void checkItems(const GameMain& match, double dt);
     void checkEnd(const GameMain& match);
     void checkSettled(const GameMain& match, Side side) const;
-    Owed* owe(int amount, std::string what, double seconds = kPayWithin, double notBefore = 0);
+    void owe(int amount, std::string what, double seconds = kPayWithin, double notBefore = 0);
     int stakeOf(Side side) const;
     std::string owedList() const;
     void expect(bool holds, std::string_view complaint) const;

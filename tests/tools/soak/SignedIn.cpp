@@ -95,15 +95,16 @@ void play(Run& run, ReadyMode mode)
     checkAccount(game, kind);
 
     const bool won = playMatch(run, game, kind, mode);
+    // A boss is beaten once a day.
+    if (run.oneIn(3) && CommData::sharedObject().checkUserDice())
+        playMatch(run, game, kind, won ? ReadyMode::Single : mode);
+
     // While the lobby stays open, a spent die comes back after the refill period on the device as on the server.
     if (run.oneIn(3)) {
         game.waitForHome();
         game.advance(server::kDieRefillSeconds);
         checkDice(game, kind);
     }
-    // A boss is beaten once a day.
-    if (run.oneIn(3) && CommData::sharedObject().checkUserDice())
-        playMatch(run, game, kind, won ? ReadyMode::Single : mode);
 
     game.restart();
     game.toLobby(kind);
