@@ -94,7 +94,8 @@ Json::Value postList(const Request& request);
 Json::Value takePost(const Request& request);
 Json::Value unpackItem(const Request& request);
 Json::Value mergeItem(const Request& request);
-/// Opens the packs and boxes, and merges the rentals, that a game left behind when it was cut off.
+/// Opens the packs and boxes, merges the rentals and drops the counted defense results that a game left behind when
+/// it was cut off.
 void finishDeliveries(const Request& request);
 
 // Tasks.cpp

@@ -129,6 +129,27 @@ TEST_F(DefenseRecord, RefusedPointsStayOnOfferButCountedOnesDoNot)
     EXPECT_EQ(textOf(openRecord(), MainDefenseLayer::Tag::Points), "0");
 }
 
+TEST_F(DefenseRecord, PointsCountedWhoseAnswerIsLostAreNotOfferedAgain)
+{
+    threeAttacks(kWinMission);
+    openRecord();
+    server.delay(Command::UpdateRanking, 20);
+    collect();
+    EXPECT_EQ(game.waitForBox(16), text(Text::ServerError));
+    game.answerBox();
+    game.advance(5);
+    EXPECT_FALSE(server.isHoldingBack()) << "counted, and answered too late";
+    EXPECT_EQ(weekScore(), 42);
+
+    game.pressBack();
+    settle();
+    EXPECT_EQ(textOf(openRecord(), MainDefenseLayer::Tag::Points), "0");
+    EXPECT_FALSE(game.sprite("history_buttonCollect.png"));
+    game.restart();
+    game.toHome();
+    EXPECT_EQ(player([](Account& account) { return account.posts().size(); }), 0u);
+}
+
 TEST_F(DefenseRecord, AListThatBreaksOffCannotBeCollected)
 {
     threeAttacks(kWinMission);
