@@ -1,6 +1,7 @@
 #include "DefenseTest.h"
 
 #include "board/BackgroundLayer.h"
+#include "data/Settings.h"
 #include "data/ui/CommLoading.h"
 #include "lobby_shop/pomos/PomoShowcase.h"
 #include "lobby_social/defense/HistoryTableDataSource.h"
@@ -121,6 +122,8 @@ TEST_F(DefenseRecord, RefusedPointsStayOnOfferButCountedOnesDoNot)
     game.toHome();
     attackedBy("sample-ann", 5);
     EXPECT_EQ(textOf(openRecord(), MainDefenseLayer::Tag::Points), "5");
+    EXPECT_EQ(settings().getText(setting::kPaidDefensePosts + game.userId()).find(':'), std::string::npos)
+        << "what has gone is forgotten";
     settle();
     EXPECT_EQ(player([](Account& account) { return account.posts().size(); }), 1u);
     collect();
