@@ -196,6 +196,26 @@ TEST_F(DefenseEditor, ASaveCutAfterAnyStepLeavesTheSetAsItWas)
     EXPECT_THAT(savedSet(), UnorderedElementsAre(kPlain, kSlipBlanket, kBlind));
 }
 
+TEST_F(DefenseEditor, AStepAnsweredTooLateIsNotSavedWithTheNextSave)
+{
+    own(kCannon, kDay, true);
+    own(kBombBlanket, kDay);
+    own(kSlipBlanket, kDay);
+    openEditor();
+    chooseBlanket(kBombBlanket);
+    server.delay(Command::UpdateItemPos, 0, 2);
+    server.delay(Command::UpdateItemPos, 20);
+    game.tapButton("historyset_buttonOK.png");
+    EXPECT_EQ(game.waitForBox(16), text(Text::ServerError));
+    game.answerBox();
+    game.advance(5);
+    EXPECT_FALSE(server.isHoldingBack());
+
+    chooseBlanket(kSlipBlanket);
+    save();
+    EXPECT_THAT(savedSet(), UnorderedElementsAre(kPlain, kSlipBlanket, kCannon));
+}
+
 TEST_F(DefenseEditor, TheChosenBlanketOutlastsAPurchaseThatMovesItsRow)
 {
     constexpr int kBalloonBlanket = 4000;

@@ -22,7 +22,7 @@ void MainDefSetLayer::place(ItemGroup group, const Ref<Dictionary>& owned, Posit
         return next();
     Exchange update = positionUpdate(group, *owned, position, std::move(next));
     update.indicator = Indicator::Kept;
-    update.onFailure = [this] { m_beforeSave->restore(); };
+    update.onFailure = [this] { reloadOwned(); };
     request(*this, std::move(update));
 }
 
@@ -77,7 +77,8 @@ void MainDefSetLayer::requestUserFetch()
                     .onFailure = [this] { reloadOwned(); }});
 }
 
-// Whether the set was written cannot be told when the profile request fails, so the entries are asked for anew.
+// After a failed step the entries are asked for anew, which also tells the server that the save was given up: it
+// could otherwise still hold steps that came after the wait, or written them when the profile was asked for.
 void MainDefSetLayer::reloadOwned()
 {
     m_beforeSave->restore();
