@@ -242,7 +242,8 @@ struct KillPoint {
 [[noreturn]] void comeBack(const std::string& dataDir, const Endpoints& endpoints)
 {
     GameDriver& game = signedIn(dataDir, endpoints);
-    game.waitFor("the receipts' answers", [&] { return storedReceipts(game.userId()).empty(); }, 10);
+    game.waitFor(
+        "the receipts' answers", [&] { return storedReceipts(game.userId()).empty(); }, 10);
     _exit(EXIT_SUCCESS);
 }
 
@@ -278,9 +279,8 @@ TEST(Kill, APaidRubyPackIsCreditedOnceWhereverThePurchaseIsKilled)
     Program lobby({Program::built("pomo-server"), "--port", "0", "--db", database});
     int port = 0;
     int httpPort = 0;
-    ASSERT_EQ(std::sscanf(lobby.waitForLine("Serving").c_str(), "Serving on %*s port %d (HTTP on %d)", &port,
-                          &httpPort),
-              2);
+    ASSERT_EQ(
+        std::sscanf(lobby.waitForLine("Serving").c_str(), "Serving on %*s port %d (HTTP on %d)", &port, &httpPort), 2);
     const Endpoints endpoints{"127.0.0.1", static_cast<std::uint16_t>(port), static_cast<std::uint16_t>(httpPort)};
     const auto rubiesOnServer = [&] {
         Client client(port);

@@ -118,8 +118,8 @@ TEST_F(Economy, ADefenseSetIsSavedWholeOrNotAtAll)
         return column(peer.ask(Command::UserInfo, object({{"TargetIdx", amy.idx()}}))["TargetInfo"][0]["Item"],
                       "ItemId");
     };
-    const auto steps = std::vector{with(cannon, "Pos", 0), with(orange, "Pos", 0), with(bomb, "Pos", 1),
-                                   with(casket, "Pos", 1)};
+    const auto steps =
+        std::vector{with(cannon, "Pos", 0), with(orange, "Pos", 0), with(bomb, "Pos", 1), with(casket, "Pos", 1)};
     for (const auto& ending : {"cut", "refused", "given up"}) {
         SCOPED_TRACE(ending);
         TestPeer device{server};

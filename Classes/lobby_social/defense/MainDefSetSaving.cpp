@@ -42,8 +42,8 @@ void MainDefSetLayer::requestClearSlotItemPos(int placedLeftToClear)
 {
     if (placedLeftToClear == 0)
         return requestPrevBlaneketPos();
-    place(ItemGroup::Defense, CommData::sharedObject().getServerItemDicAtPos(ItemGroup::Defense, kInSet),
-          kOutOfSet, [=, this] { requestClearSlotItemPos(placedLeftToClear - 1); });
+    place(ItemGroup::Defense, CommData::sharedObject().getServerItemDicAtPos(ItemGroup::Defense, kInSet), kOutOfSet,
+          [=, this] { requestClearSlotItemPos(placedLeftToClear - 1); });
 }
 
 void MainDefSetLayer::requestPrevBlaneketPos()
@@ -82,11 +82,11 @@ void MainDefSetLayer::requestUserFetch()
 void MainDefSetLayer::reloadOwned()
 {
     m_beforeSave->restore();
-    for (const auto& [group, reply] : {std::pair{ItemGroup::Defense, note::kCompleteDefDataFetch},
-                                       std::pair{ItemGroup::Blanket, note::kCompletedBlanketDataFetch}}) {
-        request(*this, {.send = [group](CommNet& net) { net.requestItemList(group); },
+    for (const auto& list : {std::pair{ItemGroup::Defense, note::kCompleteDefDataFetch},
+                             std::pair{ItemGroup::Blanket, note::kCompletedBlanketDataFetch}}) {
+        request(*this, {.send = [group = list.first](CommNet& net) { net.requestItemList(group); },
                         .commands = {Command::ItemList},
-                        .reply = reply,
+                        .reply = list.second,
                         .indicator = Indicator::None,
                         .message = std::nullopt});
     }
