@@ -36,6 +36,7 @@ void Lobby::onMessage(const std::shared_ptr<Peer>& peer, const std::string& body
 
 void Lobby::onClosed(const std::shared_ptr<Peer>& peer)
 {
+    m_accountMade.erase(peer.get());
     signOut(peer);
 }
 

@@ -70,6 +70,8 @@ private:
     // Both by the player's index. Tokens end with the server: a game that has lost it authenticates anew.
     std::map<int, Session> m_sessions;
     std::map<int, std::string> m_tokens;
+    /// When each open connection last made an account.
+    std::map<const Peer*, Moment> m_accountMade;
     /// Oldest first.
     std::vector<Search> m_searches;
     Moment m_lastAnnouncement;

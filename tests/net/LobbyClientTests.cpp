@@ -1,4 +1,5 @@
 #include "net/lobby/Receipts.h"
+#include "net/lobby/Replies.h"
 #include "tests/net/ClientTest.h"
 
 namespace pomo::test {
@@ -270,6 +271,28 @@ TEST_F(LobbyClient, AReceiptIsKeptOverARestartUntilItsOwnAnswerComes)
     EXPECT_THAT(storedReceipts("other"), IsEmpty());
     reply(R"({"Cmd":26,"Rtn":-2})");
     EXPECT_THAT(storedReceipts("me"), IsEmpty());
+}
+
+TEST_F(LobbyClient, AListThatNeverEndsFailsAfterSoManyPages)
+{
+    const std::tuple<void (*)(), const char*, const char*> cases[]{
+        {[] { net().requestFriendList(); }, R"({"Cmd":14,"Rtn":0,"Buddy":[{"Idx":8,"UId":"pal"}]})", "errorFriendList"},
+        {[] { net().requestItemList(Pet); }, R"({"Cmd":44,"Rtn":0,"Item":[{"lIdx":1,"ItemId":10001}]})",
+         "errorPetList"},
+        {[] { net().requestPriceList(Attack); }, R"({"Cmd":54,"Rtn":0,"ShopItem":[{"PosIdx":1,"ItemId":1000}]})",
+         "errorIngamePriceFetch"},
+        {[] { net().requestPostInfo(PostFilter::Mail); }, R"({"Cmd":60,"Rtn":0,"Post":[{"Type":6,"lIdx":1}]})",
+         "errorPostList"},
+    };
+    for (const auto& [ask, page, refusal] : cases) {
+        sent.clear();
+        ask();
+        std::size_t answered = 0;
+        for (; answered < sent.size() && answered < 1000; ++answered)
+            reply(page);
+        EXPECT_EQ(answered, replies::kMostPages) << refusal;
+        EXPECT_THAT(takePosted(), ElementsAre(refusal));
+    }
 }
 
 TEST_F(LobbyClient, ABoughtItemIsFiledByWhatWasBought)

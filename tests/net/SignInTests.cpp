@@ -1,5 +1,6 @@
 #include "data/CommData.h"
 #include "data/Ui.h"
+#include "net/lobby/Replies.h"
 #include "net/startup/Login.h"
 #include "net/startup/LogoScene.h"
 #include "tests/support/GameDriver.h"
@@ -188,6 +189,19 @@ TEST_F(SignInTest, EveryFailedStepOffersARetryThatTheBackKeyTakesToo)
     game.pressBack();
     waitForLobby();
     EXPECT_EQ(server.count(Command::PostList), 1) << "a mail failure is passed over";
+}
+
+TEST_F(SignInTest, AFriendListThatNeverEndsIsAFailedStep)
+{
+    server.answerWith(Command::BuddyList, R"({"Cmd":14,"Rtn":0,"Buddy":[{"Idx":8,"UId":"pal","Lev":1}]})",
+                      TestServer::kAlways);
+    game.beginSignIn();
+    ASSERT_EQ(nextAlert(), text(Text::LoadFriendsFailed));
+    EXPECT_EQ(server.count(Command::BuddyList), replies::kMostPages);
+
+    server.behave();
+    game.tapButton(kOk);
+    waitForLobby();
 }
 
 TEST_F(SignInTest, AStepCutOffByALostConnectionIsSentAgain)

@@ -89,6 +89,8 @@ void CommNet::responsePostInfo(Reply reply)
         return post(note::kErrorPostList);
 
     fetchPostInfo(entries, m_posts.filter);
+    if (isPastLastPage(m_posts.page))
+        return post(note::kErrorPostList);
     requestPostWithPage();
 }
 

@@ -158,7 +158,7 @@ void CommNet::responsePriceList(Reply reply)
             post(names->pricesFetched);
         return;
     }
-    if (outcome != rtn::kOk)
+    if (outcome != rtn::kOk || isPastLastPage(m_answered->page + 1))
         return names && names->pricesFailed ? post(names->pricesFailed) : postRefusal(Command::PriceList);
 
     for (const auto& offer : offers) {
