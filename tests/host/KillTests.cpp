@@ -236,6 +236,7 @@ struct KillPoint {
         reportOrDie();
     }
     raise(SIGKILL);
+    _exit(EXIT_FAILURE);
 }
 
 /// Signs in again and waits until no receipt is left unanswered.
