@@ -90,6 +90,8 @@ private:
         bool atStartTile = false;
         bool meetEnemy = false;
         bool glued = false;
+        /// How long the piece itself still moves after its last step: the jolt of a glue stop.
+        float settling = 0;
     };
 
     void addPart(const char* basePicture, std::string prefix, Z z);
@@ -111,7 +113,8 @@ private:
     void playLandingPose();
     void reportLanding(GameMain& match);
     void backMoveStateCheck();
-    void actionGlue();
+    /// Gives the seconds that the jolt takes.
+    float actionGlue();
     // These three start the frames of a step, and give the movement that goes with them.
     Action forwardOneStep();
     Action pushEnemy(GameMain& match);
