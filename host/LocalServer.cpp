@@ -75,8 +75,8 @@ private:
 } // namespace
 
 LocalServer::LocalServer(const Endpoints& usual, const std::string& dataDir, const std::string& package)
-    : m_endpoints(usual), m_record(dataDir + '/' + kRecordName),
-      m_database(dataDir + '/' + server::kDatabaseFileName), m_package(package)
+    : m_endpoints(usual), m_record(dataDir + '/' + kRecordName), m_database(dataDir + '/' + server::kDatabaseFileName),
+      m_package(package)
 {
     {
         const Record record(m_record);

@@ -34,7 +34,8 @@ public:
     int port() const { return m_ports.front(); }
     Endpoints endpoints() const
     {
-        return {.host = "127.0.0.1", .authPort = static_cast<std::uint16_t>(port()),
+        return {.host = "127.0.0.1",
+                .authPort = static_cast<std::uint16_t>(port()),
                 .httpPort = static_cast<std::uint16_t>(port() + 1)};
     }
 
