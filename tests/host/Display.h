@@ -54,4 +54,20 @@ private:
     std::string m_setting;
 };
 
+/// From the sign-in screen, by the mouse, to the first move of a guest's match.
+inline void playAsGuestToFirstMove(Program& game, const Display& display)
+{
+    display.click(fromCentre(0, -495));
+    const std::pair<const char*, Vec2> road[]{
+        {"waiting for a dish to be picked", fromCentre(-141, -237)},
+        {"waiting for the items to be placed", fromCentre(-2, -396)},
+        {"waiting for the player's roll", fromCentre(-3, -252)},
+    };
+    for (const auto& [prompt, button] : road) {
+        game.waitForLine(prompt);
+        display.click(button);
+    }
+    game.waitForLine("MoveCount");
+}
+
 } // namespace pomo::test

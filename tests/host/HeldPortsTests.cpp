@@ -102,18 +102,7 @@ protected:
 TEST_F(HeldPorts, AGuestPlays)
 {
     const auto game = startGame();
-    const std::pair<const char*, Vec2> road[]{
-        {"", fromCentre(0, -495)},
-        {"waiting for a dish to be picked", fromCentre(-141, -237)},
-        {"waiting for the items to be placed", fromCentre(-2, -396)},
-        {"waiting for the player's roll", fromCentre(-3, -252)},
-    };
-    for (const auto& [prompt, button] : road) {
-        if (*prompt)
-            game->waitForLine(prompt);
-        m_displays.back().click(button);
-    }
-    game->waitForLine("MoveCount");
+    playAsGuestToFirstMove(*game, m_displays.back());
     quit(*game);
 }
 

@@ -28,17 +28,8 @@ TEST(Window, AGuestRollsWithTheMouseMinimisesAndQuits)
     EXPECT_LE(window.height, 600);
     EXPECT_NEAR(window.width / window.height, kCanvasSize.width / kCanvasSize.height, 0.01);
 
-    const std::pair<const char*, Vec2> road[]{
-        {"waiting for a choice of sign-in", fromCentre(0, -495)},
-        {"waiting for a dish to be picked", fromCentre(-141, -237)},
-        {"waiting for the items to be placed", fromCentre(-2, -396)},
-        {"waiting for the player's roll", fromCentre(-3, -252)},
-    };
-    for (const auto& [prompt, button] : road) {
-        game.waitForLine(prompt);
-        display.click(button);
-    }
-    game.waitForLine("MoveCount");
+    game.waitForLine("waiting for a choice of sign-in");
+    playAsGuestToFirstMove(game, display);
 
     // With no window manager, minimising comes down to this.
     display.onWindow({"windowunmap"});
