@@ -30,6 +30,10 @@ void FrameReader::append(std::string_view bytes)
     if (m_overflowed)
         return;
     m_buffer.erase(0, m_start);
+    for (std::size_t* position : {&m_scan.start, &m_scan.searchedTo, &m_scan.headerEnd, &m_scan.bodyStart}) {
+        if (*position != std::string::npos)
+            *position -= m_start;
+    }
     m_start = 0;
     m_buffer.append(bytes);
 }
@@ -39,21 +43,30 @@ std::optional<std::string> FrameReader::next()
 {
     constexpr auto npos = std::string::npos;
     m_start = std::min(m_buffer.find_first_not_of(kLineEnds, m_start), m_buffer.size());
-    const std::string_view rest = std::string_view(m_buffer).substr(m_start);
+    if (m_scan.start != m_start)
+        m_scan = {.start = m_start, .searchedTo = m_start};
 
-    const std::size_t headerEnd = rest.find_first_of(kLineEnds);
-    const std::size_t bodyStart = rest.find_first_not_of('\n', headerEnd);
-    const std::size_t bodyEnd = rest.find_first_of(kLineEnds, bodyStart);
+    // What was read before holds no more than the last look found.
+    if (m_scan.headerEnd == npos)
+        m_scan.headerEnd = m_buffer.find_first_of(kLineEnds, m_scan.searchedTo);
+    if (m_scan.headerEnd != npos && m_scan.bodyStart == npos)
+        m_scan.bodyStart = m_buffer.find_first_not_of('\n', std::max(m_scan.headerEnd, m_scan.searchedTo));
+    const std::size_t bodyEnd = m_scan.bodyStart == npos
+                                    ? npos
+                                    : m_buffer.find_first_of(kLineEnds, std::max(m_scan.bodyStart, m_scan.searchedTo));
+    m_scan.searchedTo = m_buffer.size();
 
-    if (std::min(bodyEnd, rest.size()) > kMaxFrameSize) {
+    if (std::min(bodyEnd, m_buffer.size()) - m_start > kMaxFrameSize) {
         *this = {};
         m_overflowed = true;
         return std::nullopt;
     }
     if (bodyEnd == npos)
         return std::nullopt;
-    m_start += bodyEnd;
-    return std::string(rest.substr(bodyStart, bodyEnd - bodyStart));
+    std::string body = m_buffer.substr(m_scan.bodyStart, bodyEnd - m_scan.bodyStart);
+    m_start = bodyEnd;
+    m_scan = {};
+    return body;
 }
 
 } // namespace pomo::wire

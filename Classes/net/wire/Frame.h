@@ -24,8 +24,18 @@ public:
     bool overflowed() const { return m_overflowed; }
 
 private:
+    /// How far the frame that begins at `start` has been read, so that a long one is not read again from its start
+    /// with every piece of it that arrives. Positions are in the buffer.
+    struct Scan {
+        std::size_t start = std::string::npos;
+        std::size_t searchedTo = 0;
+        std::size_t headerEnd = std::string::npos;
+        std::size_t bodyStart = std::string::npos;
+    };
+
     std::string m_buffer;
     std::size_t m_start = 0;
+    Scan m_scan;
     bool m_overflowed = false;
 };
 
