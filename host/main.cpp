@@ -6,7 +6,6 @@
 #include "host/Options.h"
 #include "host/StandInHost.h"
 #include "net/startup/GameApplication.h"
-#include "server/network/ListenError.h"
 
 #include <SDL_misc.h>
 
@@ -44,10 +43,10 @@ bool play(const Options& options)
     const std::string package = findPackage();
     const Profile profile(options.dataDir, options.profile);
 
-    const Endpoints endpoints = options.server.value_or(Endpoints{});
     std::optional<LocalServer> localServer;
     if (!options.server)
-        localServer.emplace(endpoints, options.dataDir, package);
+        localServer.emplace(Endpoints{}, options.dataDir, package);
+    const Endpoints endpoints = options.server ? *options.server : localServer->endpoints();
 
     Desktop desktop(GameApplication::kViewName, kCanvasSize);
     GameApplication application(endpoints);
@@ -73,10 +72,6 @@ int main(int argc, char** argv)
 
     try {
         return play(std::get<Options>(parsed)) ? EXIT_SUCCESS : EXIT_FAILURE;
-    } catch (const pomo::server::ListenError& error) {
-        std::cerr << "pomo: " << error.what()
-                  << "; run \"pomo-server --port N\" with a free port, and play with \"--server 127.0.0.1:N\"\n";
-        return EXIT_FAILURE;
     } catch (const std::runtime_error& error) {
         std::cerr << "pomo: " << error.what() << '\n';
         return EXIT_FAILURE;

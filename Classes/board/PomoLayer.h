@@ -90,6 +90,8 @@ private:
         bool atStartTile = false;
         bool meetEnemy = false;
         bool glued = false;
+        /// How long the piece itself still moves after its last step: the jolt of a glue stop.
+        float settling = 0;
     };
 
     /// Stands the piece on the start with its body, blanket and hat.
@@ -113,7 +115,8 @@ private:
     void playLandingPose();
     void reportLanding(GameMain& match);
     void backMoveStateCheck();
-    void actionGlue();
+    /// Gives the seconds that the jolt takes.
+    float actionGlue();
     // These three start the frames of a step, and give the movement that goes with them.
     Action forwardOneStep();
     Action pushEnemy(GameMain& match);

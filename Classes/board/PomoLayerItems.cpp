@@ -47,7 +47,7 @@ void PomoLayer::actionFireworks()
     });
 }
 
-void PomoLayer::actionGlue()
+float PomoLayer::actionGlue()
 {
     const bool left = rowRunsLeft(m_currentTile);
     const std::string fall = left ? "Fall" : "FallRight";
@@ -62,7 +62,9 @@ void PomoLayer::actionGlue()
         return parallel(sequence(part.frame(fall, 7, 0.24f), part.frames(fall, 8, 11, 0.16f), part.stand()),
                         left ? Action() : squash);
     });
+    const float seconds = jolt.duration();
     run(left ? parallel(jolt, squash) : jolt);
+    return seconds;
 }
 
 void PomoLayer::actionHellMove()

@@ -5,6 +5,8 @@
 #include "data/CommSnd.h"
 #include "match/GameMain.h"
 
+#include <algorithm>
+
 namespace pomo {
 namespace {
 
@@ -117,7 +119,7 @@ void PomoLayer::passOverTile(GameMain& match)
         m_move.glued = true;
         m_move.meetEnemy = m_currentTile == m_move.enemyTile;
         match.effectItemGlue(m_currentTile);
-        actionGlue();
+        m_move.settling = actionGlue();
     }
     if (m_move.enemyTile != kStartTile && m_currentTile == m_move.enemyTile + 1)
         match.sndEffectCatchup();
@@ -191,6 +193,8 @@ void PomoLayer::playLandingPose()
     }
 }
 
+// The turn goes on only once the piece stands on its tile: a tile that does nothing, such as any item while the owner
+// is frozen, passes the turn at once, and an absolute move of a piece that still jolts would leave it beside its tile.
 void PomoLayer::reportLanding(GameMain& match)
 {
     if (m_move.meetEnemy)
@@ -198,7 +202,9 @@ void PomoLayer::reportLanding(GameMain& match)
     else if (checkFinishTile(m_currentTile))
         match.gameEnd();
     else if (CommData::sharedObject().isMultiplayMode())
-        run(reportAfter(kTwoPlayerLandingWait, &GameMain::turnManager));
+        run(reportAfter(std::max(kTwoPlayerLandingWait, m_move.settling), &GameMain::turnManager));
+    else if (m_move.settling > 0)
+        run(reportAfter(m_move.settling, &GameMain::turnManager));
     else
         match.turnManager();
 }

@@ -1,15 +1,82 @@
 #include "host/LocalServer.h"
-#include "server/network/ListenError.h"
 #include "tests/support/TestServer.h"
 
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <thread>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace pomo::test {
 namespace {
+
+/// Another program on two neighbouring ports, the second of which is where HTTP would go.
+class HeldPorts final {
+public:
+    /// Listening but never answering, or only bound, which refuses connections.
+    explicit HeldPorts(bool listening)
+    {
+        while (!hold(0, listening) || !hold(port() + 1, listening))
+            m_sockets.clear();
+    }
+    HeldPorts(const HeldPorts&) = delete;
+    HeldPorts& operator=(const HeldPorts&) = delete;
+    ~HeldPorts()
+    {
+        for (const int socket : m_sockets)
+            close(socket);
+    }
+
+    int port() const { return m_ports.front(); }
+    Endpoints endpoints() const
+    {
+        return {.host = "127.0.0.1",
+                .authPort = static_cast<std::uint16_t>(port()),
+                .httpPort = static_cast<std::uint16_t>(port() + 1)};
+    }
+
+private:
+    bool hold(int port, bool listening)
+    {
+        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        if (bind(socket, reinterpret_cast<sockaddr*>(&address), size) != 0 || (listening && ::listen(socket, 4) != 0)) {
+            close(socket);
+            return false;
+        }
+        getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size);
+        if (m_sockets.empty())
+            m_ports.assign(1, ntohs(address.sin_port));
+        m_sockets.push_back(socket);
+        return true;
+    }
+
+    std::vector<int> m_sockets;
+    std::vector<int> m_ports;
+};
+
+/// The stand-by looks on the wall clock.
+bool soon(const std::function<bool()>& condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
+}
+
+bool hasDatabase(const TempDir& data)
+{
+    return std::filesystem::exists(data.path() + '/' + server::kDatabaseFileName);
+}
 
 TEST(LocalServer, JoinsOneOfOursAndElseStartsItsOwn)
 {
@@ -20,15 +87,54 @@ TEST(LocalServer, JoinsOneOfOursAndElseStartsItsOwn)
 
     {
         const host::LocalServer joined(endpoints, data.path(), "");
-        EXPECT_TRUE(std::filesystem::is_empty(data.path()));
+        EXPECT_EQ(joined.endpoints().authPort, endpoints.authPort);
+        EXPECT_FALSE(hasDatabase(data));
     }
-
-    // The HTTP port is held, but by nothing that speaks the lobby's protocol.
-    EXPECT_THROW(host::LocalServer({.authPort = endpoints.httpPort}, data.path(), ""), server::ListenError);
 
     other.stop();
     const host::LocalServer own(endpoints, data.path(), "");
+    EXPECT_EQ(own.endpoints().authPort, endpoints.authPort);
     EXPECT_TRUE(server::isListening(endpoints.host, endpoints.authPort));
+    EXPECT_TRUE(hasDatabase(data));
+}
+
+// The next game on the same data folder finds the server through the folder, and takes it over when the first game
+// closes; a game on another folder starts its own.
+TEST(LocalServer, TakesFreePortsWhenItsOwnAreHeldAndTellsTheNextGameOfThem)
+{
+    for (const bool listening : {true, false}) {
+        SCOPED_TRACE(listening ? "listening" : "bound");
+        const HeldPorts held(listening);
+        const TempDir data;
+        std::optional<host::LocalServer> first(std::in_place, held.endpoints(), data.path(), "");
+        const Endpoints found = first->endpoints();
+        EXPECT_NE(found.authPort, held.port());
+        EXPECT_NE(found.httpPort, held.port() + 1);
+        EXPECT_TRUE(server::isListening(found.host, found.authPort));
+
+        const host::LocalServer second(held.endpoints(), data.path(), "");
+        EXPECT_EQ(second.endpoints().authPort, found.authPort);
+        EXPECT_EQ(second.endpoints().httpPort, found.httpPort);
+
+        const TempDir elsewhere;
+        const host::LocalServer apart(held.endpoints(), elsewhere.path(), "");
+        EXPECT_NE(apart.endpoints().authPort, found.authPort);
+
+        first.reset();
+        EXPECT_TRUE(soon([&] { return server::isListening(found.host, found.authPort); }));
+        const host::LocalServer third(held.endpoints(), data.path(), "");
+        EXPECT_EQ(third.endpoints().authPort, found.authPort);
+    }
+}
+
+// Nothing about the server stops the game: a guest plays without one.
+TEST(LocalServer, GoesOnWithoutAServer)
+{
+    const HeldPorts held(false);
+    const TempDir data;
+    std::filesystem::create_directory(data.path() + '/' + server::kDatabaseFileName);
+    const host::LocalServer none(held.endpoints(), data.path(), "");
+    EXPECT_EQ(none.endpoints().authPort, held.port());
 }
 
 TEST(LocalServer, SaysSoWhenTheAccountsCannotBeWritten)

@@ -184,6 +184,22 @@ TEST(Items, StepsLostToGlueEndWithTheTurn)
     EXPECT_EQ(game.tile(kPlayer), 3);
 }
 
+// A frozen owner's glue still stops the enemy, but does nothing after: the turn passes as soon as the jolt is over.
+TEST(Items, GlueOfAFrozenOwnerStopsThePieceOnItsTileBeforeTheTurnPasses)
+{
+    for (const int glue : {3, 8, 13}) {
+        PlainMatch game;
+        game.afflict(kPlayer, item::kFreeze);
+        game.board.putItem(glue, item::kGlue, kPlayer);
+        game.roll(kEnemy, glue + 4);
+        game.untilNextRoll();
+        EXPECT_EQ(game.turn(), kPlayer);
+        EXPECT_EQ(game.tile(kEnemy), glue);
+        const Vec2 offset = game.match.piece(kEnemy).position() - BackgroundLayer::pointOf(glue);
+        EXPECT_LT(std::abs(offset.x), 0.01) << glue;
+    }
+}
+
 TEST(Items, HypnosisSendsTheEnemyBackByThePlayersThrowOntoTheNextEffect)
 {
     PlainMatch game;

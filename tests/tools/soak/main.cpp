@@ -1,7 +1,9 @@
+#include "LogTail.h"
 #include "Soak.h"
 
 #include <CLI/CLI.hpp>
 
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,6 +23,8 @@ struct Child {
     std::uint32_t seed;
     pid_t process;
     int tallyPipe;
+    /// What the run wrote to its standard error, the game's log among it; none when that goes to the terminal.
+    int log;
 };
 
 bool play(soak::Mode::Play mode, std::uint32_t seed, int tallyPipe)
@@ -38,18 +42,25 @@ bool play(soak::Mode::Play mode, std::uint32_t seed, int tallyPipe)
 }
 
 // A process for each run, so that a crash costs one seed and still names it.
-Child start(soak::Mode::Play mode, std::uint32_t seed)
+Child start(soak::Mode::Play mode, std::uint32_t seed, bool verbose)
 {
     int ends[2];
-    const pid_t process = pipe(ends) == 0 ? fork() : -1;
+    const int log = verbose ? -1 : memfd_create("pomo-soak-log", MFD_CLOEXEC);
+    const pid_t process = pipe(ends) == 0 && (verbose || log >= 0) ? fork() : -1;
     if (process < 0) {
         std::cerr << "pomo-soak: cannot start a run: " << std::strerror(errno) << '\n';
         std::exit(EXIT_FAILURE);
     }
-    if (process == 0)
+    if (process == 0) {
+        // The log is kept for the failure report, so it is written in full.
+        if (!verbose) {
+            dup2(log, STDERR_FILENO);
+            engine::setLogLevel(engine::LogLevel::Debug);
+        }
         std::exit(play(mode, seed, ends[1]) ? EXIT_SUCCESS : kFailed);
+    }
     close(ends[1]);
-    return {seed, process, ends[0]};
+    return {seed, process, ends[0], log};
 }
 
 bool finish(const Child& child, test::Tally& tally)
@@ -70,6 +81,11 @@ bool finish(const Child& child, test::Tally& tally)
         std::cout << "seed " << child.seed << " failed: " << strsignal(WTERMSIG(status)) << std::endl;
     else if (WEXITSTATUS(status) != EXIT_SUCCESS && WEXITSTATUS(status) != kFailed)
         std::cout << "seed " << child.seed << " failed: exit status " << WEXITSTATUS(status) << std::endl;
+    if (child.log >= 0) {
+        if (status != 0)
+            std::cout << soak::logTail(soak::readAll(child.log), "  | ") << std::flush;
+        close(child.log);
+    }
     return status == 0;
 }
 
@@ -81,6 +97,7 @@ int main(int argc, char** argv)
     std::uint32_t runs = 10;
     std::uint32_t seed = 1;
     std::uint32_t jobs = 1;
+    bool verbose = false;
 
     CLI::App app("Plays whole games through real touches on a stepped clock.", "pomo-soak");
     app.failure_message(
@@ -90,7 +107,12 @@ int main(int argc, char** argv)
     app.add_option("--seed", seed, "The first game's seed; the others count on from it (default: 1)");
     app.add_option("--jobs", jobs, "How many games at a time (default: 1)")->check(CLI::Range(1, 64));
     app.add_flag_callback(
-        "--verbose", [] { engine::setLogLevel(engine::LogLevel::Debug); }, "Print the game's log");
+        "--verbose",
+        [&verbose] {
+            verbose = true;
+            engine::setLogLevel(engine::LogLevel::Debug);
+        },
+        "Print the game's log as it goes, rather than its end after a failure");
     CLI11_PARSE(app, argc, argv);
 
     test::Tally tally;
@@ -98,7 +120,7 @@ int main(int argc, char** argv)
     std::uint32_t passed = 0;
     for (std::uint32_t started = 0; started < runs || !running.empty();) {
         if (started < runs && running.size() < jobs) {
-            running.push_back(start(soak::Mode::all().at(mode), seed + started++));
+            running.push_back(start(soak::Mode::all().at(mode), seed + started++, verbose));
         } else {
             passed += finish(running.front(), tally);
             running.pop_front();

@@ -1,14 +1,22 @@
 #include "Device.h"
 
 #include "Player.h"
+#include "tests/tools/soak/LogTail.h"
 
 #include <csignal>
 #include <cstring>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace pomo::soak {
+namespace {
+
+/// In the device's data folder, apart from the other device's.
+constexpr const char* kLogFile = "/soak.log";
+
+} // namespace
 
 Device::Device(int seat, std::uint32_t seed) : m_seat(seat)
 {
@@ -22,6 +30,10 @@ Device::Device(int seat, std::uint32_t seed) : m_seat(seat)
     }
 
     ours = Socket();
+    if (const int log = open((m_dataDir.path() + kLogFile).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600); log >= 0) {
+        dup2(log, STDERR_FILENO);
+        close(log);
+    }
     // Unwinding any further would take the conductor's things down with it.
     [&]() noexcept { Player(theirs, seat, seed, m_dataDir.path()).play(); }();
     std::exit(EXIT_SUCCESS);
@@ -68,6 +80,16 @@ int Device::reap()
     int status = 0;
     waitpid(std::exchange(m_process, 0), &status, 0);
     return status;
+}
+
+std::string Device::logTail() const
+{
+    const int log = open((m_dataDir.path() + kLogFile).c_str(), O_RDONLY);
+    if (log < 0)
+        return {};
+    std::string tail = soak::logTail(readAll(log), fmt::format("  {}| ", name()));
+    close(log);
+    return tail;
 }
 
 void Device::fail(std::string_view why) const

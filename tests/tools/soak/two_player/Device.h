@@ -25,6 +25,8 @@ public:
     bool isRunning() const { return m_process != 0; }
     const Report& report() const { return m_report; }
     const std::vector<std::string>& turns() const { return m_turns; }
+    /// The end of the game's log, each line marked with the device's name.
+    std::string logTail() const;
 
 private:
     int reap();

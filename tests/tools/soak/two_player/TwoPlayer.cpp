@@ -71,9 +71,11 @@ class Conductor final {
 public:
     explicit Conductor(Run& run);
 
+    /// A failure carries the end of both devices' logs.
     void conduct();
 
 private:
+    void play();
     void strike(double seconds);
     bool hasStruck(bool kills) const { return m_mishap && m_mishap->struckAt && m_mishap->kills == kills; }
     void checkSurvivor() const;
@@ -102,6 +104,18 @@ Conductor::Conductor(Run& run)
 }
 
 void Conductor::conduct()
+{
+    try {
+        play();
+    } catch (const std::exception& failure) {
+        std::string report = failure.what();
+        for (const Device& device : m_devices)
+            report += '\n' + device.logTail();
+        throw test::DriverError(report);
+    }
+}
+
+void Conductor::play()
 {
     const double beat = m_run.oneOf(kFramesPerBeat) * test::Driver::kFrame;
     Comparison comparison(m_devices.front(), m_devices.back(), m_run.tally);

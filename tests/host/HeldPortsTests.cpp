@@ -1,0 +1,128 @@
+#include "Display.h"
+#include "host/LocalServer.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <deque>
+#include <fstream>
+
+#include <arpa/inet.h>
+#include <net/if.h>
+#include <netinet/in.h>
+#include <sched.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace pomo::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+/// A network of this process's own, with only the loopback, so that the usual ports can be held whatever else runs
+/// on the machine. Its children share it.
+bool enterPrivateNetwork()
+{
+    if (unshare(CLONE_NEWNET) != 0)
+        return false;
+    const int socket = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    ifreq loopback{};
+    std::snprintf(loopback.ifr_name, IFNAMSIZ, "lo");
+    loopback.ifr_flags = IFF_UP | IFF_LOOPBACK | IFF_RUNNING;
+    const bool up = ioctl(socket, SIOCSIFFLAGS, &loopback) == 0;
+    close(socket);
+    return up;
+}
+
+/// Another program on a port: it takes connections and never answers.
+class Squatter final {
+public:
+    explicit Squatter(int port) : m_socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
+    {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (bind(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(m_socket, 4) != 0)
+            throw DriverError("cannot hold port " + std::to_string(port));
+    }
+    Squatter(const Squatter&) = delete;
+    Squatter& operator=(const Squatter&) = delete;
+    ~Squatter() { close(m_socket); }
+
+private:
+    int m_socket;
+};
+
+class HeldPorts : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!enterPrivateNetwork())
+            GTEST_SKIP() << "a network of its own needs root";
+        m_squatters.emplace_back(std::make_unique<Squatter>(build::kAuthPort));
+        m_squatters.emplace_back(std::make_unique<Squatter>(build::kHttpPort));
+        // The D-Bus library, which SDL loads, loses a block.
+        std::ofstream(m_knownLeaks) << "leak:libdbus-1.so\n";
+    }
+
+    /// The game with the usual settings, on a display of its own: it starts a server or finds one, in this data
+    /// folder.
+    std::unique_ptr<Program> startGame()
+    {
+        const Display& display = m_displays.emplace_back();
+        auto game = std::make_unique<Program>(
+            std::vector<std::string>{Program::built("pomo"), "--verbose", "--data-dir", m_data.path()},
+            std::vector<std::string>{display.setting(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+                                     "LSAN_OPTIONS=suppressions=" + m_knownLeaks});
+        game->waitForLine("waiting for a choice of sign-in");
+        return game;
+    }
+
+    static void quit(Program& game)
+    {
+        game.signal(SIGTERM);
+        EXPECT_EQ(game.waitForExit(), 0) << game.output();
+    }
+
+    std::optional<int> recordedPort() const
+    {
+        int port = 0;
+        if (std::ifstream(m_data.path() + '/' + host::LocalServer::kRecordName) >> port)
+            return port;
+        return std::nullopt;
+    }
+
+    const TempDir m_data;
+    const std::string m_knownLeaks = m_data.path() + "/known-leaks";
+    std::vector<std::unique_ptr<Squatter>> m_squatters;
+    std::deque<Display> m_displays;
+};
+
+TEST_F(HeldPorts, AGuestPlays)
+{
+    const auto game = startGame();
+    playAsGuestToFirstMove(*game, m_displays.back());
+    quit(*game);
+}
+
+// The first game serves on free ports and says so in the data folder; the second finds its server there.
+TEST_F(HeldPorts, ASecondGameSignsInOnTheServerOfTheFirst)
+{
+    const auto first = startGame();
+    const std::optional<int> port = recordedPort();
+    ASSERT_TRUE(port.has_value());
+    EXPECT_NE(*port, build::kAuthPort);
+
+    const auto second = startGame();
+    EXPECT_EQ(recordedPort(), port);
+    EXPECT_THAT(second->output(), Not(HasSubstr("the local server cannot start")));
+    m_displays.back().click(fromCentre(0, -410));
+    second->waitForLine("[ans ANS_POINTLIST]");
+    quit(*second);
+    quit(*first);
+    EXPECT_EQ(recordedPort(), std::nullopt);
+}
+
+} // namespace
+} // namespace pomo::test
