@@ -1,6 +1,8 @@
 #include "tests/lobby/HomeTest.h"
 
 #include "lobby_social/MainAttendanceCheckLayer.h"
+#include "match/GameMain.h"
+#include "net/Notifications.h"
 #include "tests/support/MatchBot.h"
 
 namespace pomo::test {
@@ -65,6 +67,30 @@ TEST_P(AfterMatchTest, ARiseAndALevelAreCelebratedInThatOrder)
     reenter();
     game.waitForHome();
     EXPECT_FALSE(game.button(kClose));
+}
+
+// The last of five, below a stock character, stands before it while the list is in the order it was built in.
+TEST_F(QueueTest, ARankingThatLandsInAMatchOrFailsAfterItClaimsNoRise)
+{
+    game.toHome(SignIn::Google);
+    ASSERT_EQ(data().getPlayerIndex(), 4);
+    game.toGameReady(ReadyMode::Single);
+    game.chooseOpponent(2);
+    const std::string opponent = data().getFriendDicAtIndex(data().getEnemyIndex())->getText(key::kName);
+    // As if the home panel had asked as the lobby began to leave.
+    game.tapButton("grn_buttonGo.png");
+    game.waitFor("the lobby to leave", [] { return !runningLobby(); });
+    data().rankingUserList_Req();
+    game.waitForScreen<GameMain>("the match");
+    EXPECT_EQ(data().getPlayerIndex(), 4);
+    EXPECT_EQ(data().getFriendDicAtIndex(data().getEnemyIndex())->getText(key::kName), opponent);
+
+    MatchBot(game, 1).playToResult();
+    server.refuse(Command::RankingList, -2);
+    game.leaveResult();
+    game.advance(2);
+    EXPECT_FALSE(lobby().child(LobbyTag::RankChange));
+    EXPECT_EQ(data().getRememberedRankIndex(), 4);
 }
 
 TEST_F(QueueTest, ThePlayersBarOvertakesTheFriendsAndClosingMovesOnOnce)
