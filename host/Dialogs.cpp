@@ -1,7 +1,10 @@
 #include "host/Dialogs.h"
 
+#include "BuildSettings.h"
 #include "data/Text.h"
 #include "data/Ui.h"
+
+#include <algorithm>
 
 namespace pomo::host {
 namespace {
@@ -69,9 +72,12 @@ void showAdDialog(Answer answer)
     showQuestion("host_ad.png", "host_watched.png", std::move(answer));
 }
 
-void showBrowserDialog()
+void showLinkDialog(const std::string& url)
 {
-    director().overlay().add(make<Dialog>("host_browser.png", Answer()))->addChoice("host_close.png", {0, -190}, false);
+    const auto& videos = build::kVideoClipUrls;
+    const bool video = url == build::kIntroVideoUrl || std::ranges::find(videos, url) != videos.end();
+    const char* board = video ? "host_video.png" : url == build::kCustomerPageUrl ? "host_support.png" : "host_browser.png";
+    director().overlay().add(make<Dialog>(board, Answer()))->addChoice("host_close.png", {0, -190}, false);
 }
 
 void showAchievementsDialog(const AchievementSet& unlocked)
