@@ -153,6 +153,11 @@ void Accounts::addSample(const SampleAccount& sample)
         if (itemId != 0)
             placeInDefenseSet(account, itemId);
     }
+    // A sample that is new to an older database is everyone's friend all the same.
+    for (const int idx : everyone()) {
+        if (!findSample(get(idx).userId()))
+            account.befriend(idx);
+    }
 }
 
 } // namespace pomo::server

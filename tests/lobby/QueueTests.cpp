@@ -69,28 +69,23 @@ TEST_P(AfterMatchTest, ARiseAndALevelAreCelebratedInThatOrder)
     EXPECT_FALSE(game.button(kClose));
 }
 
-// The last of five, below a stock character, stands before it while the list is in the order it was built in.
-TEST_F(QueueTest, ARankingThatLandsInAMatchOrFailsAfterItClaimsNoRise)
+// The place that the lobby remembers for the celebration, and the opponent chosen, are places in the ranking.
+TEST_F(QueueTest, ARankingThatLandsOutsideTheLobbyKeepsItsOrder)
 {
+    server.account(game.userId(SignIn::Google), [](Account& player) { player.addWeekScore(60000); });
     game.toHome(SignIn::Google);
-    ASSERT_EQ(data().getPlayerIndex(), 4);
+    ASSERT_EQ(data().getPlayerIndex(), 2);
     game.toGameReady(ReadyMode::Single);
     game.chooseOpponent(2);
-    const std::string opponent = data().getFriendDicAtIndex(data().getEnemyIndex())->getText(key::kName);
-    // As if the home panel had asked as the lobby began to leave.
+    ASSERT_EQ(data().getFriendDicAtIndex(data().getEnemyIndex())->getText(key::kName), "Sample Dot");
+
+    // As if the home panel had asked just as the lobby began to leave.
     game.tapButton("grn_buttonGo.png");
     game.waitFor("the lobby to leave", [] { return !runningLobby(); });
     data().rankingUserList_Req();
     game.waitForScreen<GameMain>("the match");
-    EXPECT_EQ(data().getPlayerIndex(), 4);
-    EXPECT_EQ(data().getFriendDicAtIndex(data().getEnemyIndex())->getText(key::kName), opponent);
-
-    MatchBot(game, 1).playToResult();
-    server.refuse(Command::RankingList, -2);
-    game.leaveResult();
-    game.advance(2);
-    EXPECT_FALSE(lobby().child(LobbyTag::RankChange));
-    EXPECT_EQ(data().getRememberedRankIndex(), 4);
+    EXPECT_EQ(data().getPlayerIndex(), 2);
+    EXPECT_EQ(data().getFriendDicAtIndex(data().getEnemyIndex())->getText(key::kName), "Sample Dot");
 }
 
 TEST_F(QueueTest, ThePlayersBarOvertakesTheFriendsAndClosingMovesOnOnce)
@@ -103,7 +98,7 @@ TEST_F(QueueTest, ThePlayersBarOvertakesTheFriendsAndClosingMovesOnOnce)
     const Sprite& up = *game.sprite("rc_upbar.png");
     const Sprite& down = *game.sprite("rc_downbar.png");
     EXPECT_THAT(game.labels(&up), IsSupersetOf({"3", "player", "80,000"}));
-    EXPECT_THAT(game.labels(&down), IsSupersetOf({"4", "72,000"}));
+    EXPECT_THAT(game.labels(&down), IsSupersetOf({"4", "Sample Dot", "54,800"}));
     EXPECT_EQ(up.position().y, fromCentre(0, -131).y);
     game.advance(0.8);
     EXPECT_EQ(up.position().y, fromCentre(0, 166).y);

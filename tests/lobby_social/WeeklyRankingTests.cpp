@@ -43,6 +43,7 @@ TEST_F(RankingListTest, AppearsAfterItsReloadWithTheBossAndThenTheFriendsByScore
 
 TEST_F(RankingListTest, EachRowHasItsOwnButtonWhateverItsCellShowedBefore)
 {
+    dropOneFriend();
     game.toHome();
     data().setBossPomoCompleted(true);
     for (const Row waiting : {kAnn, kBen, kPlayer})
@@ -116,6 +117,8 @@ TEST_P(WeeklyResultTest, ShowsLastWeeksPlaceAndClaimsItsRewardOnce)
     game.advance(1.5);
     EXPECT_TRUE(game.sprite(medal));
     EXPECT_THAT(game.labels(&result), IsSupersetOf({rubies, gold}));
+    // The medal's rank is the server's, and the list below it shows the player in that place.
+    EXPECT_EQ(data().getPlayerIndex() + 1, data().getPlayerRank());
     EXPECT_EQ(data().getPlayerDic()->getInt(key::kWeekScore), score);
     EXPECT_EQ(mailBadge(), "1");
 
@@ -135,7 +138,7 @@ TEST_P(WeeklyResultTest, ShowsLastWeeksPlaceAndClaimsItsRewardOnce)
 INSTANTIATE_TEST_SUITE_P(Ranks, WeeklyResultTest,
                          testing::Values(Result{900000, "rankweek_medal01.png", "7", "7000"},
                                          Result{100000, "rankweek_medal02.png", "5", "5000", SignIn::Google},
-                                         Result{30000, "rankweek_medal03.png", "3", "3000"},
+                                         Result{60000, "rankweek_medal03.png", "3", "3000"},
                                          Result{10, "rankweek_medal04.png", "0", "1000"}));
 
 TEST_F(NewWeekTest, TheRewardIsClaimedEvenWhenLastWeeksRankingFails)

@@ -25,7 +25,7 @@ TEST_F(Sessions, ANewAccountCanPlayAtOnceAndSurvivesARestart)
     const Json::Value outfit =
         again.ask(Command::UserInfo, object({{"TargetIdx", amy.idx()}}))["TargetInfo"][0]["Item"];
     EXPECT_THAT(column(outfit, "ItemId"), ElementsAre(5004, 4010));
-    EXPECT_EQ(again.ask(Command::BuddyList)["Buddy"].size(), 3U);
+    EXPECT_EQ(again.ask(Command::BuddyList)["Buddy"].size(), 4U);
     EXPECT_EQ(again.ask(Command::UserInfo, object({{"TargetIdx", 9999}}))["TargetInfo"], Json::Value(Json::arrayValue));
 }
 
