@@ -19,8 +19,8 @@ constexpr std::string_view kStorePageUrl = "";
 constexpr std::string_view kCustomerPageUrl = "https://pomo.example/support";
 constexpr std::string_view kPartnerAppUrl = "";
 constexpr std::string_view kIntroVideoUrl = "https://pomo.example/videos/intro";
-constexpr std::array<std::string_view, 3> kVideoClipUrls{"https://pomo.example/videos/1", "https://pomo.example/videos/2",
-                                                         "https://pomo.example/videos/3"};
+constexpr std::array<std::string_view, 3> kVideoClipUrls{
+    "https://pomo.example/videos/1", "https://pomo.example/videos/2", "https://pomo.example/videos/3"};
 
 /// Names this game in purchase records and receipts.
 constexpr std::string_view kGameCode = "K753657";

@@ -58,6 +58,17 @@ std::string productName(const std::string& productId)
     return productId.substr(kRubyPack.size()) + ' ' + text(Text::RubiesWord);
 }
 
+/// What a phone would show at this build's stand-in addresses.
+const char* linkBoard(const std::string& url)
+{
+    const auto& clips = build::kVideoClipUrls;
+    if (url == build::kIntroVideoUrl || std::ranges::find(clips, url) != clips.end())
+        return "host_video.png";
+    if (url == build::kCustomerPageUrl)
+        return "host_support.png";
+    return "host_browser.png";
+}
+
 } // namespace
 
 void showStoreDialog(const std::string& productId, Answer answer)
@@ -74,10 +85,7 @@ void showAdDialog(Answer answer)
 
 void showLinkDialog(const std::string& url)
 {
-    const auto& videos = build::kVideoClipUrls;
-    const bool video = url == build::kIntroVideoUrl || std::ranges::find(videos, url) != videos.end();
-    const char* board = video ? "host_video.png" : url == build::kCustomerPageUrl ? "host_support.png" : "host_browser.png";
-    director().overlay().add(make<Dialog>(board, Answer()))->addChoice("host_close.png", {0, -190}, false);
+    director().overlay().add(make<Dialog>(linkBoard(url), Answer()))->addChoice("host_close.png", {0, -190}, false);
 }
 
 void showAchievementsDialog(const AchievementSet& unlocked)
