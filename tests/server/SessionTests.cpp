@@ -79,6 +79,23 @@ TEST(Accounts, NeverGetTheIndexOfABossOrAStockCharacter)
     }
 }
 
+TEST(Accounts, BefriendASampleThatIsNewToTheirDatabase)
+{
+    const TempDir folder;
+    const std::string path = folder.path() + "/accounts.sqlite";
+    Environment world;
+    int amy = 0;
+    {
+        Accounts older(path, world);
+        amy = older.findOrCreate("amy").idx();
+        older.remove(*older.find("sample-dot"));
+    }
+    Accounts accounts(path, world);
+    const int dot = accounts.find("sample-dot")->idx();
+    EXPECT_THAT(accounts.get(amy).buddies(), testing::Contains(dot));
+    EXPECT_THAT(accounts.get(dot).buddies(), ElementsAre(amy));
+}
+
 TEST_F(Sessions, ABadFrameCostsOnlyItsConnection)
 {
     for (const std::string& bytes :
