@@ -1,5 +1,7 @@
 #include "server/Json.h"
 
+#include "server/Utf8.h"
+
 #include <memory>
 
 #include <json/reader.h>
@@ -7,7 +9,7 @@
 
 namespace pomo::server {
 
-std::optional<Json::Value> parseObject(std::string_view text)
+std::optional<Json::Value> parseObject(std::string_view text, bool* mended)
 {
     Json::CharReaderBuilder builder;
     Json::CharReaderBuilder::strictMode(&builder.settings_);
@@ -16,8 +18,12 @@ std::optional<Json::Value> parseObject(std::string_view text)
     const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     try {
         Json::Value value;
-        if (reader->parse(text.data(), text.data() + text.size(), &value, nullptr) && value.isObject())
+        if (reader->parse(text.data(), text.data() + text.size(), &value, nullptr) && value.isObject()) {
+            const bool changed = mendTexts(value);
+            if (mended)
+                *mended = changed;
             return value;
+        }
     } catch (const Json::Exception&) {
         // Nesting past the limit is the one fault that the reader throws for.
     }
@@ -29,7 +35,39 @@ std::string toText(const Json::Value& value)
     Json::StreamWriterBuilder builder;
     builder["indentation"] = "";
     builder["emitUTF8"] = true;
-    return Json::writeString(builder, value);
+    std::string text = Json::writeString(builder, value);
+    // Only what was stored before texts were mended at the door can still need it.
+    if (!isUtf8(text)) {
+        Json::Value mended = value;
+        mendTexts(mended);
+        text = Json::writeString(builder, mended);
+    }
+    return text;
+}
+
+bool mendTexts(Json::Value& value)
+{
+    bool mended = false;
+    if (value.isString()) {
+        if (const std::string text = value.asString(); !isUtf8(text)) {
+            value = mendedUtf8(text);
+            mended = true;
+        }
+    } else if (value.isArray()) {
+        for (Json::Value& element : value)
+            mended = mendTexts(element) || mended;
+    } else if (value.isObject()) {
+        for (const std::string& name : value.getMemberNames()) {
+            mended = mendTexts(value[name]) || mended;
+            if (!isUtf8(name)) {
+                Json::Value member;
+                value.removeMember(name, &member);
+                value[mendedUtf8(name)] = member;
+                mended = true;
+            }
+        }
+    }
+    return mended;
 }
 
 Json::Value object(std::initializer_list<std::pair<const char*, Json::Value>> members)

@@ -10,10 +10,15 @@
 
 namespace pomo::server {
 
-/// Nothing unless the text is a JSON object. Of a repeated member the last counts.
-std::optional<Json::Value> parseObject(std::string_view text);
-/// On one line, as a frame needs it.
+/// Nothing unless the text is a JSON object. Of a repeated member the last counts. A text that is not UTF-8 is mended
+/// (see `mendTexts`), and `mended` says whether one was.
+std::optional<Json::Value> parseObject(std::string_view text, bool* mended = nullptr);
+/// On one line, as a frame needs it. No text in it is anything but UTF-8.
 std::string toText(const Json::Value& value);
+
+/// Replaces what is not UTF-8 in every text and name, so that no game is sent what it cannot draw. True when there
+/// was any.
+bool mendTexts(Json::Value& value);
 
 Json::Value object(std::initializer_list<std::pair<const char*, Json::Value>> members);
 

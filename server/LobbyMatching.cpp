@@ -34,7 +34,8 @@ void Lobby::findMatch(const Session& session, const Json::Value& body)
 
     const int waiting = match->idx;
     m_searches.erase(match);
-    m_relay.expect(waiting, search.idx);
+    m_relay.expect({waiting, m_sessions.at(waiting).peer->remoteAddress()},
+                   {search.idx, m_sessions.at(search.idx).peer->remoteAddress()});
     for (const auto& [idx, partner] : {std::pair(waiting, search.idx), std::pair(search.idx, waiting)}) {
         Session& side = m_sessions.at(idx);
         side.partner = partner;

@@ -1,5 +1,6 @@
 #include "server/Lobby.h"
 
+#include "server/Environment.h"
 #include "server/Relay.h"
 #include "server/Samples.h"
 
@@ -11,6 +12,8 @@ namespace pomo::server {
 namespace {
 
 constexpr std::size_t kLongestUserId = 128;
+// Accounts cost nothing, so a connection may make only one now and then; a game makes one in its life.
+constexpr std::time_t kSecondsBetweenNewAccounts = 10;
 
 // The password is the user id backwards. That is the protocol, and it protects nothing.
 std::string checkedUserId(const Json::Value& body)
@@ -32,9 +35,19 @@ std::string makeToken()
 
 Json::Value Lobby::authenticate(const Peer& peer, const Json::Value& body)
 {
+    if (intAt(body, "Ver") < m_admission.oldestVersion)
+        return object({{"Rtn", wire::rtn::kAuthServerError}, {"URL", m_admission.updateUrl}});
     const std::string userId = checkedUserId(body);
     int idx = 0;
-    m_accounts.transaction([&] { idx = m_accounts.findOrCreate(userId).idx(); });
+    m_accounts.transaction([&] {
+        if (!m_accounts.find(userId)) {
+            const Moment now = m_accounts.environment().now();
+            const auto made = m_accountMade.find(&peer);
+            require(made == m_accountMade.end() || now.seconds - made->second.seconds >= kSecondsBetweenNewAccounts);
+            m_accountMade[&peer] = now;
+        }
+        idx = m_accounts.findOrCreate(userId).idx();
+    });
     m_tokens[idx] = makeToken();
     return object({{"Idx", idx}, {"Token", m_tokens[idx]}, {"Server", serverJson(peer, m_ports.lobby)}});
 }

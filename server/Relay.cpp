@@ -16,12 +16,12 @@ void tell(Peer& peer, RelayCommand command, int rtn = wire::rtn::kOk)
 
 } // namespace
 
-void Relay::expect(int firstIdx, int secondIdx)
+void Relay::expect(const Player& first, const Player& second)
 {
-    leave(firstIdx);
-    leave(secondIdx);
-    m_seats[firstIdx] = {firstIdx, secondIdx};
-    m_seats[secondIdx] = {secondIdx, firstIdx};
+    leave(first.idx);
+    leave(second.idx);
+    m_seats[first.idx] = {first.idx, second.idx, first.address};
+    m_seats[second.idx] = {second.idx, first.idx, second.address};
 }
 
 bool Relay::isPaired(int idx) const
@@ -47,7 +47,8 @@ void Relay::leave(int idx)
 
 void Relay::onMessage(const std::shared_ptr<Peer>& peer, const std::string& body)
 {
-    const auto message = parseObject(body);
+    bool mended = false;
+    const auto message = parseObject(body, &mended);
     if (!message || !memberAt(*message, "Cmd").isInt())
         return peer->close();
 
@@ -59,7 +60,7 @@ void Relay::onMessage(const std::shared_ptr<Peer>& peer, const std::string& body
     const Seat* seat = seatOf(peer);
     const Seat* partner = seat ? partnerOf(*seat) : nullptr;
     if (partner && partner->peer && command >= RelayCommand::BasicInfo && command <= RelayCommand::SceneLoaded)
-        partner->peer->send(body);
+        partner->peer->send(mended ? toText(*message) : body);
 }
 
 void Relay::onClosed(const std::shared_ptr<Peer>& peer)
@@ -71,7 +72,8 @@ void Relay::onClosed(const std::shared_ptr<Peer>& peer)
 void Relay::join(const std::shared_ptr<Peer>& peer, int idx, int partnerIdx)
 {
     const auto found = m_seats.find(idx);
-    if (found == m_seats.end() || found->second.partnerIdx != partnerIdx || found->second.peer || seatOf(peer))
+    if (found == m_seats.end() || found->second.partnerIdx != partnerIdx || found->second.peer ||
+        found->second.address != peer->remoteAddress() || seatOf(peer))
         return tell(*peer, RelayCommand::Joined, wire::rtn::kRefused);
 
     found->second.peer = peer;

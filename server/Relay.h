@@ -9,7 +9,15 @@ namespace pomo::server {
 /// Passes messages between the two players of each pair that the lobby has matched.
 class Relay final : public PeerHandler {
 public:
-    void expect(int firstIdx, int secondIdx);
+    /// A player who has signed in to the lobby from here. The game names its seat by indexes that anybody may know,
+    /// so the seat is kept for the address from which the player was matched.
+    struct Player {
+        int idx = 0;
+        std::string address;
+    };
+
+    /// Keeps a seat for each, to be taken once.
+    void expect(const Player& first, const Player& second);
     /// Whether the player is in a pair that neither side has left.
     bool isPaired(int idx) const;
     bool hasJoined(int idx) const;
@@ -23,6 +31,7 @@ private:
     struct Seat {
         int idx = 0;
         int partnerIdx = 0;
+        std::string address;
         bool partnerLeft = false;
         /// Null until the player has joined.
         std::shared_ptr<Peer> peer;

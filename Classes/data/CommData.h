@@ -5,6 +5,7 @@
 #include "data/Keys.h"
 #include "data/PetRules.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 
@@ -31,6 +32,7 @@ inline constexpr int kDailyMission = 1;
 inline constexpr int kAttendanceMission = 2;
 
 inline constexpr int kDiceRefillSeconds = 480;
+inline constexpr int kFirstLevel = 1;
 /// The local hour at which the next boss takes over.
 inline constexpr int kBossChangeHour = 14;
 inline constexpr char kStockUserId[] = "NPC";
@@ -106,7 +108,8 @@ public:
     void serverFetchUserDice(int dice);
     void serverFetchUserLevelInfoUpdate(int level, int exp, int expMax);
 
-    int getUserLevel() const { return serverGetUserInfoIntegerForKey(key::kLevel); }
+    /// Levels start at 1; a lower one from the server would turn stakes and bonuses into losses.
+    int getUserLevel() const { return std::max(serverGetUserInfoIntegerForKey(key::kLevel), kFirstLevel); }
     int getPlayerLevel() const { return getUserLevel(); }
     int getUserCurrentLevelMaxExp() const { return serverGetUserInfoIntegerForKey(key::kExpMax); }
     /// The experience within the level, which it also saves as the local count.
@@ -341,6 +344,8 @@ public:
     // Mail, ranking, invitations and tips: store/CommDataSocial.cpp
 
     void serverInitPostList() { m_mail.posts.clear(); }
+    /// Keeps the posts for which `keep(lIdx, hIdx)` holds.
+    void serverKeepPosts(const std::function<bool(int, int)>& keep);
     void serverAddPostList(int lIdx, int hIdx, int type, std::string_view contents, int senderIdx, int expireTime,
                            int id, int itemAmount, int pointType, int point, int rankPoint);
     int getPostCount() const { return static_cast<int>(m_mail.posts.size()); }

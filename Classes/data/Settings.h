@@ -35,6 +35,10 @@ inline constexpr char kAdTimeDate[] = "adtimedate";
 inline constexpr char kAdTimeLast[] = "adtimelast";
 inline constexpr char kNoticeNeverSee[] = "noticeNeverSee";
 inline constexpr char kLastRankIdx[] = "lastRankIdx";
+/// Followed by the user id: the receipt checks that the lobby server has yet to answer. A sign-out keeps them.
+inline constexpr char kUnansweredReceipts[] = "unansweredReceipts.";
+/// Followed by the user id: the defense results whose points the server has counted but whose posts it still holds.
+inline constexpr char kPaidDefensePosts[] = "paidDefensePosts.";
 
 inline std::string pomoLevel(int pomo)
 {

@@ -52,6 +52,46 @@ void stretchTo(Node& node, Size size)
         node.setScale(size.width / own.width, size.height / own.height);
 }
 
+namespace {
+
+float contentLength(const TableView& table)
+{
+    const int last = table.rowCount() - 1;
+    return last < 0 ? 0 : table.rowStart(last) + table.source().rowSize(last).width;
+}
+
+} // namespace
+
+void addScrollHints(TableView& table)
+{
+    constexpr Number kHintZ = 100;
+    constexpr float kShadeHeight = 64;
+    constexpr float kBadgeInset = 26;
+    constexpr float kSlack = 1;
+    const Size view = table.size();
+    const auto addEnd = [&](bool right) {
+        auto shade = makePicture("main/", "list_edge.png");
+        auto badge = makePicture("main/", "list_more.png");
+        const float shadeX = right ? view.width - shade->size().width / 2 : shade->size().width / 2;
+        table.addAt(shade, {shadeX, view.height / 2}, kHintZ)->setScale(1, view.height / kShadeHeight);
+        table.addAt(badge, {right ? view.width - kBadgeInset : kBadgeInset, view.height / 2}, kHintZ);
+        shade->setFlippedX(!right);
+        badge->setFlippedX(!right);
+        return std::array<Sprite*, 2>{shade.get(), badge.get()};
+    };
+    const auto left = addEnd(false);
+    const auto right = addEnd(true);
+    const auto show = [&table, left, right, width = view.width] {
+        const float offset = table.contentOffset().x;
+        for (Sprite* sprite : left)
+            sprite->setVisible(offset < -kSlack);
+        for (Sprite* sprite : right)
+            sprite->setVisible(offset + contentLength(table) > width + kSlack);
+    };
+    show();
+    right[0]->everyFrame("scroll hints", show);
+}
+
 Ref<Label> makeLabel(Wording wording, Font font, float size, Color color, Vec2 anchor)
 {
     auto label = make<Label>(std::move(wording.words), CommUtil::fontSet30(font), size);

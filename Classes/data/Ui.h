@@ -53,6 +53,9 @@ void shrinkToFit(Node& node, float side);
 /// Scales each axis so that the node covers the size.
 void stretchTo(Node& node, Size size);
 
+/// Shades the ends of a horizontal list and puts an arrow on each, while rows lie beyond that end.
+void addScrollHints(TableView& table);
+
 // Labels
 
 Ref<Label> makeLabel(Wording wording, Font font, float size, Color color = kWhite, Vec2 anchor = anchor::kCentre);

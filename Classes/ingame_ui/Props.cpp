@@ -1,19 +1,11 @@
 #include "ingame_ui/Props.h"
 
-#include <algorithm>
-
 namespace pomo {
 
 int levelOf(Side side)
 {
     const auto& data = CommData::sharedObject();
     return side == Side::Player ? data.getPlayerLevel() : data.getEnemyLevel();
-}
-
-int shownLevel(Side side)
-{
-    // A level comes from the server as it stands; below the first it is a fault there, and reads as the first.
-    return std::max(levelOf(side), 1);
 }
 
 Ref<Label> makeNumber(int number, float size, Color color, Vec2 anchor)

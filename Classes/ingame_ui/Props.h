@@ -22,8 +22,6 @@ constexpr Vec2 onSideOf(Side side, Vec2 offset)
 }
 
 int levelOf(Side side);
-/// The level as the player sees it: never below the first.
-int shownLevel(Side side);
 
 Ref<Label> makeNumber(int number, float size, Color color, Vec2 anchor = anchor::kCentre);
 /// A picture that brightens what lies under it.

@@ -125,6 +125,7 @@ Ref<TableView> addBlanketTable(Node& parent, std::function<void(int, bool)> chos
             table->reloadRow(*previous);
         chosen(row, previous != row);
     });
+    addScrollHints(*table);
     return parent.addAt(table, fromCentre(-279, 16), kTableZ, PQBlanketTableDataSource::kTableTag);
 }
 

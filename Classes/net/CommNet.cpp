@@ -1,6 +1,8 @@
 #include "net/CommNet.h"
 
 #include "net/Endpoints.h"
+#include "net/Json.h"
+#include "net/lobby/Receipts.h"
 #include "net/socket/TcpModule.h"
 
 #include <algorithm>
@@ -23,10 +25,11 @@ CommNet& CommNet::sharedObject()
 void CommNet::setAccount(std::string_view userId, std::string_view password, std::string_view nickname)
 {
     if (userId != m_session.userId)
-        m_session.receipts.clear();
+        m_session.receipts = storedReceipts(userId);
     m_session.userId = userId;
     m_session.password = password;
     m_session.nickname = nickname;
+    m_session.signedInElsewhere = false;
 }
 
 void CommNet::initServerConnect()
@@ -224,7 +227,12 @@ void CommNet::dispatch(int command, Reply reply)
     logDebug("[ans {}]!", route->label);
     if (command != replyTo(Authenticate) && reply.getInt("Rtn") == wire::rtn::kDatabaseProblem)
         logDebug("sql problem");
-    m_answered = m_open.take(command);
+    std::optional<ItemGroup> list;
+    for (const char* entries : {"Item", "ShopItem"}) {
+        if (const auto first = recordsAt(reply, entries); !first.empty())
+            list = listOfPage(static_cast<Command>(command - 1), first.front()->getInt("ItemId"));
+    }
+    m_answered = m_open.take(command, list);
     if (route->handler && !(m_answered && m_answered->superseded))
         (this->*route->handler)(reply);
 }

@@ -45,6 +45,8 @@ public:
     void dissServerConnect();
     void closeServerConnect();
     Mode mode() const { return m_session.mode; }
+    /// The server has said that the account signed in on another device; nothing more is sent for this sign-in.
+    bool isSignedInElsewhere() const { return m_session.signedInElsewhere; }
 
     void sendWithJson(std::string_view body) { m_link.send(body); }
     /// Takes bytes as they come from the socket.
@@ -84,6 +86,7 @@ public:
     /// kCompletedDeletePost: once, or once for each merge or pack that the posts bring. The store counts those still
     /// unanswered.
     void requestDeleteOnePost(int lIdx, int hIdx);
+    void requestDeletePosts(const std::vector<std::pair<int, int>>& keys);
     void requestDeleteAllPost();
 
     // Balances and shops
@@ -164,6 +167,7 @@ private:
         /// A sign-in has been lost once: from then on it is renewed without the sign-in screen.
         bool reconnect = false;
         bool expectDisconnect = false;
+        bool signedInElsewhere = false;
         /// The authentication connection is being closed in favour of the game server.
         bool switching = false;
         std::optional<double> lastRenewal;
@@ -248,6 +252,7 @@ private:
     // lobby/CommNetShop.cpp
     void responsePointInfo(Reply reply);
     void responsePointShopList(Reply reply);
+    void sendOldestReceipt();
     void responsePointBuy(Reply reply);
     void requestPriceListWithPage(ItemGroup group, int page);
     void responsePriceList(Reply reply);

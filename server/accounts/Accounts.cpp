@@ -3,6 +3,8 @@
 #include "server/Environment.h"
 #include "server/Samples.h"
 
+#include <algorithm>
+
 namespace pomo::server {
 namespace {
 
@@ -23,6 +25,7 @@ CREATE TABLE IF NOT EXISTS item (
     key INTEGER PRIMARY KEY AUTOINCREMENT,
     account INTEGER NOT NULL REFERENCES account ON DELETE CASCADE,
     item_id INTEGER, amount INTEGER, enhance INTEGER, in_defense_set INTEGER, expires_at INTEGER, data TEXT);
+CREATE INDEX IF NOT EXISTS tally_ranking ON tally (kind, slot, value DESC, account);
 CREATE INDEX IF NOT EXISTS item_owner ON item (account);
 CREATE TABLE IF NOT EXISTS post (
     key INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -42,6 +45,34 @@ CREATE TABLE IF NOT EXISTS purchase (
     account INTEGER NOT NULL REFERENCES account ON DELETE CASCADE,
     code TEXT);
 )";
+
+// A sample account's score is the same every week, whatever its tallies say; these statements leave it out.
+static_assert(kSampleAccounts.size() == 3, "the statements below name each sample account");
+constexpr char kTopScorers[] = R"(
+SELECT account, value FROM tally
+WHERE kind = ? AND slot = ? AND value > 0 AND account NOT IN (SELECT idx FROM account WHERE user_id IN (?, ?, ?))
+ORDER BY value DESC, account LIMIT ?)";
+constexpr char kOldestUnscored[] = R"(
+SELECT idx FROM account
+WHERE user_id NOT IN (?, ?, ?) AND NOT EXISTS (SELECT 1 FROM tally WHERE account = idx AND kind = ? AND slot = ? AND value > 0)
+ORDER BY idx LIMIT ?)";
+// These count the sample accounts' tallies too.
+constexpr char kScoresAhead[] = R"(
+SELECT (SELECT COUNT(*) FROM tally WHERE kind = ?1 AND slot = ?2 AND value > ?3)
+     + (SELECT COUNT(*) FROM tally WHERE kind = ?1 AND slot = ?2 AND value = ?3 AND account < ?4))";
+constexpr char kScoresOfYounger[] =
+    "SELECT COUNT(*) FROM tally WHERE kind = ? AND slot = ? AND value > 0 AND account > ?";
+constexpr char kOlder[] = "SELECT COUNT(*) FROM account WHERE idx < ?";
+
+constexpr int kWeekScore = static_cast<int>(Tally::WeekScore);
+const std::string kAnn = kSampleAccounts[0].userId;
+const std::string kBen = kSampleAccounts[1].userId;
+const std::string kCoco = kSampleAccounts[2].userId;
+
+bool isAhead(const Standing& one, const Standing& other)
+{
+    return std::pair(-one.score, one.idx) < std::pair(-other.score, other.idx);
+}
 
 /// The game knows its bosses and stock characters by these.
 constexpr bool isReservedIndex(int idx)
@@ -106,6 +137,58 @@ Account Accounts::findOrCreate(const std::string& userId)
     return account;
 }
 
+void numberInOrder(std::vector<Standing>& standings)
+{
+    for (std::size_t at = 0; at < standings.size(); ++at)
+        standings[at].rank = static_cast<int>(at) + 1;
+}
+
+std::vector<Standing> Accounts::leaders(int period, int count)
+{
+    std::vector<Standing> found = sampleStandings();
+    for (const auto& row : m_database.run(kTopScorers, {kWeekScore, period, kAnn, kBen, kCoco, count}))
+        found.push_back({row.number(0), row.number(1)});
+    // Those without a score follow by age, and are needed only when the scorers are too few.
+    if (std::ranges::count_if(found, [](const Standing& standing) { return standing.score > 0; }) < count) {
+        for (const auto& row : m_database.run(kOldestUnscored, {kAnn, kBen, kCoco, kWeekScore, period, count}))
+            found.push_back({row.number(0), 0});
+    }
+    std::ranges::sort(found, isAhead);
+    found.resize(std::min(found.size(), static_cast<std::size_t>(std::max(count, 0))));
+    numberInOrder(found);
+    return found;
+}
+
+// Counted, not read. The sample accounts are counted by their own scores, not by their tallies, if they have any.
+Standing Accounts::standingOf(const Account& account, int period)
+{
+    Standing standing{account.idx(), account.weekScore(period)};
+    // Without a score, the player is behind everyone who has one, and behind every older account.
+    const bool unscored = standing.score == 0;
+    std::int64_t ahead = unscored ? m_database.scalar(kOlder, {standing.idx}) +
+                                        m_database.scalar(kScoresOfYounger, {kWeekScore, period, standing.idx})
+                                  : m_database.scalar(kScoresAhead, {kWeekScore, period, standing.score, standing.idx});
+    for (const Standing& sample : sampleStandings()) {
+        const Standing tallied{sample.idx, get(sample.idx).count(Tally::WeekScore, period)};
+        const bool counted =
+            unscored ? sample.idx < standing.idx || tallied.score > 0 : tallied.score > 0 && isAhead(tallied, standing);
+        ahead += (isAhead(sample, standing) ? 1 : 0) - (counted ? 1 : 0);
+    }
+    standing.rank = 1 + static_cast<int>(ahead);
+    return standing;
+}
+
+Accounts::Face Accounts::faceOf(int idx)
+{
+    const auto rows = m_database.run(
+        "SELECT user_id, profile_line, (SELECT value FROM tally WHERE account = idx AND kind = ? AND slot = 0) "
+        "FROM account WHERE idx = ?",
+        {static_cast<int>(Tally::Level), idx});
+    require(!rows.empty());
+    const Database::Row& row = rows.front();
+    return {row.text(0), row.text(1), row.number(2)};
+}
+
 std::vector<int> Accounts::everyone()
 {
     std::vector<int> indexes;
@@ -138,6 +221,16 @@ Account Accounts::insert(const std::string& userId)
         ++idx;
     m_database.run("INSERT INTO account (idx, user_id) VALUES (?, ?)", {idx, userId});
     return get(idx);
+}
+
+std::vector<Standing> Accounts::sampleStandings()
+{
+    std::vector<Standing> standings;
+    for (const SampleAccount& sample : kSampleAccounts) {
+        if (const auto account = find(sample.userId))
+            standings.push_back({account->idx(), sample.weekScore});
+    }
+    return standings;
 }
 
 void Accounts::addSample(const SampleAccount& sample)

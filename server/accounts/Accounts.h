@@ -7,6 +7,17 @@ namespace pomo::server {
 
 class Environment;
 
+/// An account's place in a week's ranking.
+struct Standing {
+    int idx = 0;
+    int score = 0;
+    /// From 1.
+    int rank = 0;
+};
+
+/// Ranks standings that are in order, best first.
+void numberInOrder(std::vector<Standing>& standings);
+
 /// All that the server remembers. Everything but `transaction` itself is to be called inside one.
 class Accounts final {
 public:
@@ -21,6 +32,20 @@ public:
     Account get(int idx);
     Account findOrCreate(const std::string& userId);
     std::vector<int> everyone();
+
+    /// The best of a ranking week, best first; of equal scores, the older account. Read from an index, so the number of
+    /// accounts does not matter.
+    std::vector<Standing> leaders(int period, int count);
+    Standing standingOf(const Account& account, int period);
+
+    /// What a ranking shows of an account, read at once.
+    struct Face {
+        std::string userId;
+        std::string profileLine;
+        int level = 0;
+    };
+    /// Refuses when there is none.
+    Face faceOf(int idx);
     void remove(const Account& account);
 
     /// Notes that a store purchase is about to be made, and gives its number.
@@ -30,6 +55,8 @@ public:
 
 private:
     Account insert(const std::string& userId);
+    /// The sample accounts' scores, which are the same every week.
+    std::vector<Standing> sampleStandings();
     void addSample(const SampleAccount& sample);
 
     Database m_database;

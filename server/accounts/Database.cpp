@@ -59,10 +59,19 @@ void Database::runScript(const char* sql)
 
 std::vector<Database::Row> Database::run(const char* sql, std::initializer_list<Value> arguments)
 {
-    sqlite3_stmt* prepared = nullptr;
-    if (sqlite3_prepare_v2(m_handle.get(), sql, -1, &prepared, nullptr) != SQLITE_OK)
-        fail();
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(prepared, sqlite3_finalize);
+    auto cached = m_statements.find(sql);
+    if (cached == m_statements.end()) {
+        sqlite3_stmt* made = nullptr;
+        if (sqlite3_prepare_v2(m_handle.get(), sql, -1, &made, nullptr) != SQLITE_OK)
+            fail();
+        cached = m_statements.try_emplace(sql, made, sqlite3_finalize).first;
+    }
+    sqlite3_stmt* prepared = cached->second.get();
+    // Ready for the next use however this one ends; the bound texts are gone by then.
+    const std::unique_ptr<sqlite3_stmt, void (*)(sqlite3_stmt*)> rewind(prepared, [](sqlite3_stmt* used) {
+        sqlite3_reset(used);
+        sqlite3_clear_bindings(used);
+    });
 
     int place = 0;
     for (const Value& argument : arguments)

@@ -5,10 +5,12 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace pomo::server {
 
@@ -41,6 +43,8 @@ private:
 
     std::string m_path;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_handle;
+    /// Each statement is prepared once. They go before the handle that they belong to.
+    std::unordered_map<std::string, std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>> m_statements;
 };
 
 } // namespace pomo::server

@@ -67,9 +67,14 @@ Item Request::item(const Json::Value& keys) const
 
 std::string Request::profileLineOf(const Account& account) const
 {
-    if (const SampleAccount* sample = account.sample())
+    return profileLineOf(account.userId(), account.profileLine());
+}
+
+std::string Request::profileLineOf(const std::string& userId, const std::string& storedLine) const
+{
+    if (const SampleAccount* sample = findSample(userId))
         return sample->nickname + (",0," + profilePictureUrl(host, httpPort, sample->userId));
-    return account.profileLine();
+    return storedLine;
 }
 
 void Request::note(std::string_view state) const

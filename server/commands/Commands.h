@@ -24,6 +24,8 @@ struct Request {
     std::string profileLineOf(const Account& account) const;
     /// Counts a state that the reply shows, for whoever watches the server's roads.
     void note(std::string_view state) const;
+    /// The same, of an account known by its user id and stored line.
+    std::string profileLineOf(const std::string& userId, const std::string& storedLine) const;
 };
 
 using Handler = Json::Value (*)(const Request&);

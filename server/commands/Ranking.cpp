@@ -9,11 +9,6 @@ constexpr int kLongestRanking = 50;
 constexpr int kWeeklyRanking = 1;
 constexpr int kSingleGame = 1;
 
-struct Standing {
-    int idx;
-    int score;
-};
-
 /// Best first; of equals, the older account.
 std::vector<Standing> rank(Accounts& accounts, const std::vector<int>& indexes, int period)
 {
@@ -21,6 +16,7 @@ std::vector<Standing> rank(Accounts& accounts, const std::vector<int>& indexes, 
     for (const int idx : indexes)
         standings.push_back({idx, accounts.get(idx).weekScore(period)});
     std::ranges::sort(standings, {}, [](const Standing& standing) { return std::pair(-standing.score, standing.idx); });
+    numberInOrder(standings);
     return standings;
 }
 
@@ -53,16 +49,16 @@ int requestedPeriod(const Request& request)
 Json::Value rankingJson(const Request& request, const std::vector<Standing>& standings)
 {
     Json::Value rows(Json::arrayValue);
-    for (int rank = 0; const Standing& standing : standings) {
-        if (++rank > kLongestRanking && standing.idx != request.player.idx())
+    for (const Standing& standing : standings) {
+        if (standing.rank > kLongestRanking && standing.idx != request.player.idx())
             continue;
-        const Account account = request.accounts.get(standing.idx);
-        rows.append(object({{"Rank", rank},
+        const Accounts::Face face = request.accounts.faceOf(standing.idx);
+        rows.append(object({{"Rank", standing.rank},
                             {"RankPoint", standing.score},
                             {"UserIdx", standing.idx},
-                            {"UId", account.userId()},
-                            {"Lev", account.level()},
-                            {"SData", request.profileLineOf(account)}}));
+                            {"UId", face.userId},
+                            {"Lev", face.level},
+                            {"SData", request.profileLineOf(face.userId, face.profileLine)}}));
     }
     return object({{"Ranking", rows}, {"RankingIdx", currentPeriod(request)}});
 }
@@ -104,7 +100,11 @@ void tellDefender(const Request& request)
 
 Json::Value rankingList(const Request& request)
 {
-    return rankingJson(request, rank(request.accounts, request.accounts.everyone(), requestedPeriod(request)));
+    const int period = requestedPeriod(request);
+    std::vector<Standing> standings = request.accounts.leaders(period, kLongestRanking);
+    if (std::ranges::find(standings, request.player.idx(), &Standing::idx) == standings.end())
+        standings.push_back(request.accounts.standingOf(request.player, period));
+    return rankingJson(request, standings);
 }
 
 Json::Value buddyRankingList(const Request& request)

@@ -3,6 +3,7 @@
 #include "server/Samples.h"
 #include "server/WebService.h"
 #include "server/accounts/Accounts.h"
+#include "server/network/HttpExchange.h"
 #include "server/network/ListenError.h"
 
 #include <numeric>
@@ -15,7 +16,8 @@ namespace {
 constexpr char kGreetingPath[] = "/hello";
 constexpr char kGreeting[] = "pomo-server";
 constexpr std::size_t kLargestBody = 4096;
-constexpr std::size_t kWorkers = 4;
+// Enough that a crowd of slow clients, each cut off after the patience below, leaves room for the others.
+constexpr std::size_t kMostWorkers = 256;
 constexpr time_t kPatienceSeconds = 2;
 
 // The library's default would share the port with whoever holds it.
@@ -45,18 +47,16 @@ void sendPicture(const std::string& package, const std::string& name, httplib::R
 
 } // namespace
 
-HttpServer::HttpServer(const std::string& address, int port) : m_server(std::make_unique<httplib::Server>())
+HttpServer::HttpServer(const std::string& address, int port)
+    : m_server(std::make_unique<PatientHttpServer>(std::chrono::seconds(kPatienceSeconds)))
 {
-    m_server->new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(kWorkers).release(); };
+    m_server->new_task_queue = [] { return std::make_unique<GrowingWorkers>(kMostWorkers).release(); };
     m_server->set_socket_options(setSocketOptions);
     m_server->set_tcp_nodelay(true);
     m_server->set_payload_max_length(kLargestBody);
-    // Shutting down waits for open connections, so none is kept open.
-    m_server->set_keep_alive_max_count(1);
-    m_server->set_keep_alive_timeout(kPatienceSeconds);
-    m_server->set_read_timeout(kPatienceSeconds);
     if (!m_server->bind_to_port(address, port))
         throw ListenError("cannot listen on " + address + " port " + std::to_string(port) + " for HTTP");
+    m_server->lengthenQueue();
 }
 
 HttpServer::~HttpServer()

@@ -4,13 +4,10 @@
 
 #include <thread>
 
-namespace httplib {
-class Server;
-}
-
 namespace pomo::server {
 
 class Accounts;
+class PatientHttpServer;
 
 /// Notices, pictures, purchase records, rewards and coupons. Listens from construction, answers from `serve`.
 class HttpServer final {
@@ -27,7 +24,7 @@ public:
     static bool answersAt(const std::string& host, int port);
 
 private:
-    std::unique_ptr<httplib::Server> m_server;
+    std::unique_ptr<PatientHttpServer> m_server;
     std::thread m_thread;
 };
 

@@ -15,6 +15,8 @@ namespace {
 
 // A peer that lets this much pile up has stopped reading.
 constexpr std::size_t kMostUnsent = 4 * wire::kMaxFrameSize;
+// The game's requests and relay messages are a few kilobytes at most; anything longer is only a burden to hold.
+constexpr std::size_t kLargestIncomingFrame = 64 * 1024;
 constexpr std::chrono::milliseconds kAcceptPause(100);
 
 // A browser that the game starts must not inherit the sockets, or it would keep the port after the game has ended.
@@ -33,6 +35,7 @@ public:
         asio::error_code ignored;
         m_socket.set_option(tcp::no_delay(true), ignored);
         m_serverAddress = m_socket.local_endpoint(ignored).address().to_string();
+        m_remoteAddress = m_socket.remote_endpoint(ignored).address().to_string();
         keepFromChildren(m_socket.native_handle());
     }
 
@@ -66,6 +69,7 @@ public:
 
     bool isOpen() const override { return m_socket.is_open(); }
     const std::string& serverAddress() const override { return m_serverAddress; }
+    const std::string& remoteAddress() const override { return m_remoteAddress; }
     int remotePort() const override { return m_remotePort; }
 
 private:
@@ -122,10 +126,11 @@ private:
     Listener& m_listener;
     tcp::socket m_socket;
     std::string m_serverAddress;
+    std::string m_remoteAddress;
     int m_remotePort = 0;
 
     std::array<char, 4096> m_chunk{};
-    wire::FrameReader m_reader;
+    wire::FrameReader m_reader{kLargestIncomingFrame};
     std::string m_writing;
     std::string m_unsent;
     int m_sequence = 0;

@@ -18,6 +18,8 @@ public:
 
     /// The dotted address under which this peer reached the server.
     virtual const std::string& serverAddress() const = 0;
+    /// The dotted address from which the peer came.
+    virtual const std::string& remoteAddress() const = 0;
     virtual int remotePort() const = 0;
 };
 

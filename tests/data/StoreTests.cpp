@@ -114,7 +114,7 @@ TEST_F(Store, AnEmptyStoreAnswersEverything)
 
     EXPECT_EQ(store().getUserLevel(), 1);
     EXPECT_EQ(store().getUserGold(), 0);
-    EXPECT_EQ(store().getEnemyLevel(), 0);
+    EXPECT_EQ(store().getEnemyLevel(), 1);
     EXPECT_EQ(store().getDailyMissionCurrentProgress(), 0);
     EXPECT_EQ(store().getServerBlanketIndexAtItemID(4000), -1);
     EXPECT_EQ(store().bossPomoGetRewardPetFileName(), "null");
@@ -159,6 +159,16 @@ TEST_F(Store, AGuestHasOnlyTheStockCharacters)
     EXPECT_EQ(strongest->getText("blanketType"), "speed");
     EXPECT_EQ(strongest->getText("itemSlot2"), "hellmove");
     EXPECT_EQ(strongest->count(), 23);
+}
+
+TEST_F(Store, ALevelBelowTheFirstFromTheServerReadsAsTheFirst)
+{
+    signIn();
+    store().initFriendData();
+    store().serverFetchUserLevelInfoUpdate(-5, 0, 1);
+    store().setEnemyIndex(store().getPlayerIndex());
+    EXPECT_EQ(store().getUserLevel(), 1);
+    EXPECT_EQ(store().getEnemyLevel(), 1) << "the player's own entry, as a rival would meet it";
 }
 
 TEST_F(Store, StockCharactersFillTheFriendListUpToFive)

@@ -146,5 +146,35 @@ TEST_F(UiKit, ParticlesWaitForTheirDelayAndReplaceOnlyTheDefaultTag)
     EXPECT_TRUE(late->isEmitting());
 }
 
+class Strip final : public TableSource {
+public:
+    explicit Strip(int rows) : m_rows(rows) {}
+    int rowCount() override { return m_rows; }
+    Size rowSize(int) override { return {230, 170}; }
+    Ref<TableCell> cellAt(TableView& table, int) override { return table.reusableCell<TableCell>(); }
+
+private:
+    int m_rows;
+};
+
+TEST_F(UiKit, ScrollHintsShowOnlyAtTheEndsThatGoOn)
+{
+    const Size view{558, 170};
+    const auto layer = game.stage(make<Layer>());
+    const auto longStrip = layer->add(make<TableView>(make<Strip>(4), view, TableView::Direction::Horizontal));
+    const auto shortStrip = layer->add(make<TableView>(make<Strip>(2), view, TableView::Direction::Horizontal));
+    addScrollHints(*longStrip);
+    addScrollHints(*shortStrip);
+    game.step();
+    EXPECT_THAT(picturesOf(longStrip), ElementsAre("list_edge.png", "list_more.png"));
+    EXPECT_THAT(picturesOf(shortStrip), IsEmpty());
+
+    longStrip->setContentOffset({view.width - 4 * 230, 0});
+    game.step();
+    EXPECT_THAT(picturesOf(longStrip), ElementsAre("list_edge.png", "list_more.png"));
+    for (const Sprite* sprite : game.findAll<Sprite>(longStrip.get()))
+        EXPECT_LT(sprite->position().x, view.width / 2) << "only the left end goes on";
+}
+
 } // namespace
 } // namespace pomo::test

@@ -1,3 +1,4 @@
+#include "ingame_ui/popups/PickCard.h"
 #include "tests/ingame_ui/Fixture.h"
 
 namespace pomo::test {
@@ -108,6 +109,29 @@ TEST(Hud, ClockWarnsAndEndsTheMatchUnlessStopped)
         EXPECT_FALSE(match->isGameOver());
         game.stepBy(1);
         EXPECT_EQ(match->state().timeOver, !stopped);
+    }
+}
+
+TEST(Hud, ALevelBelowTheFirstReadsAsTheFirst)
+{
+    // What the character panels and the turn-order cards write, for a player of that level.
+    const auto shownWith = [](int level) {
+        GameDriver game;
+        OfflineMatch match(game, {.level = level});
+        match.toPick();
+        std::vector<std::string> shown = game.labels(&match->hud());
+        for (const auto* card : game.findAll<PickCard>()) {
+            const auto written = game.labels(card);
+            shown.insert(shown.end(), written.begin(), written.end());
+        }
+        std::ranges::sort(shown);
+        return shown;
+    };
+    const auto first = shownWith(1);
+    EXPECT_NE(shownWith(2), first) << "the level is not among what is shown";
+    for (const int level : {0, -5}) {
+        SCOPED_TRACE(level);
+        EXPECT_EQ(shownWith(level), first);
     }
 }
 

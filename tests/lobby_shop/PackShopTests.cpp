@@ -170,6 +170,22 @@ TEST_F(PackShopTest, RubiesPaidForWhileTheServerIsAwayComeAfterTheShopHasClosed)
     expectBalances(55, 0);
 }
 
+TEST_F(PackShopTest, APaidPackOutlivesTheProgramAndIsCreditedOnceAtTheNextSignIn)
+{
+    openRubyShop();
+    server.ignore(Command::BuyPoints);
+    tapRubyPack(1);
+    press("host_buy.png");
+    game.restart();
+    game.toHome();
+    expectBalances(55, 0);
+
+    game.restart();
+    game.toHome();
+    expectBalances(55, 0);
+    EXPECT_EQ(server.count(Command::BuyPoints), 0);
+}
+
 TEST_F(PackShopTest, ARowWithoutAProductStaysDisabled)
 {
     server.answerWith(Command::PointShopList,

@@ -115,6 +115,18 @@ TEST_F(DefenseRecord, RefusedPointsStayOnOfferButCountedOnesDoNot)
     waitUntilClosed();
     EXPECT_THAT(server.commands(), ElementsAre(33, 62, 31));
     EXPECT_EQ(weekScore(), 42);
+
+    // Counted but still in the mail box, also over a restart: not offered again, and taken away unasked.
+    game.restart();
+    game.toHome();
+    attackedBy("sample-ann", 5);
+    EXPECT_EQ(textOf(openRecord(), MainDefenseLayer::Tag::Points), "5");
+    settle();
+    EXPECT_EQ(player([](Account& account) { return account.posts().size(); }), 1u);
+    collect();
+    waitUntilClosed();
+    EXPECT_EQ(weekScore(), 47);
+    EXPECT_EQ(textOf(openRecord(), MainDefenseLayer::Tag::Points), "0");
 }
 
 TEST_F(DefenseRecord, AListThatBreaksOffCannotBeCollected)

@@ -3,6 +3,7 @@
 #include "tests/net/ClientTest.h"
 #include "tests/support/TestPeer.h"
 
+#include <chrono>
 #include <filesystem>
 
 #include <netinet/in.h>
@@ -42,6 +43,60 @@ TEST(Frame, ADamagedFrameCostsNoOther)
     const std::string good = wire::makeFrame("good", 1);
     EXPECT_THAT(bodiesIn({"\n\n", "header only\n\0"s + good, "cut\nsho\0"s, good, "no\nnul\nno\nnul\n"}),
                 ElementsAre("", "good", "sho", "good", "nul", "nul"));
+}
+
+TEST(Frame, HoweverTheStreamIsCutTheBodiesAreTheSame)
+{
+    const std::string stream = "\n"s + wire::makeFrame(R"({"Cmd":1})", 1) + "head\n\n\nbody\n\0"s + "\0\0"s +
+                               wire::makeFrame("", 2) + "x\0"s + wire::makeFrame("last", 3);
+    const Texts whole = bodiesIn({stream});
+    ASSERT_THAT(whole, ElementsAre(R"({"Cmd":1})", "body", "", "", "last"));
+    for (std::size_t step = 1; step < 8; ++step) {
+        Texts chunks;
+        for (std::size_t at = 0; at < stream.size(); at += step)
+            chunks.push_back(stream.substr(at, step));
+        EXPECT_EQ(bodiesIn(chunks), whole) << step;
+    }
+}
+
+TEST(Frame, ALongFrameTrickledInIsReadInOnePass)
+{
+    using Clock = std::chrono::steady_clock;
+    constexpr std::size_t kChunk = 500;
+    constexpr std::size_t kLength = 900 * 1024;
+    wire::FrameReader reader;
+    const auto began = Clock::now();
+    reader.append("{\"$Size\":1}\n");
+    const std::string chunk(kChunk, 'x');
+    for (std::size_t sent = 0; sent < kLength; sent += kChunk) {
+        reader.append(chunk);
+        ASSERT_FALSE(reader.next());
+    }
+    reader.append("\n");
+    const auto body = reader.next();
+    // Looking at the whole frame anew after each piece takes seconds.
+    EXPECT_LT(Clock::now() - began, std::chrono::milliseconds(250));
+    ASSERT_TRUE(body);
+    EXPECT_EQ(body->size(), (kLength + kChunk - 1) / kChunk * kChunk);
+}
+
+TEST(Frame, AFrameIsRefusedAsSoonAsItOutgrowsTheLimit)
+{
+    for (const std::string_view header : {"", "{}\n"}) {
+        wire::FrameReader reader(100);
+        reader.append(header);
+        reader.append(std::string(100 - header.size(), 'x'));
+        EXPECT_FALSE(reader.next());
+        EXPECT_FALSE(reader.overflowed());
+        reader.append("x");
+        EXPECT_FALSE(reader.next());
+        EXPECT_TRUE(reader.overflowed());
+        reader.append("\ngood\n");
+        EXPECT_FALSE(reader.next());
+    }
+    wire::FrameReader gaps(5);
+    gaps.append(std::string(50, '\n') + "{}\nab\n");
+    EXPECT_EQ(gaps.next(), "ab");
 }
 
 /// A plain listening socket, to see the bytes themselves.

@@ -1,3 +1,5 @@
+#include "net/lobby/Receipts.h"
+#include "net/lobby/Replies.h"
 #include "tests/net/ClientTest.h"
 
 namespace pomo::test {
@@ -215,6 +217,24 @@ TEST_F(LobbyClient, ALatePageGoesToItsOwnList)
     EXPECT_EQ(store().serverGetPriceWithItemId(Pomo, 5001), 70);
 }
 
+TEST_F(LobbyClient, APageAfterARequestThatWasNeverAnsweredGoesToItsOwnList)
+{
+    net().requestItemList(Pomo);
+    net().requestItemList(Attack);
+    reply(R"({"Cmd":44,"Item":[{"lIdx":1,"ItemId":1002}]})");
+    EXPECT_EQ(sent.back(), R"({"Cmd":43,"Page":1,"Type":1})");
+    reply(R"({"Cmd":44,"Rtn":2})");
+    EXPECT_THAT(takePosted(), ElementsAre("completedIngameDataFetch"));
+    EXPECT_TRUE(store().getServerItemDicAtItemId(Attack, 1002));
+    EXPECT_THAT(store().getOwnedItems(Pomo), IsEmpty());
+
+    net().requestPriceList(Defense);
+    net().requestPriceList(BlanketKey);
+    reply(R"({"Cmd":54,"ShopItem":[{"ItemId":4503,"Price":70}]})");
+    EXPECT_EQ(store().serverGetPriceWithItemId(BlanketKey, 4503), 70);
+    EXPECT_EQ(store().serverGetPriceWithItemId(Defense, 4503), 0);
+}
+
 TEST_F(LobbyClient, AListThatIsAskedForAnewDropsTheReplyStillOnItsWay)
 {
     const std::tuple<int, void (*)(), const char*> cases[]{
@@ -229,6 +249,48 @@ TEST_F(LobbyClient, AListThatIsAskedForAnewDropsTheReplyStillOnItsWay)
         ask();
         reply(fmt::format(R"({{"Cmd":{},"Rtn":0}})", command));
         reply(fmt::format(R"({{"Cmd":{},"Rtn":{}}})", command, command == 30 ? -2 : -1));
+        EXPECT_THAT(takePosted(), ElementsAre(refusal));
+    }
+}
+
+TEST_F(LobbyClient, AReceiptIsKeptOverARestartUntilItsOwnAnswerComes)
+{
+    net().setAccount("me", "em", "Me");
+    net().requestCashBuy(1, 1, 2, "G", "me", "data", "sig", "me", 9, 11);
+    const std::string receipt = sent.back();
+    net().requestPointBuy(2, 2, 1);
+    reply(R"({"Cmd":26,"Rtn":0})");
+    EXPECT_THAT(storedReceipts("me"), ElementsAre(receipt));
+
+    Singleton<CommNet>::reset();
+    net().setAccount("me", "em", "Me");
+    net().link().setTap([this](std::string_view body) { sent.emplace_back(body); });
+    sent.clear();
+    reply(R"({"Cmd":10,"Rtn":0,"Idx":7})");
+    EXPECT_THAT(sent, testing::Contains(receipt));
+    EXPECT_THAT(storedReceipts("other"), IsEmpty());
+    reply(R"({"Cmd":26,"Rtn":-2})");
+    EXPECT_THAT(storedReceipts("me"), IsEmpty());
+}
+
+TEST_F(LobbyClient, AListThatNeverEndsFailsAfterSoManyPages)
+{
+    const std::tuple<void (*)(), const char*, const char*> cases[]{
+        {[] { net().requestFriendList(); }, R"({"Cmd":14,"Rtn":0,"Buddy":[{"Idx":8,"UId":"pal"}]})", "errorFriendList"},
+        {[] { net().requestItemList(Pet); }, R"({"Cmd":44,"Rtn":0,"Item":[{"lIdx":1,"ItemId":10001}]})",
+         "errorPetList"},
+        {[] { net().requestPriceList(Attack); }, R"({"Cmd":54,"Rtn":0,"ShopItem":[{"PosIdx":1,"ItemId":1000}]})",
+         "errorIngamePriceFetch"},
+        {[] { net().requestPostInfo(PostFilter::Mail); }, R"({"Cmd":60,"Rtn":0,"Post":[{"Type":6,"lIdx":1}]})",
+         "errorPostList"},
+    };
+    for (const auto& [ask, page, refusal] : cases) {
+        sent.clear();
+        ask();
+        std::size_t answered = 0;
+        for (; answered < sent.size() && answered < 1000; ++answered)
+            reply(page);
+        EXPECT_EQ(answered, replies::kMostPages) << refusal;
         EXPECT_THAT(takePosted(), ElementsAre(refusal));
     }
 }
@@ -305,6 +367,13 @@ TEST_F(LobbyClient, LastWeekIsAskedForOnceEvenWhenRefused)
     reply(R"({"Cmd":32,"Rtn":-1})");
     net().requestRanklist();
     EXPECT_THAT(sent, ElementsAre(testing::EndsWith(":29}"), testing::EndsWith(":-1}")));
+    // Last week is always the stored week less one, whatever the store holds.
+    sent.clear();
+    store().serverAddRankingIdx(-1);
+    net().setLastWeekRanking(true);
+    net().requestRanklist();
+    EXPECT_THAT(sent, ElementsAre(testing::EndsWith(":-2}")));
+    reply(R"({"Cmd":32,"Rtn":-1})");
 
     const auto lobby = stageLobby();
     reply(R"({"Cmd":36,"Rtn":-2})");

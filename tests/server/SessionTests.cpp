@@ -1,3 +1,5 @@
+#include "server/Utf8.h"
+#include "tests/server/RawClient.h"
 #include "tests/server/ServerTest.h"
 
 #include <fmt/core.h>
@@ -48,6 +50,24 @@ TEST_F(Sessions, NobodyActsForAnotherAccount)
     EXPECT_EQ(owned(2).size(), 1U);
 }
 
+TEST_F(Sessions, AnOutdatedGameIsSentToUpdateBeforeAnythingElse)
+{
+    server.admitFrom(8, "http://example.invalid/update");
+    TestPeer device(server);
+    const auto authenticate = [&](const std::string& userId, int version) {
+        const std::string password(userId.rbegin(), userId.rend());
+        return device.ask(Command::Authenticate, object({{"UId", userId}, {"Pwd", password}, {"Ver", version}}));
+    };
+    const Json::Value refused = authenticate("zoe", 7);
+    EXPECT_EQ(refused["Rtn"], rtn::kAuthServerError);
+    EXPECT_EQ(refused["URL"], "http://example.invalid/update");
+    EXPECT_FALSE(refused.isMember("Token"));
+    EXPECT_FALSE(server.hasAccount("zoe")) << "no account is made for a game that cannot play";
+
+    EXPECT_EQ(authenticate("amy", 8)["Rtn"], 0);
+    EXPECT_EQ(authenticate("amy", 9)["Rtn"], 0);
+}
+
 TEST_F(Sessions, ASecondDeviceSignsTheFirstOutWithoutClosingIt)
 {
     TestPeer second(server);
@@ -56,6 +76,23 @@ TEST_F(Sessions, ASecondDeviceSignsTheFirstOutWithoutClosingIt)
     EXPECT_EQ(rtnOf(Command::PointList), rtn::kNotSignedIn);
     amy.close();
     EXPECT_EQ(second.ask(Command::PointList)["Rtn"], 0);
+}
+
+TEST_F(Sessions, AConnectionMakesAnAccountOnlyNowAndThen)
+{
+    const auto authenticate = [](TestPeer& device, const std::string& userId) {
+        return device.ask(Command::Authenticate,
+                          object({{"UId", userId}, {"Pwd", std::string(userId.rbegin(), userId.rend())}}))["Rtn"];
+    };
+    TestPeer device(server);
+    EXPECT_EQ(authenticate(device, "new1"), 0);
+    EXPECT_EQ(authenticate(device, "new2"), rtn::kRefused);
+    EXPECT_EQ(authenticate(device, "amy"), 0);
+    EXPECT_FALSE(server.hasAccount("new2"));
+    pass(10);
+    EXPECT_EQ(authenticate(device, "new2"), 0);
+    TestPeer another(server);
+    EXPECT_EQ(authenticate(another, "new3"), 0);
 }
 
 TEST_F(Sessions, DropOutNeedsNoSignInAndItsIndexIsNotReused)
@@ -108,6 +145,67 @@ TEST_F(Sessions, ABadFrameCostsOnlyItsConnection)
         }
     }
     EXPECT_EQ(rtnOf(Command::PointList), 0);
+}
+
+TEST_F(Sessions, AnUnfinishedFrameIsCutOffLongBeforeTheFramesThatTheServerSends)
+{
+    for (const Service service : {Service::Lobby, Service::Relay}) {
+        TestPeer slow(server, service);
+        slow.sendBytes("{\"$Size\":1}\n{\"Cmd\":21,\"Pad\":\"");
+        for (int kilobyte = 0; kilobyte < 64 && slow.isOpen(); ++kilobyte)
+            slow.sendBytes(std::string(1024, 'x'));
+        EXPECT_FALSE(slow.isOpen());
+    }
+    TestPeer large(server);
+    large.send(fmt::format(R"({{"Cmd":21,"Pad":"{}"}})", std::string(60 * 1024, 'x')));
+    EXPECT_TRUE(large.isOpen());
+}
+
+TEST(Utf8, EachIllFormedSequenceBecomesOneReplacement)
+{
+    const std::pair<std::string_view, std::string_view> cases[]{
+        {"Amy", "Amy"},
+        {"\xED\x8C\x94 \xF0\x9F\x90\xA7", "\xED\x8C\x94 \xF0\x9F\x90\xA7"},
+        {"A\xFFy", "A\uFFFDy"},
+        {"\xC3", "\uFFFD"},
+        {"\x80\xBF", "\uFFFD\uFFFD"},
+        {"a\xE2\x82"
+         "b",
+         "a\uFFFD"
+         "b"},
+        {"\xC0\xAF", "\uFFFD\uFFFD"},
+        {"\xE0\x80\xAF", "\uFFFD\uFFFD\uFFFD"},
+        {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},
+        {"\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {"\xF0\x9F\x90", "\uFFFD"},
+    };
+    for (const auto& [text, mended] : cases) {
+        EXPECT_EQ(mendedUtf8(text), mended) << text;
+        EXPECT_EQ(isUtf8(text), text == mended) << text;
+    }
+}
+
+TEST_F(Sessions, NoOtherAccountIsSentATextThatIsNotUtf8)
+{
+    TestPeer bob(server);
+    bob.signIn("bob");
+    bob.ask(Command::InsertBuddy, object({{"UId", "amy"}}));
+    // Raw bytes, and an escape that stands for half a character.
+    amy.send(fmt::format("{{\"Cmd\":11,\"Idx\":{},\"SData\":\"A\xFFy\\udc80,0,\"}}", amy.idx()));
+    ASSERT_THAT(amy.take(), ElementsAre(R"({"Cmd":12,"Rtn":0})"));
+
+    for (const Command command : {Command::BuddyList, Command::RankingList, Command::BuddyRankingList}) {
+        bob.send(fmt::format(R"({{"Cmd":{},"Page":0,"RankingIdx":-1,"Type":1}})", number(command)));
+        const auto replies = bob.take();
+        ASSERT_EQ(replies.size(), 1U);
+        EXPECT_TRUE(isUtf8(replies[0])) << replies[0];
+        EXPECT_THAT(replies[0], HasSubstr("A\uFFFDy\uFFFD\uFFFD\uFFFD,0,")) << number(command);
+    }
+
+    // A line kept from before texts were mended on their way in.
+    server.account("amy", [](Account& account) { account.setProfileLine("Old\xFF,0,"); });
+    bob.send(R"({"Cmd":13,"Page":0})");
+    EXPECT_THAT(bob.take(), ElementsAre(HasSubstr("Old\uFFFD,0,")));
 }
 
 TEST_F(Sessions, NoMistypedRequestIsTakenForAServerFault)
@@ -207,6 +305,23 @@ TEST_F(Matching, TheRelayAdmitsThePairOnceAndForwardsOnlyTheirMessages)
     EXPECT_THAT(amyLink.take(), ElementsAre(kJoined));
     amyLink.close();
     EXPECT_THAT(bobLink.take(), ElementsAre(kJoined, odd, R"({"Cmd":138})", kLeft));
+}
+
+TEST_F(Matching, ASeatIsKeptForTheAddressFromWhichItsPlayerWasMatched)
+{
+    pair();
+    // Elsewhere, somebody who knows the two indexes from a ranking.
+    RawClient stranger(server.relayPort(), "127.0.0.2");
+    stranger.send(wire::makeFrame(fmt::format(R"({{"Cmd":9,"Idx":{},"TargetIdx":{}}})", amy.idx(), bob.idx()), 1));
+    EXPECT_EQ(stranger.nextFrame(std::chrono::seconds(5)), kTurnedAway);
+    join(amyLink, amy, bob);
+    join(bobLink, bob, amy);
+    EXPECT_THAT(amyLink.take(), ElementsAre(kJoined));
+    EXPECT_THAT(bobLink.take(), ElementsAre(kJoined));
+
+    amyLink.send(fmt::format("{{\"Cmd\":118,\"Idx\":{},\"Name\":\"Am\xFF\"}}", amy.idx()));
+    EXPECT_THAT(bobLink.take(),
+                ElementsAre(fmt::format("{{\"Cmd\":118,\"Idx\":{},\"Name\":\"Am\uFFFD\"}}", amy.idx())));
 }
 
 TEST_F(Matching, ASideThatCancelsBeforeJoiningIsReportedAsGone)

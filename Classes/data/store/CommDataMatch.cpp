@@ -61,7 +61,7 @@ Ref<Dictionary> CommData::getEnemyDic() const
 
 int CommData::getEnemyLevel() const
 {
-    return intOf(getEnemyDic(), key::kLevel);
+    return std::max(intOf(getEnemyDic(), key::kLevel), kFirstLevel);
 }
 
 void CommData::initBossPomoData()

@@ -50,6 +50,13 @@ void CommData::serverAddPostList(int lIdx, int hIdx, int type, std::string_view 
     }));
 }
 
+void CommData::serverKeepPosts(const std::function<bool(int, int)>& keep)
+{
+    std::erase_if(m_mail.posts, [&](const Ref<Dictionary>& post) {
+        return !keep(post->getInt(key::kLowIdx), post->getInt(key::kHighIdx));
+    });
+}
+
 Ref<Dictionary> CommData::getPostDicAtIndex(int index) const
 {
     return recordAt(m_mail.posts, index);

@@ -48,7 +48,7 @@ void HudLayer::initLevel(Side side)
     character.topLight = addAt(make<Sprite>(), at(-278, 514), Z::TopLight);
     character.topLight->setFlippedX(!isPlayer);
     character.labels = {addAt(makeLabel("Lv", Font::Display, 16), at(-278, 460), Z::Level),
-                        addAt(makeNumber(shownLevel(side), isPlayer ? 20 : 22, kWhite), at(-278, 444), Z::Level)};
+                        addAt(makeNumber(levelOf(side), isPlayer ? 20 : 22, kWhite), at(-278, 444), Z::Level)};
 }
 
 void HudLayer::initBossPomo(Portrait& boss)

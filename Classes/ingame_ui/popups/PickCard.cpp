@@ -47,7 +47,7 @@ PickCard::PickCard(Side side)
     const Vec2 bulb = onSideOf(side, {-100, 128});
     m_glow = addAt(makeGlow(kFolder, "rs_bulbGlow.png"), bulb, Z::Glow);
     m_bulb = addAt(makePicture(kFolder, "rs_lightBulb.png"), bulb, Z::Bulb);
-    m_bulb->addAt(makeNumber(shownLevel(side), 32, kNumberOrange), m_bulb->size().centre());
+    m_bulb->addAt(makeNumber(levelOf(side), 32, kNumberOrange), m_bulb->size().centre());
 }
 
 void PickCard::win(std::function<void()> onCheer)

@@ -72,6 +72,7 @@ void MainScene::pqFriendTable()
             PQchoiceEnemy(friendIndex);
     });
     popup.addAt(table, fromCentre(-24, 200), Z::BehindWindow, Tag::Opponents);
+    addScrollHints(*table);
     for (const char* sorted : {note::kMainReloadRankCompleted, note::kMainReloadRankLastWeekCompleted})
         popup.observe(sorted, [this] { followFriendOrder(); });
 }

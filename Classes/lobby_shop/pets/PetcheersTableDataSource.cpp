@@ -92,6 +92,7 @@ PetStrip::PetStrip(Node& parent, Vec2 position, Number tag, std::function<void(i
         scrollToSelection();
         chosen(row);
     });
+    addScrollHints(*m_table);
     scrollToSelection();
 }
 

@@ -8,6 +8,7 @@
 #include "lobby_social/defense/DefenseSet.h"
 #include "lobby_social/defense/HistoryTableDataSource.h"
 #include "lobby_social/defense/MainDefSetLayer.h"
+#include "lobby_social/defense/PaidResults.h"
 #include "match/Rules.h"
 
 namespace pomo {
@@ -100,6 +101,14 @@ void MainDefenseLayer::checkHistory()
 
 void MainDefenseLayer::completedPostList()
 {
+    if (const auto paid = dropPaidResults(); !paid.empty()) {
+        request(*this, {.send = [paid](CommNet& net) { net.requestDeletePosts(paid); },
+                        .commands = {Command::TakePost},
+                        .reply = note::kCompletedDeletePost,
+                        .onReply = [paid] { forgetPaidResults(paid); },
+                        .indicator = Indicator::None,
+                        .message = std::nullopt});
+    }
     if (CommData::sharedObject().getPostCount() == 0)
         return content().removeChild(Tag::Collect);
     content().child<Label>(Tag::Points)->setText(std::to_string(earnedPoints()));
@@ -126,10 +135,16 @@ void MainDefenseLayer::collectScore()
 // The points are counted now. Whatever fails from here on, the popup must not offer them again.
 void MainDefenseLayer::rankingPointUpdateCompleted()
 {
+    const PostKeys paid = storedResults();
+    rememberPaidResults(paid);
     request(*this, {.send = [](CommNet& net) { net.requestDeleteAllPost(); },
                     .commands = {Command::TakePost},
                     .reply = note::kCompletedDeletePost,
-                    .onReply = [this] { checkDailyMission(); },
+                    .onReply =
+                        [this, paid] {
+                            forgetPaidResults(paid);
+                            checkDailyMission();
+                        },
                     .error = note::kErrorPostList,
                     .indicator = Indicator::Kept,
                     .message = std::nullopt,

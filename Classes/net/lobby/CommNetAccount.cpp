@@ -102,8 +102,7 @@ void CommNet::responseGameserverConnect(Reply reply)
     m_useKind.reset();
     m_gameStart.cancels = 0;
     store().setMergeCount(0);
-    for (const std::string& receipt : m_session.receipts)
-        send({Command::BuyPoints}, receipt);
+    sendOldestReceipt();
 
     post(note::kCompletedGameServerConnect);
     post(note::kStartInGameFailed);
@@ -143,6 +142,7 @@ void CommNet::responseLogout(Reply)
 
     // Signing in again would only throw the other device out in turn.
     dissServerConnect();
+    m_session.signedInElsewhere = true;
     if (AccountScreen* screen = runningAccountScreen())
         screen->logoutOtherSync();
     else

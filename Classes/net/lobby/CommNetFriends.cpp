@@ -111,6 +111,8 @@ void CommNet::responseFriendsList(Reply reply)
         return postRefusal(Command::BuddyList);
 
     fetchBuddyList(buddies);
+    if (isPastLastPage(m_friends.page))
+        return post(note::kErrorFriendList);
     requestFriendListWithPage();
 }
 

@@ -64,8 +64,11 @@ void CommNet::responseItemList(Reply reply)
             post(names.completed);
         return;
     }
-    if (outcome != rtn::kOk)
-        return outcome == rtn::kDatabaseProblem && names.failed ? post(names.failed) : postRefusal(Command::ItemList);
+    const bool tooLong = isPastLastPage(m_answered->page + 1);
+    if (outcome != rtn::kOk || tooLong) {
+        const bool failed = outcome == rtn::kDatabaseProblem || tooLong;
+        return failed && names.failed ? post(names.failed) : postRefusal(Command::ItemList);
+    }
 
     for (const auto& item : items)
         storeOwnedItem(type, *item);

@@ -89,6 +89,8 @@ void CommNet::responsePostInfo(Reply reply)
         return post(note::kErrorPostList);
 
     fetchPostInfo(entries, m_posts.filter);
+    if (isPastLastPage(m_posts.page))
+        return post(note::kErrorPostList);
     requestPostWithPage();
 }
 
@@ -99,12 +101,18 @@ void CommNet::requestDeleteOnePost(int lIdx, int hIdx)
 
 void CommNet::requestDeleteAllPost()
 {
-    Records posts;
-    for (int index = 0; index < store().getPostCount(); ++index)
-        posts.push_back(store().getPostDicAtIndex(index));
-    request(Command::TakePost, R"({{"Cmd":{},"Post":{}}})", jsonArray(posts, [](const auto& entry) {
-                return postKey(entry->getInt(key::kLowIdx), entry->getInt(key::kHighIdx));
-            }));
+    std::vector<std::pair<int, int>> keys;
+    for (int index = 0; index < store().getPostCount(); ++index) {
+        const auto post = store().getPostDicAtIndex(index);
+        keys.emplace_back(post->getInt(key::kLowIdx), post->getInt(key::kHighIdx));
+    }
+    requestDeletePosts(keys);
+}
+
+void CommNet::requestDeletePosts(const std::vector<std::pair<int, int>>& keys)
+{
+    request(Command::TakePost, R"({{"Cmd":{},"Post":{}}})",
+            jsonArray(keys, [](const auto& entry) { return postKey(entry.first, entry.second); }));
 }
 
 void CommNet::responseDeletePost(Reply reply)

@@ -1,4 +1,5 @@
 #include "data/CommUtil.h"
+#include "net/lobby/Receipts.h"
 #include "net/lobby/Replies.h"
 
 #include <algorithm>
@@ -100,15 +101,31 @@ void CommNet::requestCashBuy(int type, int group, int pos, std::string_view game
         R"("uid":{},"userseq":{},"hseq":{},"market":{}}}}})",
         number(Command::BuyPoints), type, group, pos, jsonString(gameId), jsonString(CommUtil::UrlEncoding(receipt)),
         jsonString(CommUtil::UrlEncoding(receiptData)), jsonString(uid), jsonString(userSeq), hseq, market));
+    storeReceipts(m_session.userId, m_session.receipts);
     const bool renewingSignIn = m_session.reconnect && m_session.mode != Mode::LoggedIn;
     if (!renewingSignIn)
-        send({Command::BuyPoints}, m_session.receipts.back());
+        send({.command = Command::BuyPoints, .receipt = m_session.receipts.back()}, m_session.receipts.back());
 }
 
-void CommNet::responsePointBuy(Reply reply)
+void CommNet::sendOldestReceipt()
 {
     if (!m_session.receipts.empty())
-        m_session.receipts.erase(m_session.receipts.begin());
+        send({.command = Command::BuyPoints, .receipt = m_session.receipts.front()}, m_session.receipts.front());
+}
+
+// Answers come in order but do not say what they answer, and a gold or dice pack shares the command. So a receipt is
+// let go only when nothing else of the kind was asked after it: were its own answer lost, the next would pass for it.
+// One that is kept goes again after the next sign-in, where the server refuses it if it has been credited.
+void CommNet::responsePointBuy(Reply reply)
+{
+    if (m_answered && !m_answered->receipt.empty() && !m_open.awaits(Command::BuyPoints)) {
+        if (const auto answered = std::ranges::find(m_session.receipts, m_answered->receipt);
+            answered != m_session.receipts.end()) {
+            m_session.receipts.erase(answered);
+            storeReceipts(m_session.userId, m_session.receipts);
+            sendOldestReceipt();
+        }
+    }
     if (result(reply) < rtn::kOk)
         return post(note::kPointBuyFailed);
     storeAllBalances(reply);
@@ -141,7 +158,7 @@ void CommNet::responsePriceList(Reply reply)
             post(names->pricesFetched);
         return;
     }
-    if (outcome != rtn::kOk)
+    if (outcome != rtn::kOk || isPastLastPage(m_answered->page + 1))
         return names && names->pricesFailed ? post(names->pricesFailed) : postRefusal(Command::PriceList);
 
     for (const auto& offer : offers) {

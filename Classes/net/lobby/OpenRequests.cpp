@@ -5,10 +5,38 @@
 
 namespace pomo {
 
-std::optional<OpenRequest> OpenRequests::take(int reply)
+std::optional<ItemGroup> listOfPage(wire::Command request, int firstItemId)
 {
-    const auto found =
-        std::ranges::find(m_requests, reply, [](const OpenRequest& request) { return replyTo(request.command); });
+    struct Span {
+        int first;
+        ItemGroup list;
+    };
+    // Highest first. A key is a blanket's number moved on by 500; only the shop lists keys, and only it boxes.
+    constexpr Span kSpans[]{{itemId::kFirstPet, ItemGroup::Pet},
+                            {6000, ItemGroup::PetBox},
+                            {itemId::kGlassPomo, ItemGroup::Pomo},
+                            {itemId::kFirstBlanket + itemId::kKeyOffset, ItemGroup::BlanketKey},
+                            {itemId::kFirstBlanket, ItemGroup::Blanket},
+                            {itemId::kFirstDefense, ItemGroup::Defense},
+                            {itemId::kDiceChange, ItemGroup::Chance},
+                            {itemId::kFirstAttack, ItemGroup::Attack}};
+    if (request != wire::Command::ItemList && request != wire::Command::PriceList)
+        return std::nullopt;
+    const auto* span =
+        std::ranges::find_if(kSpans, [&](const Span& candidate) { return firstItemId >= candidate.first; });
+    return span == std::end(kSpans) ? std::nullopt : std::optional(span->list);
+}
+
+std::optional<OpenRequest> OpenRequests::take(int reply, std::optional<ItemGroup> list)
+{
+    const auto answers = [reply](const OpenRequest& request) { return replyTo(request.command) == reply; };
+    auto found = std::ranges::find_if(m_requests, answers);
+    if (list) {
+        const auto own = std::ranges::find_if(
+            m_requests, [&](const OpenRequest& request) { return answers(request) && request.group == *list; });
+        if (own != m_requests.end())
+            found = own;
+    }
     if (found == m_requests.end())
         return std::nullopt;
     const OpenRequest answered = *found;
@@ -24,6 +52,11 @@ void OpenRequests::supersede(wire::Command command, ItemGroup group)
         if (request.command == command && request.group == group && !std::exchange(request.superseded, true))
             ++m_fruitlessAttempts;
     }
+}
+
+bool OpenRequests::awaits(wire::Command command) const
+{
+    return std::ranges::find(m_requests, command, &OpenRequest::command) != m_requests.end();
 }
 
 bool OpenRequests::seemOutOfStep() const

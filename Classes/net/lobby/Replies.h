@@ -46,6 +46,15 @@ inline int strictResult(const Dictionary& reply)
 /// Whether a list is over: the server says so, or has sent a page with nothing on it.
 bool endsList(int result, const Records& entries);
 
+/// A list that is still going after this many pages comes from a server that will never end it, and has failed.
+inline constexpr int kMostPages = 100;
+
+/// Whether asking for this page, counted from 0, would be asking for one too many.
+inline bool isPastLastPage(int page)
+{
+    return page >= kMostPages;
+}
+
 struct Balances {
     int ruby = 0;
     int gold = 0;

@@ -44,13 +44,13 @@ void MessageLink::close()
 void MessageLink::drop()
 {
     notifications().forgetAll(*this);
-    m_reader = {};
+    m_reader = wire::FrameReader();
     close();
 }
 
 void MessageLink::listen()
 {
-    m_reader = {};
+    m_reader = wire::FrameReader();
     const TcpModule::Names& names = m_socket.names();
     notifications().observe(*this, names.didConnect, [this] {
         m_sequence = 0;

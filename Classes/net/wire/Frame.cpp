@@ -1,7 +1,5 @@
 #include "net/wire/Frame.h"
 
-#include <algorithm>
-
 #include <fmt/core.h>
 
 namespace pomo::wire {
@@ -30,6 +28,9 @@ void FrameReader::append(std::string_view bytes)
     if (m_overflowed)
         return;
     m_buffer.erase(0, m_start);
+    if (m_part == Part::Body)
+        m_bodyStart -= m_start;
+    m_scanned -= m_start;
     m_start = 0;
     m_buffer.append(bytes);
 }
@@ -38,22 +39,35 @@ void FrameReader::append(std::string_view bytes)
 std::optional<std::string> FrameReader::next()
 {
     constexpr auto npos = std::string::npos;
-    m_start = std::min(m_buffer.find_first_not_of(kLineEnds, m_start), m_buffer.size());
-    const std::string_view rest = std::string_view(m_buffer).substr(m_start);
+    const std::string_view buffer(m_buffer);
+    const auto scanTo = [&](std::size_t found) {
+        m_scanned = found == npos ? buffer.size() : found;
+        return found != npos;
+    };
 
-    const std::size_t headerEnd = rest.find_first_of(kLineEnds);
-    const std::size_t bodyStart = rest.find_first_not_of('\n', headerEnd);
-    const std::size_t bodyEnd = rest.find_first_of(kLineEnds, bodyStart);
+    if (m_part == Part::Gap) {
+        if (scanTo(buffer.find_first_not_of(kLineEnds, m_scanned)))
+            m_part = Part::Header;
+        m_start = m_scanned;
+    }
+    if (m_part == Part::Header && scanTo(buffer.find_first_of(kLineEnds, m_scanned)))
+        m_part = Part::BeforeBody;
+    if (m_part == Part::BeforeBody && scanTo(buffer.find_first_not_of('\n', m_scanned))) {
+        m_bodyStart = m_scanned;
+        m_part = Part::Body;
+    }
+    const bool ended = m_part == Part::Body && scanTo(buffer.find_first_of(kLineEnds, m_scanned));
 
-    if (std::min(bodyEnd, rest.size()) > kMaxFrameSize) {
-        *this = {};
+    if (m_part != Part::Gap && m_scanned - m_start > m_largest) {
+        *this = FrameReader(m_largest);
         m_overflowed = true;
         return std::nullopt;
     }
-    if (bodyEnd == npos)
+    if (!ended)
         return std::nullopt;
-    m_start += bodyEnd;
-    return std::string(rest.substr(bodyStart, bodyEnd - bodyStart));
+    m_part = Part::Gap;
+    m_start = m_scanned;
+    return std::string(buffer.substr(m_bodyStart, m_scanned - m_bodyStart));
 }
 
 } // namespace pomo::wire

@@ -7,12 +7,14 @@ namespace art {
 namespace {
 
 constexpr Size kArrow{230, 330};
+// Low enough that, set 444 below the centre over the ready popup, its snow stays under the attack items' buy button.
+constexpr Size kBoard{600, 196};
 
 void board(Canvas& c)
 {
     c.draw(Panel{.color = kDeep});
-    c.place({-192, 0, 190, 190}, Glow{kSky.alpha(0.7)});
-    c.place({-192, -6, 180, 180}, Pomo{.hat = "glass", .pose = kCheering});
+    c.place({-192, 0, 176, 176}, Glow{kSky.alpha(0.7)});
+    c.place({-192, -6, 164, 164}, Pomo{.hat = "glass", .pose = kCheering});
 }
 
 /// A trail of dots that bends from `from` down to an arrow head at `tip`.
@@ -48,7 +50,7 @@ void describe(const Package& package)
 {
     package.folder("main/tutorial/")
         .add({
-            {"tutorial_board.png", {600, 220}, board},
+            {"tutorial_board.png", kBoard, board},
             {"comon_btn_next.png", {140, 58}, Button{.caption = {"Next", "다음"}, .textSize = 28}},
             {"tutorial_circle02.png", {250, 200}, ring(36)},
             {"tutorial_circle03.png", {140, 156}, ring(40)},

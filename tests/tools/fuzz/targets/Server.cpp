@@ -47,6 +47,7 @@ public:
     void close() override { m_open = false; }
     bool isOpen() const override { return m_open; }
     const std::string& serverAddress() const override { return m_address; }
+    const std::string& remoteAddress() const override { return m_address; }
     int remotePort() const override { return 0; }
 
     std::vector<std::string> heard;
