@@ -64,7 +64,8 @@ TEST_F(RankingListTest, AFriendStaysWhenAnotherProfileComesAlong)
     playAs(bob, "friends-bob", {"ann"});
     game.host().setIdentity(host::localIdentity("ann", server.endpoints(), {"bob"}));
     game.toHome();
-    EXPECT_THAT(names(), testing::UnorderedElementsAre("Sample Ann", "Sample Ben", "Sample Coco", "bob", "ann"));
+    EXPECT_THAT(names(),
+                testing::UnorderedElementsAre("Sample Ann", "Sample Ben", "Sample Coco", "Sample Dot", "bob", "ann"));
 
     // Carl befriends the two of them; Dan signs in the other way, which has no friends.
     TestPeer carl(server);
@@ -74,8 +75,8 @@ TEST_F(RankingListTest, AFriendStaysWhenAnotherProfileComesAlong)
     game.host().setIdentity(host::localIdentity("ann", server.endpoints(), {"bob", "carl", "dan"}));
     game.restart();
     game.toHome();
-    EXPECT_THAT(names(),
-                testing::UnorderedElementsAre("Sample Ann", "Sample Ben", "Sample Coco", "bob", "carl", "ann"));
+    EXPECT_THAT(names(), testing::UnorderedElementsAre("Sample Ann", "Sample Ben", "Sample Coco", "Sample Dot", "bob",
+                                                       "carl", "ann"));
 }
 
 TEST_F(RankingListTest, EachRowHasItsOwnButtonWhateverItsCellShowedBefore)
