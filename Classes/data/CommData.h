@@ -180,6 +180,8 @@ public:
 
     /// Builds the friend list: the platform friends who play, the player, and stock characters up to five entries.
     void initFriendData();
+    /// Puts the friend list in the order of this week's scores, best first, and finds the player in it again.
+    void rankFriends();
     const Records& getFriends() const { return m_people.friends; }
     int getFriendCount() const { return static_cast<int>(m_people.friends.size()); }
     /// The last entry for an index past the end.
@@ -547,7 +549,6 @@ private:
     const Records& stackedItems(ItemGroup group) const;
     int priceField(ItemGroup group, int id, std::string_view key) const;
     void awaitRanking(const char* announcement);
-    void completedRankingListFetch();
     void storePetItem(int code, int slot, int mixPoint, int lIdx, int hIdx);
     void syncPet(const Dictionary& pet);
     void postLater(const char* name);

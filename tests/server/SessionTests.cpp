@@ -27,7 +27,7 @@ TEST_F(Sessions, ANewAccountCanPlayAtOnceAndSurvivesARestart)
     const Json::Value outfit =
         again.ask(Command::UserInfo, object({{"TargetIdx", amy.idx()}}))["TargetInfo"][0]["Item"];
     EXPECT_THAT(column(outfit, "ItemId"), ElementsAre(5004, 4010));
-    EXPECT_EQ(again.ask(Command::BuddyList)["Buddy"].size(), 3U);
+    EXPECT_EQ(again.ask(Command::BuddyList)["Buddy"].size(), 4U);
     EXPECT_EQ(again.ask(Command::UserInfo, object({{"TargetIdx", 9999}}))["TargetInfo"], Json::Value(Json::arrayValue));
 }
 
@@ -114,6 +114,23 @@ TEST(Accounts, NeverGetTheIndexOfABossOrAStockCharacter)
         Database(path).run("UPDATE sqlite_sequence SET seq = ? WHERE name = 'account'", {last});
         EXPECT_EQ(accounts.findOrCreate(std::to_string(last)).idx(), next);
     }
+}
+
+TEST(Accounts, BefriendASampleThatIsNewToTheirDatabase)
+{
+    const TempDir folder;
+    const std::string path = folder.path() + "/accounts.sqlite";
+    Environment world;
+    int amy = 0;
+    {
+        Accounts older(path, world);
+        amy = older.findOrCreate("amy").idx();
+        older.remove(*older.find("sample-dot"));
+    }
+    Accounts accounts(path, world);
+    const int dot = accounts.find("sample-dot")->idx();
+    EXPECT_THAT(accounts.get(amy).buddies(), testing::Contains(dot));
+    EXPECT_THAT(accounts.get(dot).buddies(), ElementsAre(amy));
 }
 
 TEST_F(Sessions, ABadFrameCostsOnlyItsConnection)
