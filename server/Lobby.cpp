@@ -8,8 +8,9 @@ namespace pomo::server {
 
 using wire::Command;
 
-Lobby::Lobby(Accounts& accounts, Relay& relay, Ports ports)
-    : m_accounts(accounts), m_relay(relay), m_ports(ports), m_lastAnnouncement(accounts.environment().now())
+Lobby::Lobby(Accounts& accounts, Relay& relay, Ports ports, Admission admission)
+    : m_accounts(accounts), m_relay(relay), m_ports(ports), m_admission(std::move(admission)),
+      m_lastAnnouncement(accounts.environment().now())
 {
 }
 

@@ -35,6 +35,8 @@ std::string makeToken()
 
 Json::Value Lobby::authenticate(const Peer& peer, const Json::Value& body)
 {
+    if (intAt(body, "Ver") < m_admission.oldestVersion)
+        return object({{"Rtn", wire::rtn::kAuthServerError}, {"URL", m_admission.updateUrl}});
     const std::string userId = checkedUserId(body);
     int idx = 0;
     m_accounts.transaction([&] {

@@ -74,7 +74,7 @@ public:
     int itemCopyToSameType(int source, int otherPiece);
     void itemCopyToSameTypeOnTarget(int source, int entry);
     /// Replaces a record, whatever it was, by an item and draws it. The other device is not told.
-    void putItem(int tile, const std::string& name, Side owner);
+    void putItem(int tile, const std::string& name, Side owner, ItemArrival arrival = ItemArrival::Placed);
 
     // Overlays
 
@@ -125,12 +125,14 @@ private:
     void drawOtherTypeDraw();
     void drawOtherTypeExecute(TileKind kind, int tile, float wait);
     bool holdsFish(int tile) const;
-    void drawFishAfter(int tile, float wait);
+    /// A regrown fish lies above one drawn with the tile's face.
+    void drawFishAfter(int tile, float wait, bool regrown = false);
     void dropFish(int tile, float wait);
 
     void putFeverTile(int tile);
     void placePlayerItem(int tile, const std::string& name);
-    void changeItemDataWithIndex(int tile, const std::string& name, Side owner);
+    void changeItemDataWithIndex(int tile, const std::string& name, Side owner,
+                                 ItemArrival arrival = ItemArrival::Placed);
     void reportItem(int tile, std::string_view name);
     void flyCopy(int source, int target);
 

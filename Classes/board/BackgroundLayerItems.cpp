@@ -7,6 +7,8 @@
 #include "match/Stage.h"
 #include "net/CommMulti.h"
 
+#include <memory>
+
 namespace pomo {
 
 bool BackgroundLayer::canPlaceItem(int tile, const std::string& name) const
@@ -16,7 +18,7 @@ bool BackgroundLayer::canPlaceItem(int tile, const std::string& name) const
 
 void BackgroundLayer::addEnemyItemRandomPlace(const std::string& name)
 {
-    putItem(drawItemTile(m_tileInfoArray, itemNamed(name)), name, Side::Enemy);
+    putItem(drawItemTile(m_tileInfoArray, itemNamed(name)), name, Side::Enemy, ItemArrival::PlacedByComputer);
 }
 
 void BackgroundLayer::addPlayerItemRandomPlace(const std::string& name)
@@ -52,21 +54,21 @@ void BackgroundLayer::placePlayerItem(int tile, const std::string& name)
 }
 
 // The opponent's items are not reported: the other device would take its own for ours.
-void BackgroundLayer::changeItemDataWithIndex(int tile, const std::string& name, Side owner)
+void BackgroundLayer::changeItemDataWithIndex(int tile, const std::string& name, Side owner, ItemArrival arrival)
 {
-    putItem(tile, name, owner);
+    putItem(tile, name, owner, arrival);
     if (owner == Side::Player)
         reportItem(tile, name);
 }
 
 // The opponent's copy arrives twice, as the replay and as a report, in either order.
-void BackgroundLayer::putItem(int tile, const std::string& name, Side owner)
+void BackgroundLayer::putItem(int tile, const std::string& name, Side owner, ItemArrival arrival)
 {
     const TileDic record{.type = TileKind::Item, .item = name, .owner = owner};
     if (!isTile(tile) || m_tileInfoArray[tile] == record)
         return;
     m_tileInfoArray.set(tile, record);
-    sprite(tile).drawToItem(name, owner);
+    sprite(tile).drawToItem(name, owner, arrival);
 }
 
 void BackgroundLayer::reportItem(int tile, std::string_view name)
@@ -103,15 +105,23 @@ void BackgroundLayer::flyCopy(int source, int target)
     const TileDic original = m_tileInfoArray[source];
     const float flight = (pointOf(target) - pointOf(source)).length() / 80 * 0.1f;
     const Action path = sequence(moveBy(0.12f, {0, 88}), delay(kTakeOff - 0.12f), moveTo(flight, pointOf(target)));
+    // The other device's report of this copy may have drawn the tile before the flight ends, icon and all.
+    const TileDic copy{.type = TileKind::Item, .item = original.item, .owner = original.owner};
+    const auto drawnAlready = std::make_shared<bool>(false);
     const auto land = [=, this] {
         sound().effectPlay("se_itemcopy_02");
-        changeItemDataWithIndex(target, original.item, *original.owner);
+        *drawnAlready = m_tileInfoArray[target] == copy;
+        changeItemDataWithIndex(target, original.item, *original.owner, ItemArrival::Copied);
+    };
+    const auto settle = [=, this] {
+        if (!*drawnAlready && m_tileInfoArray[target] == copy)
+            sprite(target).addItemIcon(original.item);
     };
 
     sound().effectPlay("se_itemcopy_01");
     addAt(makeItemIcon(original.item), pointOf(source), Z::Copy)
         ->run(sequence(parallel(path, sequence(scaleTo(0.12f, 1.5f), scaleTo(0.12f, 1.3f))), call(land), scaleTo(0, 1),
-                       scaleTo(0.04f, 1.5f), scaleTo(0.08f, 1), removeSelf()));
+                       scaleTo(0.04f, 1.5f), scaleTo(0.08f, 1), call(settle), removeSelf()));
 
     // The sparks have a carrier of their own, so that they neither swell with the icon nor vanish with it.
     constexpr float kSparksDie = 2;

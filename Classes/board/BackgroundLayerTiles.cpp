@@ -71,11 +71,11 @@ bool BackgroundLayer::holdsFish(int tile) const
     return kind == TileKind::Normal || kind == TileKind::FeverOpen || kind == TileKind::FeverTouched;
 }
 
-void BackgroundLayer::drawFishAfter(int tile, float wait)
+void BackgroundLayer::drawFishAfter(int tile, float wait, bool regrown)
 {
     runAfter(wait, [=, this] {
         if (holdsFish(tile))
-            sprite(tile).drawToNormalWithFish(getMiniFishCount(tile));
+            sprite(tile).drawToNormalWithFish(getMiniFishCount(tile), regrown);
     });
 }
 
@@ -87,8 +87,11 @@ void BackgroundLayer::updateFishOnNormal(int tile, bool withEffect, float wait)
         sprite(tile).removeFishOnNormal();
         if (withEffect)
             sprite(tile).drawFishHit();
-        m_tileInfoArray.setFish(tile, std::min(getMiniFishCount(tile) + 1, kMaxFish));
-        drawFishAfter(tile, kFishRegrowth);
+        const int count = getMiniFishCount(tile);
+        if (count < 1 || count > kMaxFish)
+            logDebug("unexpected fish count {} on tile {}", count, tile);
+        m_tileInfoArray.setFish(tile, nextFishCount(count));
+        drawFishAfter(tile, kFishRegrowth, true);
     });
 }
 

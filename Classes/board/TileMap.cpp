@@ -56,6 +56,13 @@ void TileMap::setKind(int tile, TileKind kind)
         m_records[entryOf(tile)].type = kind;
 }
 
+int nextFishCount(int count)
+{
+    if (count < 1 || count > kMaxFish)
+        return 1;
+    return std::min(count + 1, kMaxFish);
+}
+
 void TileMap::setFish(int tile, int count)
 {
     if (isTile(tile))

@@ -34,6 +34,17 @@ std::string_view nameOf(TileKind kind);
 TileKind tileKindNamed(std::string_view name);
 
 inline constexpr int kMaxFish = 3;
+/// One fish more after a piece passes, up to three; a count that cannot be starts again at one.
+int nextFishCount(int count);
+
+/// How an item came onto its tile, which decides how it is drawn.
+enum class ItemArrival {
+    Placed,
+    /// The computer side's items lie a little above what else the tile shows.
+    PlacedByComputer,
+    /// The icon lands with the flying copy, and the warning marks can be found again.
+    Copied,
+};
 
 struct TileDic {
     TileKind type = TileKind::None;

@@ -90,15 +90,22 @@ void TileSprite::drawToOpenFriend(const Ref<Sprite>& photo, Side opener)
     lay((opener == Side::Player ? "TileFBAlbum1p" : "TileFBAlbum2p") + length(), Z::Overlay);
 }
 
-void TileSprite::drawToItem(const std::string& name, Side owner)
+void TileSprite::drawToItem(const std::string& name, Side owner, ItemArrival arrival)
 {
     removeAllChildren();
     setFace("TileItem" + length());
-    addAt(makeItemIcon(name), size().centre(), Z::Icon);
+    if (arrival != ItemArrival::Copied)
+        addAt(makeItemIcon(name), size().centre(),
+              arrival == ItemArrival::PlacedByComputer ? Z::ComputerIcon : Z::Icon);
     if (classOf(itemNamed(name)) == ItemClass::Neutral)
         addNeutralBulb();
     else if (owner == Side::Enemy)
-        addHostileMarks();
+        addHostileMarks(arrival == ItemArrival::Copied);
+}
+
+void TileSprite::addItemIcon(const std::string& name)
+{
+    addAt(makeItemIcon(name), size().centre(), Z::Icon);
 }
 
 void TileSprite::drawToNormal()
@@ -118,10 +125,10 @@ void TileSprite::drawTileEffect()
     spark("eff_cardflip.plist", CommUtil::kFileDuration, true);
 }
 
-void TileSprite::drawToNormalWithFish(int count)
+void TileSprite::drawToNormalWithFish(int count, bool regrown)
 {
     removeFishOnNormal();
-    const auto fish = lay("TileMini" + std::to_string(count), Z::Fish, Tag::Fish);
+    const auto fish = lay("TileMini" + std::to_string(count), regrown ? Z::RegrownFish : Z::Fish, Tag::Fish);
     fish->setVisible(!child(Tag::Star));
     fish->setOpacity(0);
     fish->run(parallel(sequence(scaleTo(0.08f, 1.2f), scaleTo(0.04f, 0.8f), scaleTo(0.04f, 1)), fadeIn(0.4f)));
@@ -238,7 +245,7 @@ void TileSprite::addNeutralBulb()
     lay("TileItem" + bulb, Z::Overlay, Tag::Overlay)->run(forever(tileFrames("TileItem", bulb, 0, 5, 0.6f)));
 }
 
-void TileSprite::addHostileMarks()
+void TileSprite::addHostileMarks(bool findable)
 {
     constexpr float kRest = 0.28f;
     const auto blink = lay("TileEnemy" + length(), Z::Overlay, Tag::Overlay);
@@ -246,8 +253,8 @@ void TileSprite::addHostileMarks()
     blink->run(forever(sequence(delay(kRest), fadeIn(0.08f), delay(0.08f), fadeOut(0.08f))));
 
     const Vec2 top{-20, checkLongTile(m_position) ? 49 : 33};
-    lay("TileEnemyItemSiren", Z::Icon, Tag::Siren, top);
-    const auto beam = lay("TileEnemyWarnBeam", Z::Beam, Tag::Beam, top);
+    lay("TileEnemyItemSiren", Z::Icon, findable ? static_cast<Number>(Tag::Siren) : kNoTag, top);
+    const auto beam = lay("TileEnemyWarnBeam", Z::Beam, findable ? static_cast<Number>(Tag::Beam) : kNoTag, top);
     beam->setBlend(Blend::Additive);
     beam->setOpacity(0);
     beam->run(forever(sequence(delay(kRest), parallel(sequence(rotateTo(0.24f, 160), rotateTo(0, 0)),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
+#include "board/TileMap.h"
 #include "data/Side.h"
 
 namespace pomo {
@@ -22,7 +23,9 @@ public:
     void drawToUsedFever();
     void drawToHell();
     void drawToOpenFriend(const Ref<Sprite>& photo, Side opener);
-    void drawToItem(const std::string& name, Side owner);
+    void drawToItem(const std::string& name, Side owner, ItemArrival arrival = ItemArrival::Placed);
+    /// The icon of a copy, once it has landed.
+    void addItemIcon(const std::string& name);
     /// Wipes the tile, in a puff.
     void drawToNormal();
 
@@ -32,7 +35,7 @@ public:
 
     // Fish
 
-    void drawToNormalWithFish(int count);
+    void drawToNormalWithFish(int count, bool regrown = false);
     void removeFishOnNormal();
     void drawFishHit();
     void drawRestingFish(float wait);
@@ -54,10 +57,12 @@ private:
         Icon = 3,
         Beam = 4,
         GoalLight = 5,
+        ComputerIcon = 5,
         Ice = 9,
         RestingFish = 99,
         Fish = 101,
         Figure = 102,
+        RegrownFish = 102,
         Star = 104,
         Dim = 110,
     };
@@ -70,7 +75,7 @@ private:
     void spark(const char* particles, float seconds, bool additive = false);
     void addGoalLights();
     void addNeutralBulb();
-    void addHostileMarks();
+    void addHostileMarks(bool findable);
 
     int m_position;
 };

@@ -56,12 +56,18 @@ int baseDoubleChance(std::string_view hatName, int pomoLevel)
     return hatName == hat::kHelmet ? kHelmetDoubleChance + pomoLevel : kPlainDoubleChance;
 }
 
-Dice throwDice(const ThrowOdds& odds, int& streak)
+Dice throwApart()
 {
-    // The dice fall apart at first, so that the chance alone decides on a natural double.
     Dice dice{drawDie(), drawDie()};
     while (dice.isDouble())
         dice.b = drawDie();
+    return dice;
+}
+
+Dice throwDice(const ThrowOdds& odds, int& streak)
+{
+    // The dice fall apart at first, so that the chance alone decides on a natural double.
+    Dice dice = throwApart();
 
     const auto makeDouble = [&] {
         ++streak;

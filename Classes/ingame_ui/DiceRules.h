@@ -26,6 +26,9 @@ struct ThrowOdds {
     GaugeResult gauge = GaugeResult::Normal;
 };
 
+/// Two dice that differ. The opponent's device throws them too, before it shows the dice it was sent, so that both
+/// devices go on drawing alike.
+Dice throwApart();
 /// The faces that the dice show, also that of a die which is lost. Counts the doubles in a row in `streak`.
 Dice throwDice(const ThrowOdds& odds, int& streak);
 

@@ -40,6 +40,13 @@ std::span<const Text> pagesOf(Tutorial kind)
     return kOnline;
 }
 
+constexpr int kOpaque = 255;
+
+Tag circleOf(Tutorial kind)
+{
+    return kind == Tutorial::Main ? Tag::MainCircle : Tag::OnlineCircle;
+}
+
 Ref<Sprite> picture(std::string_view name)
 {
     return makePicture(kFolder, name);
@@ -86,19 +93,20 @@ void MainTutorialLayer::movePageCallBack()
     }
 }
 
+// One circle and one arrow walk along the lobby's buttons, and rest unseen for a page.
 void MainTutorialLayer::viewDescPage()
 {
     constexpr char kCircle[] = "tutorial_circle03.png";
     switch (m_page) {
-    case 4: return pointAt({kCircle, fromCentre(-247, -417), "tutorial_arrowLeft.png", fromCentre(-143, -192)});
-    case 5: return pointAt({kCircle, fromCentre(-123, -417), "tutorial_arrowLeft_in.png", fromCentre(-62, -192)});
-    case 6: return stopPointing();
-    case 7: return pointAt({kCircle, fromCentre(-20, -417), "tutorial_arrow_center.png", fromCentre(0, -182)});
+    case 4: return addPointer({kCircle, fromCentre(-247, -417), "tutorial_arrowLeft.png", fromCentre(-143, -192)});
+    case 5: return movePointer({kCircle, fromCentre(-123, -417), "tutorial_arrowLeft_in.png", fromCentre(-62, -192)});
+    case 6: return hidePointer();
+    case 7: return movePointer({kCircle, fromCentre(-20, -417), "tutorial_arrow_center.png", fromCentre(0, -182)});
     case 8:
         addButton(
             content(), picturePath("main/", "main_btn_start01.png"), mainButton::kSingleStart,
             [this] { moveGameReadyCallBack(); }, Z::Button);
-        pointAt({kCircle, fromCentre(100, -417), "tutorial_arrowRight_in.png", fromCentre(85, -162), 0.9f});
+        movePointer({kCircle, fromCentre(100, -417), "tutorial_arrowRight_in.png", fromCentre(85, -162), 0.9f});
         content().addAt(picture("tutorial_textClick.png"), fromCentre(123, -330), Z::Button);
         return content().removeChild(Tag::Next);
     default: return;
@@ -129,24 +137,25 @@ void MainTutorialLayer::viewDescGameReadyPage()
     }
 }
 
+// The pointer to the single game joins the first one; the pages after it move and remove only the first.
 void MainTutorialLayer::viewDescOnlineBattePage()
 {
-    const auto pointAtCorner = [this](Vec2 button, Vec2 arrowOffset) {
-        pointAt({"tutorial_circle04.png", button, "tutorial_arrowRight.png", button + arrowOffset});
+    const auto atCorner = [](Vec2 button, Vec2 arrowOffset) {
+        return Pointer{"tutorial_circle04.png", button, "tutorial_arrowRight.png", button + arrowOffset};
     };
     switch (m_page) {
-    case 4: return pointAtCorner(mainButton::kDefenseRecord, {-80, 196});
+    case 4: return addPointer(atCorner(mainButton::kDefenseRecord, {-80, 196}));
     case 6:
-        return pointAt(
+        return addPointer(
             {"tutorial_circle03.png", mainButton::kSingleStart, "tutorial_arrowRight_in.png", fromCentre(85, -205)});
-    case 7: return pointAtCorner(mainButton::kTwoPlayerStart, {-100, 196});
+    case 7: return movePointer(atCorner(mainButton::kTwoPlayerStart, {-100, 196}));
     case 8: return stopPointing();
     case 9:
         addButton(
             content(), picturePath("main/", "main_btn_start02.png"), mainButton::kTwoPlayerStart,
             [this] { moveOnlineBatteCallback(); }, Z::Pointer);
         content().addAt(picture("tutorial_textClick.png"), fromCentre(233, -300), Z::Button);
-        return pointAtCorner(mainButton::kTwoPlayerStart, {-126, 186});
+        return addPointer(atCorner(mainButton::kTwoPlayerStart, {-126, 186}));
     default: return;
     }
 }
@@ -165,20 +174,41 @@ void MainTutorialLayer::moveOnlineBatteCallback()
         lobby->initMultiGameReady();
 }
 
-void MainTutorialLayer::pointAt(const Pointer& pointer)
+void MainTutorialLayer::addPointer(const Pointer& pointer)
 {
-    stopPointing();
-    const Tag circle = m_kind == Tutorial::Main ? Tag::MainCircle : Tag::OnlineCircle;
-    content().addAt(picture(pointer.circle), pointer.target, Z::Pointer, circle);
+    content().addAt(picture(pointer.circle), pointer.target, Z::Pointer, circleOf(m_kind));
     content()
         .addAt(picture(pointer.arrow), pointer.arrowPlace, Z::Pointer, Tag::Arrow)
         ->setScale(1, pointer.arrowStretch);
 }
 
+void MainTutorialLayer::movePointer(const Pointer& pointer)
+{
+    auto* circle = content().child<Sprite>(circleOf(m_kind));
+    auto* arrow = content().child<Sprite>(Tag::Arrow);
+    if (!circle || !arrow)
+        return addPointer(pointer);
+    circle->setPicture(picturePath(kFolder, pointer.circle));
+    circle->setPosition(pointer.target);
+    circle->setOpacity(kOpaque);
+    arrow->setPicture(picturePath(kFolder, pointer.arrow));
+    arrow->setPosition(pointer.arrowPlace);
+    arrow->setScale(1, pointer.arrowStretch);
+    arrow->setOpacity(kOpaque);
+}
+
+void MainTutorialLayer::hidePointer()
+{
+    for (Node* mark : {content().child(circleOf(m_kind)), content().child(Tag::Arrow)}) {
+        if (mark)
+            mark->setOpacity(0);
+    }
+}
+
 void MainTutorialLayer::stopPointing()
 {
-    for (const Tag mark : {Tag::MainCircle, Tag::OnlineCircle, Tag::Arrow})
-        content().removeChild(mark);
+    content().removeChild(circleOf(m_kind));
+    content().removeChild(Tag::Arrow);
 }
 
 } // namespace pomo

@@ -28,7 +28,11 @@ private:
     void moveOnlineBatteCallback();
     void removeLayer() { removePopupLayer(); }
 
-    void pointAt(const Pointer& pointer);
+    void addPointer(const Pointer& pointer);
+    /// Takes the first circle and arrow to the new place, with the new pictures, and shows them.
+    void movePointer(const Pointer& pointer);
+    void hidePointer();
+    /// Removes the first circle and arrow.
     void stopPointing();
 
     Tutorial m_kind;

@@ -209,6 +209,8 @@ private:
     void setItemStateOnHead(Side side, Item item);
     void removeItemStateOnHead(Side side);
     void effectItemCasketRemove(Side side);
+    /// Breaks the casket and ends the status at once.
+    void endCasket(Side side);
     void actionItemOrange(Side lander);
     void actionItemHammer(Side victim);
     void actionItemPopBread(Side lander);

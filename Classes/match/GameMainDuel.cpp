@@ -128,7 +128,7 @@ void GameMain::actionHitTouch()
             sound().voicePlayOneOf({"vo_hit_02_01_a", "vo_hit_02_01_a", "vo_hit_02_03_b"});
         if (stateOf(victim).status == Status::Hammer)
             stateOf(victim).extraTurns = 0;
-        else if (stateOf(victim).status == Status::Casket)
+        else if (stateOf(victim).status == Status::Casket && m_caskets[victim])
             effectItemCasketRemove(victim);
     }
     sound().effectPlay("se_hit_02");
@@ -148,7 +148,11 @@ void GameMain::closeDuel()
 {
     const Side victim = other(m_state.turn);
     enableTouch(false);
-    stateOf(victim).status == Status::Casket ? effectItemCasketRemove(victim) : clearStatus(victim);
+    // A casket that a tap has broken already has only its status left.
+    if (m_caskets[victim])
+        endCasket(victim);
+    else
+        clearStatus(victim);
 }
 
 void GameMain::actionHitTileEnd()

@@ -136,18 +136,26 @@ void GameMain::actionItemCasketResult(bool matched, int sum)
         nextTurn();
         return;
     }
-    effectItemCasketRemove(m_state.turn);
+    endCasket(m_state.turn);
     later(1.5f, [=, this] { move(m_state.turn, sum); });
 }
 
+// The status is left to whoever broke the casket: a hit by the computer ends it only when it lands.
 void GameMain::effectItemCasketRemove(Side side)
 {
     sound().effectPlay("se_item_06_01");
+    if (const auto casket = std::exchange(m_caskets[side], nullptr))
+        casket->removeFromParent();
+    piece(side).actionCasketEnd();
+    effectCasketBreak(*this, pointOf(side), m_state.casketParity);
+}
+
+void GameMain::endCasket(Side side)
+{
     // With the status gone first, the piece stays out of sight until the casket has burst.
     stateOf(side).status = Status::None;
     clearStatus(side);
-    piece(side).actionCasketEnd();
-    effectCasketBreak(*this, pointOf(side), m_state.casketParity);
+    effectItemCasketRemove(side);
 }
 
 void GameMain::actionItemDeadzone(Side victim)

@@ -77,6 +77,13 @@ TEST(TileRules, DrawsFindExactlyTheTilesThatQualify)
 }
 
 // A piece that was put on a corner keeps standing 14 points high, so the pictures must hold that too.
+TEST(TileRules, APassAddsAFishUpToThreeAndABadCountStartsAgain)
+{
+    const std::pair<int, int> cases[]{{1, 2}, {2, 3}, {3, 3}, {0, 1}, {4, 1}, {-1, 1}};
+    for (const auto& [count, next] : cases)
+        EXPECT_EQ(nextFishCount(count), next) << count;
+}
+
 TEST(Board, EveryFaceHoldsItsOwnPointAndNoOther)
 {
     QuietMatch game;
@@ -138,11 +145,16 @@ TEST(Board, FishGrowToThreeAndStayOffChangedTiles)
 {
     QuietMatch game;
     game.beginOnPlainBoard();
+    game.board.drawNormalTypeFish();
+    game.advance(4);
+    EXPECT_EQ(game.tile(4).child(TileSprite::Tag::Fish)->z(), 101);
     for (const char* face : {"TileMini2.png", "TileMini3.png", "TileMini3.png"}) {
         game.board.updateFishOnNormal(4, true, 0);
         game.step();
         EXPECT_FALSE(game.tile(4).child(TileSprite::Tag::Fish));
         EXPECT_NEAR(game.waitFor(face, [&] { return game.shows(4, face); }), 1.2, 0.03);
+        // A regrown fish lies one step higher than the first.
+        EXPECT_EQ(game.tile(4).child(TileSprite::Tag::Fish)->z(), 102);
     }
 
     game.board.updateFishOnNormal(5, true, 0);
@@ -182,6 +194,16 @@ TEST(Board, ItemsShowWhoseTheyAre)
     game.scriptDraws({entryOf(4)});
     game.board.addEnemyItemRandomPlace("feveradd");
     EXPECT_EQ(game.board.getTileType(4), TileKind::Item);
+
+    // Only a copy's siren and beam can be found by their tags; the computer's own icons lie higher.
+    game.scriptDraws({entryOf(6)});
+    game.board.addEnemyItemRandomPlace("bomb");
+    EXPECT_TRUE(game.shows(6, "TileEnemyItemSiren.png"));
+    EXPECT_FALSE(game.tile(6).child(TileSprite::Tag::Siren));
+    EXPECT_FALSE(game.tile(6).child(TileSprite::Tag::Beam));
+    ASSERT_TRUE(game.sprite("item_bomb.png", &game.tile(6)) && game.sprite("item_popBread.png", &game.tile(7)));
+    EXPECT_EQ(game.sprite("item_bomb.png", &game.tile(6))->z(), 5);
+    EXPECT_EQ(game.sprite("item_popBread.png", &game.tile(7))->z(), 3);
 }
 
 TEST(Board, ACopyLandsAheadOfTheOtherPieceAfterItsFlight)
@@ -193,6 +215,12 @@ TEST(Board, ACopyLandsAheadOfTheOtherPieceAfterItsFlight)
     EXPECT_EQ(game.board.itemCopyToSameType(1, 5), entryOf(7));
     EXPECT_NEAR(game.waitFor("the copy", [&] { return game.board.checkItemTileIndex(7); }), 0.64 + 408 / 800.0, 0.03);
     EXPECT_EQ(game.board.tiles()[7], game.board.tiles()[1]);
+    EXPECT_TRUE(game.tile(7).child(TileSprite::Tag::Siren) && game.tile(7).child(TileSprite::Tag::Beam));
+    // The icon comes with the end of the landing's pop.
+    EXPECT_FALSE(game.sprite("item_glue.png", &game.tile(7)));
+    EXPECT_NEAR(game.waitFor("the icon", [&] { return game.sprite("item_glue.png", &game.tile(7)) != nullptr; }), 0.12,
+                0.03);
+    EXPECT_EQ(game.count("item_glue.png", game.tile(7)), 1);
 }
 
 TEST(Board, OverlaysNeverPileUp)

@@ -234,8 +234,20 @@ TEST_F(Popups, ThereIsOneIndicatorAndItsSpinnerSwingsToAndFro)
         EXPECT_TRUE(game.sprite(frame)) << frame;
     }
 
+    // It goes with the next update, and a request that follows at once gets an indicator of its own.
     CommLoading::closeLoading();
+    EXPECT_TRUE(game.sprite("place_back.png"));
+    game.step();
     EXPECT_FALSE(game.sprite("place_back.png"));
+    CommLoading::closeLoading();
+    CommLoading::showLoading(false);
+    game.step();
+    EXPECT_EQ(game.sprites("place_back.png").size(), 1u);
+    CommLoading::closeLoading();
+    CommLoading::showLoading(false);
+    game.step();
+    EXPECT_EQ(game.sprites("place_back.png").size(), 1u);
+    EXPECT_TRUE(CommLoading::isShown());
 }
 
 TEST_F(Popups, OutsideTheLobbyThereIsNoIndicatorAndNoShop)

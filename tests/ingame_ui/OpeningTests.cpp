@@ -177,6 +177,11 @@ TEST(Placement, TheLensShowsTheMarkedBoardUprightUnderTheFinger)
     auto* lens = game.find<CMagnifier>();
     EXPECT_EQ(lens->boundingBox(), Rect::around(hell + Vec2{0, 150}, {130, 130}));
     EXPECT_EQ(game.sprites("place_noboard.png").size() + game.sprites("place_onboard.png").size(), 1u);
+    // A tremble of less than a point either way leaves everything where it was.
+    game.moveFinger(hell + Vec2{0.9f, -0.9f});
+    EXPECT_EQ(lens->position(), (hell + Vec2{0, 150}));
+    game.moveFinger(hell + Vec2{1, 0});
+    EXPECT_EQ(lens->position(), (hell + Vec2{1, 150}));
 
     // The marker's red rim runs 36 above the tile's middle: with the finger 20 higher, that is 16 x 1.6 up in the lens.
     game.moveFinger(hell + Vec2{0, 20});

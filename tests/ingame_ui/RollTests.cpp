@@ -64,35 +64,60 @@ TEST_F(Roll, ATapThrowsOnceAndTheComputerAnswers)
 
 TEST_F(Roll, ADoublePaysTwiceTheStakeAndKeepsTheTurn)
 {
-    start({.level = 3});
-    const int pot = match()->getCurrentScore();
-    throwDice(2, 2);
-    waitForDice();
-    EXPECT_TRUE(game().label("+ 600"));
-    EXPECT_NEAR(match().waitUntilClosed(Tag::Roll), 1.88, kSlack);
-    EXPECT_EQ(match()->getCurrentScore(), pot + 600);
-    expectArrival(Side::Player, 4);
-    EXPECT_EQ(match()->state().turn, Side::Player);
+    // Also behind the blind's cover, and for the computer by its own level; the cursed rolls are below.
+    const std::pair<Side, RollType> cases[]{
+        {Side::Player, RollType::Normal}, {Side::Player, RollType::Blind}, {Side::Enemy, RollType::Normal}};
+    for (const auto& [roller, type] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", sideName(roller), static_cast<int>(type)));
+        start({.level = 3});
+        ASSERT_NE(store().getEnemyLevel(), 3);
+        const int bonus = 2 * 100 * (roller == Side::Player ? 3 : store().getEnemyLevel());
+        const int pot = match()->getCurrentScore();
+        if (roller == Side::Enemy) {
+            match()->popups().removeRollLayer();
+            match()->nextTurn();
+            match().loadDice(2, 2);
+        } else {
+            if (type != RollType::Normal)
+                match()->popups().rollStaticWithType(Side::Player, type);
+            throwDice(2, 2);
+        }
+        waitForDice();
+        EXPECT_TRUE(game().label(fmt::format("+ {}", bonus)));
+        EXPECT_NEAR(match().waitUntilClosed(Tag::Roll), 1.88, kSlack);
+        EXPECT_EQ(match()->getCurrentScore(), pot + bonus);
+        expectArrival(roller, 4);
+        EXPECT_EQ(match()->state().turn, roller);
+    }
 }
 
 TEST_F(Roll, TheHelmetAndALongGapRaiseTheDoubleChance)
 {
+    // The helmet is always the player's, whoever throws; the gap helps only the side that trails.
     const struct {
+        Side roller;
         const char* hatName;
-        int enemyTile, draw;
+        int playerTile, enemyTile, draw;
         bool isDouble;
-    } cases[]{{hat::kHelmet, 0, 12, true},
-              {hat::kHelmet, 0, 13, false},
-              {hat::kNone, 27, 11, false},
-              {hat::kNone, 28, 40, true},
-              {hat::kNone, 28, 41, false}};
-    for (const auto& [hatName, enemyTile, draw, isDouble] : cases) {
+    } cases[]{{Side::Player, hat::kHelmet, 0, 0, 12, true}, {Side::Player, hat::kHelmet, 0, 0, 13, false},
+              {Side::Player, hat::kNone, 0, 27, 11, false}, {Side::Player, hat::kNone, 0, 28, 40, true},
+              {Side::Player, hat::kNone, 0, 28, 41, false}, {Side::Player, hat::kNone, 28, 0, 11, false},
+              {Side::Enemy, hat::kHelmet, 0, 0, 12, true},  {Side::Enemy, hat::kNone, 28, 0, 40, true},
+              {Side::Enemy, hat::kNone, 0, 28, 11, false},  {Side::Enemy, hat::kNone, 0, 28, 12, false}};
+    for (const auto& [roller, hatName, playerTile, enemyTile, draw, isDouble] : cases) {
+        SCOPED_TRACE(fmt::format("{} {} {}-{} {}", sideName(roller), hatName, playerTile, enemyTile, draw));
         start({.hatName = hatName});
+        match()->piece(Side::Player).moveToTileNum(playerTile);
         match()->piece(Side::Enemy).moveToTileNum(enemyTile);
-        game().tapButton("roll_button.png");
+        if (roller == Side::Player) {
+            game().tapButton("roll_button.png");
+        } else {
+            match()->popups().removeRollLayer();
+            match()->popups().rollEnemy();
+        }
         game().scriptDraws({0, 1, draw});
         waitForDice();
-        EXPECT_EQ(game().timesPlayed("se_dice_04"), isDouble) << hatName << ' ' << enemyTile << ' ' << draw;
+        EXPECT_EQ(game().timesPlayed("se_dice_04"), isDouble);
     }
 }
 
@@ -221,11 +246,18 @@ TEST_F(Roll, ReceivedDiceStandEvenWhenTheirSenderLeaves)
         RollType type;
         Dice dice;
         int extraTurns;
-    } cases[]{{RollType::Networked, {3, 3}, 1}, {RollType::Networked, {0, 4}, 0}, {RollType::DeadZone2, {5, 5}, 0}};
-    for (const auto& [type, dice, extraTurns] : cases) {
+        int voices;
+    } cases[]{
+        {RollType::Networked, {3, 3}, 1, 1}, {RollType::Networked, {0, 4}, 0, 1}, {RollType::DeadZone2, {5, 5}, 0, 0}};
+    for (const auto& [type, dice, extraTurns, voices] : cases) {
         start({.mode = Mode::TwoPlayer});
+        // This device throws two dice of its own first and puts them aside. A voice takes a draw too.
+        const std::vector<int> draws{0, 1, 2, 3, 4};
+        game().scriptDraws(draws);
         match()->popups().multiRollEnemy(type, dice.a, dice.b);
         match()->multiLogoutOtherPlayer();
+        waitForDice();
+        EXPECT_EQ(game().scriptedDrawsLeft(), std::ssize(draws) - 2 - voices);
         match().waitUntilClosed(Tag::Roll);
         EXPECT_EQ(game().timesPlayed("se_dice_02"), dice.a == 0);
         EXPECT_EQ(match()->state().sides.enemy.extraTurns, extraTurns);

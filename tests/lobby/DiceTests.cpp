@@ -10,6 +10,10 @@ protected:
     void enterWith(int dice, int secondsToNext)
     {
         game.toHome();
+        reenterWith(dice, secondsToNext);
+    }
+    void reenterWith(int dice, int secondsToNext)
+    {
         account([&](Account& player) {
             player.setBalance(server::dice(dice));
             player.setTally(server::Tally::NextDieAt, game.steppedCalendar().seconds() + secondsToNext);
@@ -41,6 +45,32 @@ TEST_F(DiceTest, TheCountdownStandsInTheFirstGapUntilTheRowIsFull)
                 480, 1.1);
     EXPECT_FALSE(countdown());
     EXPECT_EQ(server.balance(game.userId(), server::Point::Dice), data().getUserDice());
+}
+
+TEST_F(DiceTest, TheClockRunsBelowFiveDiceAndAFullRowShowsOnlyTheSurplus)
+{
+    // The clock stops with the fifth die, at its fresh 480 s; the server tells a full row no time at all.
+    const struct {
+        int dice;
+        std::size_t shownLater;
+        const char* surplus;
+        int secondsLeft;
+    } cases[]{{0, 1, nullptr, 478}, {4, 5, nullptr, 480}, {5, 5, nullptr, 0}, {7, 5, "+7", 0}};
+    game.toHome();
+    for (const auto& [dice, shownLater, surplus, secondsLeft] : cases) {
+        SCOPED_TRACE(dice);
+        reenterWith(dice, 10);
+        EXPECT_EQ(countdown() != nullptr, dice < 5);
+        game.advance(12);
+        EXPECT_EQ(diceShown(), shownLater);
+        EXPECT_EQ(data().getUserDice(), std::max<int>(dice, shownLater));
+        EXPECT_EQ(countdown() != nullptr, shownLater < 5);
+        EXPECT_NEAR(data().getUserDiceLeftTime(), secondsLeft, 1);
+        EXPECT_EQ(game.sprite("icon_diceNumber.png") != nullptr, surplus != nullptr);
+        if (surplus) {
+            EXPECT_TRUE(game.label(surplus));
+        }
+    }
 }
 
 TEST_F(DiceTest, ADieThatCameDueBehindAnotherPanelIsAddedOnReturning)

@@ -224,6 +224,47 @@ TEST_F(QuestTest, AnUnansweredTutorialQuestDoesNotHoldTheQueueUp)
     EXPECT_TRUE(game.button("checkevent_btn01.png"));
 }
 
+TEST_F(QuestTest, TheTutorialsPointersComeMoveAndGoPageByPage)
+{
+    // One digit a page: the circles that can be seen (each with its arrow), and the circles laid, seen or not.
+    const struct {
+        Tutorial kind;
+        std::string_view seen, laid;
+    } cases[]{{Tutorial::Main, "000011011", "000011111"}, {Tutorial::OnlineBattle, "0000112212", "0000112212"}};
+    server.answerHttp("/appnotice/", {200, R"({"list":[]})"});
+    game.toLobby();
+    game.waitForHome();
+    // A new player's own tutorial would stand in the way.
+    game.advance(1);
+    while (auto* opened = game.find<MainTutorialLayer>()) {
+        opened->removeFromParent();
+        game.step();
+    }
+    for (const auto& [kind, seenOnPage, laidOnPage] : cases) {
+        const auto tutorial = MainTutorialLayer::create(kind);
+        lobby().add(tutorial, LobbyZ::Announcement, LobbyTag::Tutorial);
+        game.advance(0.3);
+        const auto seen = [&](const char* prefix, bool hiddenToo = false) {
+            int count = 0;
+            for (const Sprite* mark : game.findAll<Sprite>(tutorial.get())) {
+                const bool named = mark->pictureName().find(prefix) != std::string_view::npos;
+                count += named && (hiddenToo || mark->opacity() > 0);
+            }
+            return count;
+        };
+        for (int page = 0; page < std::ssize(seenOnPage); ++page) {
+            SCOPED_TRACE(fmt::format("kind {} page {}", static_cast<int>(kind), page));
+            EXPECT_EQ(seen("tutorial_circle0"), seenOnPage[page] - '0');
+            EXPECT_EQ(seen("tutorial_arrow"), seenOnPage[page] - '0');
+            EXPECT_EQ(seen("tutorial_circle0", true), laidOnPage[page] - '0');
+            if (page + 1 < std::ssize(seenOnPage))
+                game.tapButton(kNext);
+        }
+        tutorial->removeFromParent();
+        game.step();
+    }
+}
+
 TEST_F(QuestTest, ATutorialThatArrivesAheadOfTheGameReadyPopupCanStillBePaged)
 {
     server.answerHttp("/appnotice/", {200, R"({"list":[]})"});

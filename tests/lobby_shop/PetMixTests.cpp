@@ -77,6 +77,8 @@ TEST_F(PetMixTest, ARefusedPairSaysWhyAndIsNotSent)
     for (int row = 0; row < std::ssize(reasons); ++row) {
         tapPetRow(game, row);
         EXPECT_TRUE(shows(text(reasons[row]))) << row;
+        // Also where the levels alone would allow the pair: the pet itself, and a pet that cheers.
+        EXPECT_TRUE(shows("Cost: 0 gold") && shows("Success: 0%") && shows("If it fails: +0 pts")) << row;
         game.tapButton("petch_bt_unionstartDis.png");
     }
     EXPECT_THAT(server.commands(), IsEmpty());

@@ -58,7 +58,8 @@ TEST_P(EveryItem, ActsOnEitherSideAndStays)
         EXPECT_EQ(game.tile(side), row.tile);
         EXPECT_EQ(game.board.getTileIndexWithPosition(game.match.piece(side).position()), row.tile);
         EXPECT_EQ(game.state(side).status, row.status);
-        EXPECT_EQ(game.pot() - pot, row.score);
+        // Scores are shares of the lander's stake; the table gives them at the player's.
+        EXPECT_EQ(game.pot() - pot, row.score * game.state(side).baseMoney / kStake);
         EXPECT_EQ(game.turn(), item == Item::Orange ? side : other(side));
         EXPECT_EQ(game.state(other(side)).extraTurns, item == Item::Hammer ? 1 : 0);
         EXPECT_EQ(game.count(TileKind::Friend), item == Item::Facebook ? 5 : 0);
@@ -68,6 +69,42 @@ TEST_P(EveryItem, ActsOnEitherSideAndStays)
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, EveryItem, testing::ValuesIn(kItems), testing::PrintToStringParamName());
+
+TEST(Items, ExtraTurnsGoToTheOwnerAndAHammerTakesTheVictims)
+{
+    const struct {
+        const char* item;
+        int landerBefore, ownerBefore, landerAfter, ownerAfter;
+        bool landerOwns;
+    } cases[]{
+        {item::kOrange, 1, 0, 2, 2, true},
+        {item::kHammer, 1, 0, 0, 1, false},
+        {item::kHammer, 2, 1, 0, 2, false},
+        {item::kReturn, 1, 0, 1, 0, false},
+    };
+    for (const auto& row : cases) {
+        for (const Side lander : kSides) {
+            // Handing the turn to the enemy would spend the player's extra turns first.
+            if (lander == kEnemy && row.ownerBefore > 0)
+                continue;
+            SCOPED_TRACE(fmt::format("{} {}", row.item, sideName(lander)));
+            PlainMatch game;
+            const Side owner = row.landerOwns ? lander : other(lander);
+            for (int turn = 0; turn < row.landerBefore; ++turn)
+                game.match.addExtraTurn(lander);
+            for (int turn = 0; turn < row.ownerBefore; ++turn)
+                game.match.addExtraTurn(owner);
+            game.landOnItem(lander, kItemTile, row.item, owner);
+            game.untilNextRoll();
+            // The side that rolls next has spent one of its extra turns on this roll.
+            const int spent = game.turn() == lander ? 1 : 0;
+            EXPECT_EQ(game.state(lander).extraTurns + spent, row.landerAfter);
+            if (owner != lander) {
+                EXPECT_EQ(game.state(owner).extraTurns, row.ownerAfter);
+            }
+        }
+    }
+}
 
 class HarmfulItem : public testing::TestWithParam<const char*> {};
 
@@ -102,7 +139,7 @@ TEST(Items, TheOtherSideRemovesAnOwnersItem)
         EXPECT_NEAR(game.untilNextRoll(), 1, kSlack) << item;
         EXPECT_TRUE(game.board.checkNormalTileIndex(kItemTile));
         EXPECT_EQ(game.turn(), kPlayer);
-        EXPECT_EQ(game.state(kEnemy), SideState{.baseMoney = kStake});
+        EXPECT_EQ(game.state(kEnemy), SideState{.baseMoney = kEnemyStake});
     }
 }
 
@@ -158,7 +195,7 @@ TEST(Items, HypnosisSendsTheEnemyBackByThePlayersThrowOntoTheNextEffect)
     game.tapButton("roll_button.png");
     game.untilNextRoll();
     EXPECT_THAT(game.tile(kEnemy), testing::AllOf(testing::Ge(18), testing::Le(28)));
-    EXPECT_EQ(game.state(kEnemy), (SideState{.baseMoney = kStake, .status = Status::PopBread}));
+    EXPECT_EQ(game.state(kEnemy), (SideState{.baseMoney = kEnemyStake, .status = Status::PopBread}));
 
     game.landOnItem(kPlayer, 40, item::kHypnosis, kEnemy);
     EXPECT_NEAR(game.untilNextRoll(), 1.2, kSlack);
@@ -282,7 +319,7 @@ TEST(Statuses, APushTakesAwayOnlyTheVictimsIceAndCasket)
     game.place(kPlayer, kItemTile - 2);
     game.roll(kPlayer, 2);
     game.untilNextRoll();
-    EXPECT_EQ(game.state(kEnemy), SideState{.baseMoney = kStake});
+    EXPECT_EQ(game.state(kEnemy), SideState{.baseMoney = kEnemyStake});
     EXPECT_FALSE(game.showsIce());
 
     game.landOnItem(kPlayer, 40, item::kCasket, kEnemy);

@@ -9,15 +9,17 @@ namespace {
 Driver& playToFirstRoll(GameDriver& game, const std::function<void(GameDriver&)>& beforePlay, bool twoPlayers)
 {
     constexpr int kLevel = kStake / 100;
+    constexpr int kEnemyLevel = kEnemyStake / 100;
     game.toSignIn();
     game.tapButton("intro_guestlogin.png");
     game.waitForScreen<Loading>("the loading screen");
 
     CommData& data = CommData::sharedObject();
     data.serverFetchUserInfo(2, 0, 1000, kLevel, 0, 0, 0, 0, "tester");
-    data.getEnemyDic()->set(key::kLevel, kLevel);
+    data.getEnemyDic()->set(key::kLevel, kEnemyLevel);
     if (twoPlayers) {
-        data.multiSetEnemy(1, "Rival", kLevel, hat::kNone, 1, item::kOrange, item::kLock, item::kLock, item::kLock);
+        data.multiSetEnemy(1, "Rival", kEnemyLevel, hat::kNone, 1, item::kOrange, item::kLock, item::kLock,
+                           item::kLock);
         data.setMultiplayModeEnabled(true);
         CommMulti::sharedObject().setServerInfo("127.0.0.1", 0, 2, 1);
     }

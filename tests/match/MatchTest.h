@@ -15,9 +15,14 @@ inline constexpr Side kPlayer = Side::Player;
 inline constexpr Side kEnemy = Side::Enemy;
 /// Every delayed step waits for a frame, and so does the roll that follows it.
 inline constexpr double kSlack = 0.09;
+/// The player's stake. The other side is of a lower level, so that a score paid by the wrong side's level shows.
 inline constexpr int kStake = 1000;
+inline constexpr int kEnemyStake = 600;
+/// The pot when the match begins.
+inline constexpr int kOpeningPot = kStake + kEnemyStake;
 
-/// A guest's match at its first roll, on a board of normal tiles. Both sides are of level 10 and wear no hat.
+/// A guest's match at its first roll, on a board of normal tiles. The player is of level 10, the other side of
+/// level 6, and neither wears a hat.
 struct PlainMatch : GameDriver, StagedMatch {
     PlainMatch() : PlainMatch([](GameDriver&) {}) {}
     /// `beforePlay` runs when the match is on screen.

@@ -16,7 +16,7 @@ void peerSends(int command, std::string_view members = {})
         wire::makeFrame(fmt::format(R"({{"Cmd":{},"Idx":1{}{}}})", command, members.empty() ? "" : ",", members), 1));
 }
 
-void peerThrows(int a, int b, int from, int score = 2 * kStake)
+void peerThrows(int a, int b, int from, int score = kOpeningPot)
 {
     peerSends(129, fmt::format(R"("diceMode":1,"diceResultA":{},"diceResultB":{},"score":{},"startPosition":{})", a, b,
                                score, from));

@@ -18,7 +18,7 @@ TEST(Tiles, AFriendPaysATenthAndLeavesAPhoto)
     EXPECT_TRUE(game.label(data.getFriendDicAtIndex(1)->getText(key::kName)));
     EXPECT_EQ(game.pot(), pot);
     EXPECT_NEAR(game.untilNextRoll(), 0.92, kSlack);
-    EXPECT_EQ(game.pot() - pot, 100);
+    EXPECT_EQ(game.pot() - pot, kEnemyStake / 10);
     EXPECT_EQ(game.board.getTileType(12), TileKind::FriendOpen);
 }
 
@@ -155,6 +155,26 @@ TEST(Duel, OnlyTapsOnTheEnemyInsideTheWindowScore)
     EXPECT_EQ(game.turn(), kEnemy);
 }
 
+TEST(Duel, EverySeventeenthTapCheersUnlessItIsAFifth)
+{
+    PlainMatch game;
+    game.place(kEnemy, 30);
+    const int pot = game.pot();
+    beginDuel(game);
+    game.advance(1.3);
+    const auto cheers = [&] { return game.timesPlayed("vo_hit_02_01_a") + game.timesPlayed("vo_hit_02_03_b"); };
+    // Taps 17, 34, 51 and 68 cheer; 85 is a fifth tap.
+    int tapped = 0;
+    for (const auto& [taps, cheered] : {std::pair{16, 0}, {17, 1}, {85, 4}}) {
+        for (; tapped < taps; ++tapped)
+            game.tap(BackgroundLayer::pointOf(30));
+        EXPECT_EQ(cheers(), cheered) << taps;
+    }
+    game.advance(2);
+    // Each fifth tap n pays n x 0.75 / 5 of the stake, the other 68 taps 0.15 of it.
+    EXPECT_EQ(game.pot() - pot, 68 * 150 + 750 * (17 * 18 / 2));
+}
+
 TEST(Duel, ACasketCanBeTappedAndBreaksOnceTappedOrNot)
 {
     for (const int taps : {0, 3}) {
@@ -174,17 +194,33 @@ TEST(Duel, ACasketCanBeTappedAndBreaksOnceTappedOrNot)
 
 TEST(Duel, TheComputersHitScoresAndEndsThePlayersStatus)
 {
-    PlainMatch game;
-    game.board.putItem(50, item::kBomb, kPlayer);
-    game.afflict(kPlayer, item::kFreeze);
-    const int pot = game.pot();
-    game.setKind(5, TileKind::Hit);
-    game.land(kEnemy, 5);
-    game.waitFor("the hit", [&] { return game.timesPlayed("sound_hit") > 0; });
-    EXPECT_NEAR(game.untilNextRoll(), 1.6, kSlack);
-    EXPECT_EQ(game.pot() - pot, 150);
-    EXPECT_EQ(game.state(kPlayer), SideState{.baseMoney = kStake});
-    EXPECT_FALSE(game.showsIce());
+    const struct {
+        const char* item;
+        double hitAfter;
+    } cases[]{{item::kFreeze, 0.15}, {item::kHammer, 0.15}, {item::kCasket, 1.5}};
+    for (const auto& [item, hitAfter] : cases) {
+        SCOPED_TRACE(item);
+        PlainMatch game;
+        game.board.putItem(50, item::kBomb, kPlayer);
+        game.afflict(kPlayer, item);
+        // Only a hammered side loses what extra turns it has.
+        game.match.addExtraTurn(kPlayer);
+        const Status status = game.state(kPlayer).status;
+        const int pot = game.pot();
+        game.setKind(5, TileKind::Hit);
+        game.land(kEnemy, 5);
+        game.waitFor("the card", [&] { return game.isOpen(PopupLayer::Tag::HitCard); });
+        game.waitFor("the card to close", [&] { return !game.isOpen(PopupLayer::Tag::HitCard); });
+        // The casket breaks at once, but the piece keeps its status until the hit lands.
+        EXPECT_EQ(game.timesPlayed("se_item_06_01"), status == Status::Casket);
+        EXPECT_EQ(game.state(kPlayer).status, status);
+        EXPECT_NEAR(game.waitFor("the hit", [&] { return game.timesPlayed("sound_hit") > 0; }), hitAfter, kSlack);
+        EXPECT_NEAR(game.untilNextRoll(), 1.6, kSlack);
+        EXPECT_EQ(game.pot() - pot, 150);
+        EXPECT_EQ(game.state(kPlayer), (SideState{.baseMoney = kStake, .extraTurns = status != Status::Hammer}));
+        EXPECT_FALSE(game.showsIce());
+        EXPECT_FALSE(game.showsCasket());
+    }
 }
 
 TEST(Fever, StarsPayByComboAndTheTileIsUsedUp)

@@ -31,21 +31,26 @@ TEST(Start, TheStakesReachThePotBeforeTheFirstRollBringsTheButtons)
 
 TEST(Turns, PassingPaysForFishAndExtraTurnsKeepTheSide)
 {
-    PlainMatch game;
-    const int pot = game.pot();
-    game.setKind(3, TileKind::OnFish);
-    game.match.addExtraTurn(kPlayer);
-    game.match.addExtraTurn(kPlayer);
-    for (const Side next : {kPlayer, kPlayer, kEnemy}) {
-        game.roll(kPlayer, 2);
-        game.untilNextRoll();
-        EXPECT_EQ(game.turn(), next);
+    // Tiles 2 and 4 end one move and start the next, so they pay again, for two fish: five single fish, two double
+    // ones and the fireworks fish, each a share of the mover's own stake.
+    const std::pair<Side, int> cases[]{{kPlayer, 5 * 10 + 2 * 20 + 100}, {kEnemy, 5 * 6 + 2 * 12 + 60}};
+    for (const auto& [mover, paid] : cases) {
+        SCOPED_TRACE(sideName(mover));
+        PlainMatch game;
+        game.turnTo(mover);
+        const int pot = game.pot();
+        game.setKind(3, TileKind::OnFish);
+        game.match.addExtraTurn(mover);
+        game.match.addExtraTurn(mover);
+        for (const Side next : {mover, mover, other(mover)}) {
+            game.roll(mover, 2);
+            game.untilNextRoll();
+            EXPECT_EQ(game.turn(), next);
+        }
+        game.advance(2);
+        EXPECT_EQ(game.pot() - pot, paid);
+        EXPECT_TRUE(game.board.checkNormalTileIndex(3));
     }
-    game.turnTo(kPlayer);
-    game.advance(2);
-    // Tiles 2 and 4 end one move and start the next, so they pay again, for two fish.
-    EXPECT_EQ(game.pot() - pot, 5 * 10 + 2 * 20 + 100);
-    EXPECT_TRUE(game.board.checkNormalTileIndex(3));
 }
 
 TEST(Turns, APushEvaluatesTheMoversTileButAPushInPlaceTheVictims)
@@ -174,7 +179,7 @@ TEST(End, TheGoalIsFollowedByTheFriendBonusThePotAndTheResult)
     EXPECT_NEAR(until("ingame_friendsBonus.png"), 1.3, kSlack);
     EXPECT_NEAR(game.waitFor("the total", [&] { return game.label("+ 300") != nullptr; }), 2.04, kSlack);
     EXPECT_NEAR(until("win_cha.png"), 1.6 + 1.2 + 1.5, kSlack);
-    EXPECT_EQ(game.match.state().finalScore, 2 * kStake + 300);
+    EXPECT_EQ(game.match.state().finalScore, kOpeningPot + 300);
     EXPECT_EQ(game.pot(), 0);
 }
 
@@ -241,7 +246,7 @@ TEST(End, OnlyAWinAboveTheBestIsARecordAndATieIsALoss)
         int best;
         bool record;
     };
-    for (const Row row : {Row{6, 1999, true}, Row{6, 2000, false}, Row{5, 0, false}}) {
+    for (const Row row : {Row{6, kOpeningPot - 1, true}, Row{6, kOpeningPot, false}, Row{5, 0, false}}) {
         PlainMatch game;
         CommData::sharedObject().setHighScore(row.best);
         game.place(kPlayer, row.tile);
@@ -254,7 +259,7 @@ TEST(End, OnlyAWinAboveTheBestIsARecordAndATieIsALoss)
         if (row.record)
             game.tapButton("highscore_btn_exit.png");
         game.waitForScreen<Login>("the sign-in screen");
-        EXPECT_EQ(CommData::sharedObject().getHighScore(), row.record ? 2 * kStake : row.best);
+        EXPECT_EQ(CommData::sharedObject().getHighScore(), row.record ? kOpeningPot : row.best);
     }
 }
 

@@ -367,6 +367,13 @@ TEST_F(LobbyClient, LastWeekIsAskedForOnceEvenWhenRefused)
     reply(R"({"Cmd":32,"Rtn":-1})");
     net().requestRanklist();
     EXPECT_THAT(sent, ElementsAre(testing::EndsWith(":29}"), testing::EndsWith(":-1}")));
+    // Last week is always the stored week less one, whatever the store holds.
+    sent.clear();
+    store().serverAddRankingIdx(-1);
+    net().setLastWeekRanking(true);
+    net().requestRanklist();
+    EXPECT_THAT(sent, ElementsAre(testing::EndsWith(":-2}")));
+    reply(R"({"Cmd":32,"Rtn":-1})");
 
     const auto lobby = stageLobby();
     reply(R"({"Cmd":36,"Rtn":-2})");

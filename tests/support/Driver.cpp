@@ -268,6 +268,11 @@ void Driver::scriptDraws(const std::vector<int>& draws)
     m_state->random.script.assign(draws.begin(), draws.end());
 }
 
+int Driver::scriptedDrawsLeft() const
+{
+    return static_cast<int>(m_state->random.script.size());
+}
+
 void Driver::press(Vec2 point)
 {
     input().touchBegan(m_state->finger = point);

@@ -102,6 +102,8 @@ public:
 
     /// The next draws of the shared generator, before the modulo. Reseeding leaves them waiting.
     void scriptDraws(const std::vector<int>& draws);
+    /// How many of the scripted draws have not been taken yet.
+    int scriptedDrawsLeft() const;
 
     // The player's hands. Each steps one frame after every event.
 

@@ -60,6 +60,7 @@ void TestServer::start()
     m_server = std::make_unique<server::Server>(server::Options{.port = m_port,
                                                                 .database = m_folder.path() + "/accounts.sqlite",
                                                                 .package = packageBesideProgram(),
+                                                                .admission = m_admission,
                                                                 .environment = this});
     m_port = m_server->port();
     m_relayPort = m_server->relayPort();
@@ -70,6 +71,13 @@ void TestServer::stop()
     settle();
     m_server.reset();
     settle();
+}
+
+void TestServer::admitFrom(int version, std::string updateUrl)
+{
+    stop();
+    m_admission = {version, std::move(updateUrl)};
+    start();
 }
 
 void TestServer::withAccount(const std::string& userId, const std::function<void(server::Account&)>& work)

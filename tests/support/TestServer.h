@@ -39,6 +39,8 @@ public:
     /// The server goes away, and comes back on the same port with the same accounts.
     void stop();
     void start();
+    /// From now on games older than `version` are sent to `updateUrl`. The server starts anew.
+    void admitFrom(int version, std::string updateUrl);
 
     // Accounts
 
@@ -160,6 +162,7 @@ private:
     const Calendar& m_calendar;
     TempDir m_folder;
     int m_port = 0;
+    server::Admission m_admission;
     int m_relayPort = 0;
     double m_lastTick;
     std::vector<std::shared_ptr<TcpConnection>> m_watched;

@@ -3,6 +3,7 @@
 #include "data/Screens.h"
 #include "data/Ui.h"
 #include "data/ui/Spinner.h"
+#include "net/CommNet.h"
 
 namespace pomo {
 namespace {
@@ -18,7 +19,8 @@ void CommLoading::showLoading(bool animated)
 {
     logDebug("showloading");
     LobbyScreen* lobby = runningLobby();
-    if (!lobby)
+    // Signed in elsewhere, the lobby waits for nothing but the box that says so, which must stay pressable.
+    if (!lobby || CommNet::sharedObject().isSignedInElsewhere())
         return;
     LobbyScreen::MenuStatus(false, *lobby);
     if (!isShown())
@@ -38,7 +40,10 @@ void CommLoading::closeLoading()
     if (!isShown())
         return;
     LobbyScreen& lobby = *runningLobby();
-    lobby.removeChild(kTag);
+    // The indicator goes with the next update; untagged at once, so that a request sent meanwhile gets one of its own.
+    Node& indicator = *lobby.child(kTag);
+    indicator.setTag(kNoTag);
+    indicator.run(removeSelf());
     LobbyScreen::MenuStatus(true, lobby);
 }
 

@@ -79,8 +79,11 @@ void PopupLayer::checkDailyMission()
     const DailyGoal goal = data.getDailyMissionCurrentType();
     const bool counts = goal == DailyGoal::Win ||
                         (goal == DailyGoal::Score && m_result.rankScore >= data.getDailyMissionCurrentStaticCount());
-    if (counts && !data.getDailyMissionCompletedProgress())
-        CommNet::sharedObject().requestMissionUpdate(kDailyMission, 1);
+    if (!counts || data.getDailyMissionCompletedProgress())
+        return;
+    // Nothing waits for the answer; the lobby reads the mission anew.
+    observe(note::kMissionUpdateComplete, [this](const Value&) { forget(note::kMissionUpdateComplete); });
+    CommNet::sharedObject().requestMissionUpdate(kDailyMission, 1);
 }
 
 void PopupLayer::settleRewards()

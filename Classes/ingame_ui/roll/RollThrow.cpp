@@ -136,7 +136,8 @@ void PopupLayer::rollStop()
     // The player's helmet helps whoever throws on this device, the computer too.
     const auto& data = CommData::sharedObject();
     const int chance = baseDoubleChance(data.getUserPomoString(), data.getUserPomoLevel()) + doubleDistanceCheck();
-    Dice dice = m_roll.received ? *m_roll.received : throwDice({chance, m_roll.item, m_roll.gauge}, m_doubleStreak);
+    Dice dice = m_roll.received ? (throwApart(), *m_roll.received)
+                                : throwDice({chance, m_roll.item, m_roll.gauge}, m_doubleStreak);
 
     if (dice.a != 0)
         showFace(*m_roll.dieA, "A", dice.a);

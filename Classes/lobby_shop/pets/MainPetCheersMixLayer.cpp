@@ -101,12 +101,15 @@ void MainPetCheersMixLayer::mixPetTableChoice(int material)
 
     CommData& store = CommData::sharedObject();
     store.SetOutputData(target.level(), pet.level());
+    const std::optional<Text> refusal = mixRefusal(target, pet);
+    // A pair that cannot be mixed promises nothing, even where the levels alone would allow it.
+    const auto shown = [&](int value) { return refusal ? 0 : value; };
     setText(Tag::MaterialName, pet.name());
     setText(Tag::MaterialBonus, text(Text::MixBonus, pet.kind().bonusPercent));
-    setText(Tag::Cost, text(Text::MixCost, store.GetConsumeGold()));
-    setText(Tag::Rate, text(Text::MixRate, store.GetSuccessRate()));
-    setText(Tag::PointsGained, text(Text::MixPointsGain, store.GetMixPoint()));
-    showVerdict(mixRefusal(target, pet));
+    setText(Tag::Cost, text(Text::MixCost, shown(store.GetConsumeGold())));
+    setText(Tag::Rate, text(Text::MixRate, shown(store.GetSuccessRate())));
+    setText(Tag::PointsGained, text(Text::MixPointsGain, shown(store.GetMixPoint())));
+    showVerdict(refusal);
 }
 
 void MainPetCheersMixLayer::showVerdict(std::optional<Text> refusal)

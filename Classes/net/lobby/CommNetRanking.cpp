@@ -96,7 +96,7 @@ void CommNet::requestRanklist()
 {
     restartRanking();
     request(Command::BuddyRankingList, R"({{"Cmd":{},"Type":1,"PageSize":10 ,"RankingIdx":{}}})",
-            m_lastWeekRanking ? std::max(store().getRankingIdx(), 0) - 1 : kCurrentPeriod);
+            m_lastWeekRanking ? store().getRankingIdx() - 1 : kCurrentPeriod);
 }
 
 void CommNet::responseRanklist(Reply reply)
