@@ -307,6 +307,39 @@ TEST_F(Matching, ASeatIsKeptForTheAddressFromWhichItsPlayerWasMatched)
                 ElementsAre(fmt::format("{{\"Cmd\":118,\"Idx\":{},\"Name\":\"Am\uFFFD\"}}", amy.idx())));
 }
 
+TEST_F(Matching, TheRealPlayersAreAdmittedAgainInEveryLaterMatch)
+{
+    pair();
+    join(amyLink, amy, bob);
+    join(bobLink, bob, amy);
+    EXPECT_THAT(bobLink.take(), ElementsAre(kJoined));
+
+    // A lobby connection renewed during the match leaves the seats as they are.
+    amy.close();
+    TestPeer amyAgain(server);
+    amyAgain.signIn("amy");
+    amyLink.send(R"({"Cmd":138})");
+    EXPECT_THAT(bobLink.take(), ElementsAre(R"({"Cmd":138})"));
+
+    // The opponent leaves; both cancel, and meet again in a search among friends, on new relay connections.
+    amyLink.close();
+    EXPECT_THAT(bobLink.take(), ElementsAre(kLeft));
+    bobLink.close();
+    amyAgain.ask(Command::CancelMatch);
+    bob.ask(Command::CancelMatch);
+    const auto among = [](const TestPeer& other) {
+        return object({{"TargetIdx", arrayOf(std::vector{other.idx()}, std::identity())}});
+    };
+    EXPECT_TRUE(amyAgain.ask(Command::FindMatch, among(bob)).isNull());
+    EXPECT_EQ(bob.ask(Command::FindMatch, among(amyAgain))["TargetIdx"], amyAgain.idx());
+    TestPeer amyNewLink(server, Service::Relay);
+    TestPeer bobNewLink(server, Service::Relay);
+    join(amyNewLink, amyAgain, bob);
+    join(bobNewLink, bob, amyAgain);
+    EXPECT_THAT(amyNewLink.take(), ElementsAre(kJoined));
+    EXPECT_THAT(bobNewLink.take(), ElementsAre(kJoined));
+}
+
 TEST_F(Matching, ASideThatCancelsBeforeJoiningIsReportedAsGone)
 {
     pair();
