@@ -168,6 +168,29 @@ TEST(Utf8, EachIllFormedSequenceBecomesOneReplacement)
     }
 }
 
+TEST(Utf8, EveryCharacterPassesUnchanged)
+{
+    // Korean above all, whose syllables end where the surrogates begin.
+    std::string everything;
+    for (char32_t code = 0; code <= 0x10FFFF; ++code) {
+        if (code >= 0xD800 && code <= 0xDFFF)
+            continue;
+        const auto byte = [](char32_t bits) { return static_cast<char>(bits); };
+        if (code < 0x80) {
+            everything += byte(code);
+        } else if (code < 0x800) {
+            everything += {byte(0xC0 | code >> 6), byte(0x80 | (code & 0x3F))};
+        } else if (code < 0x10000) {
+            everything += {byte(0xE0 | code >> 12), byte(0x80 | (code >> 6 & 0x3F)), byte(0x80 | (code & 0x3F))};
+        } else {
+            everything += {byte(0xF0 | code >> 18), byte(0x80 | (code >> 12 & 0x3F)), byte(0x80 | (code >> 6 & 0x3F)),
+                           byte(0x80 | (code & 0x3F))};
+        }
+    }
+    EXPECT_TRUE(isUtf8(everything));
+    EXPECT_TRUE(mendedUtf8(everything) == everything);
+}
+
 TEST_F(Sessions, NoOtherAccountIsSentATextThatIsNotUtf8)
 {
     TestPeer bob(server);
