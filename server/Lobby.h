@@ -33,6 +33,7 @@ private:
         std::shared_ptr<Peer> peer;
         int idx = 0;
         int partner = 0;
+        commands::SetChanges setChanges{};
     };
 
     struct Search {
@@ -46,7 +47,7 @@ private:
     /// Nothing when the reply comes later, or never.
     std::optional<Json::Value> answer(const std::shared_ptr<Peer>& peer, wire::Command command,
                                       const Json::Value& body);
-    Json::Value run(commands::Handler handler, const Session& session, const Json::Value& body);
+    Json::Value run(commands::Handler handler, Session& session, const Json::Value& body);
 
     // LobbySignIn.cpp
     Json::Value authenticate(const Peer& peer, const Json::Value& body);

@@ -54,7 +54,7 @@ Json::Value Lobby::authenticate(const Peer& peer, const Json::Value& body)
 
 Json::Value Lobby::login(const std::shared_ptr<Peer>& peer, const Json::Value& body)
 {
-    const Session session{peer, intAt(body, "Idx")};
+    Session session{peer, intAt(body, "Idx")};
     require(m_tokens.contains(session.idx) && m_tokens[session.idx] == textAt(body, "Token"));
     Json::Value reply = run(commands::login, session, body);
 

@@ -33,6 +33,12 @@ std::optional<Trouble> takeTrouble(std::vector<Trouble>& troubles, Fits fits)
     const auto found = std::ranges::find_if(troubles, fits);
     if (found == troubles.end())
         return std::nullopt;
+    if constexpr (requires { found->after; }) {
+        if (found->after > 0) {
+            --found->after;
+            return std::nullopt;
+        }
+    }
     const Trouble trouble = *found;
     if (found->times != TestServer::kAlways && --found->times == 0)
         troubles.erase(found);
@@ -160,9 +166,9 @@ void TestServer::delay(Command command, double seconds, int times)
                 }});
 }
 
-void TestServer::cutOffAt(Command command, int times)
+void TestServer::cutOffAt(Command command, int times, int after)
 {
-    addTrouble({command, times, [](const PeerPtr& peer, const Serve&) { peer->close(); }});
+    addTrouble({command, times, [](const PeerPtr& peer, const Serve&) { peer->close(); }, after});
 }
 
 void TestServer::answerHttp(std::string path, server::HttpAnswer answer, int times)

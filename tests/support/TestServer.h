@@ -72,8 +72,8 @@ public:
     void ignore(Command command, int times = 1);
     /// What follows on that connection waits as well.
     void delay(Command command, double seconds, int times = 1);
-    /// The connection breaks instead.
-    void cutOffAt(Command command, int times = 1);
+    /// The connection breaks instead, once `after` requests of the kind have been served.
+    void cutOffAt(Command command, int times = 1, int after = 0);
     /// For the requests whose path starts so; pictures cannot be troubled.
     void answerHttp(std::string path, server::HttpAnswer answer, int times = 1);
     /// Ends all trouble that is still to come.
@@ -115,6 +115,8 @@ private:
         int times;
         /// Runs on the server's thread.
         std::function<void(const PeerPtr&, Serve)> act;
+        /// Requests of the kind that are served as usual first.
+        int after = 0;
     };
 
     struct HttpTrouble {
