@@ -118,7 +118,8 @@ void StandInHost::completePurchase(const std::string& productId)
 {
     const std::string date = std::to_string(calendar().seconds());
     const std::string transactionId = "pretend-" + date + '-' + std::to_string(++m_purchases);
-    handOver([=] {
+    // In the same frame as the payment: the game keeps the receipt at once, and no quitting comes between.
+    handOverAtOnce([=] {
         host_events::purchaseComplete(productId, transactionId, date, "pretend receipt for " + productId,
                                       "pretend signature");
     });

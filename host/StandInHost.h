@@ -50,6 +50,8 @@ protected:
     void holdUntilPolled(Result result) { m_held.push_back(std::move(result)); }
     /// Delivers any other result on the next frame.
     virtual void handOver(Result result);
+    /// Delivers a result now, on the main thread, for the host's own callbacks there.
+    virtual void handOverAtOnce(Result result) { result(); }
 
 private:
     void completePurchase(const std::string& productId);

@@ -8,8 +8,9 @@ namespace pomo::server {
 
 using wire::Command;
 
-Lobby::Lobby(Accounts& accounts, Relay& relay, Ports ports)
-    : m_accounts(accounts), m_relay(relay), m_ports(ports), m_lastAnnouncement(accounts.environment().now())
+Lobby::Lobby(Accounts& accounts, Relay& relay, Ports ports, Admission admission)
+    : m_accounts(accounts), m_relay(relay), m_ports(ports), m_admission(std::move(admission)),
+      m_lastAnnouncement(accounts.environment().now())
 {
 }
 
@@ -62,18 +63,23 @@ std::optional<Json::Value> Lobby::answer(const std::shared_ptr<Peer>& peer, Comm
     if (!handler)
         return std::nullopt;
     Session& session = signedIn();
+    // A save of the defense set is a run of position updates and the profile request that ends it; anything else
+    // between them means that the save was given up.
+    if (command != Command::UpdateItemPos && command != Command::UserInfo)
+        session.setChanges = {};
     Json::Value reply = run(handler, session, body);
     if (command == Command::StartGame)
         session.partner = 0;
     return reply;
 }
 
-Json::Value Lobby::run(commands::Handler handler, const Session& session, const Json::Value& body)
+Json::Value Lobby::run(commands::Handler handler, Session& session, const Json::Value& body)
 {
     Json::Value reply;
     m_accounts.transaction([&] {
         Account player = m_accounts.get(session.idx);
-        reply = handler({body, player, m_accounts, session.partner, session.peer->serverAddress(), m_ports.http});
+        reply = handler({body, player, m_accounts, session.partner, session.peer->serverAddress(), m_ports.http,
+                         &session.setChanges});
     });
     return reply;
 }
@@ -82,7 +88,7 @@ void Lobby::announceNewPeriods()
 {
     const Moment now = m_accounts.environment().now();
     const Moment before = std::exchange(m_lastAnnouncement, now);
-    for (const auto& [idx, session] : m_sessions) {
+    for (auto& [idx, session] : m_sessions) {
         if (now.day() > before.day())
             send(*session.peer, number(Command::MissionsWereReset), run(commands::missionList, session, {}));
         if (now.rankingPeriod() > before.rankingPeriod())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/Server.h"
 #include "server/commands/Commands.h"
 #include "server/network/Peer.h"
 
@@ -19,7 +20,7 @@ public:
         int http = 0;
     };
 
-    Lobby(Accounts& accounts, Relay& relay, Ports ports);
+    Lobby(Accounts& accounts, Relay& relay, Ports ports, Admission admission = {});
 
     void onMessage(const std::shared_ptr<Peer>& peer, const std::string& body) override;
     void onClosed(const std::shared_ptr<Peer>& peer) override;
@@ -32,6 +33,7 @@ private:
         std::shared_ptr<Peer> peer;
         int idx = 0;
         int partner = 0;
+        commands::SetChanges setChanges{};
     };
 
     struct Search {
@@ -45,7 +47,7 @@ private:
     /// Nothing when the reply comes later, or never.
     std::optional<Json::Value> answer(const std::shared_ptr<Peer>& peer, wire::Command command,
                                       const Json::Value& body);
-    Json::Value run(commands::Handler handler, const Session& session, const Json::Value& body);
+    Json::Value run(commands::Handler handler, Session& session, const Json::Value& body);
 
     // LobbySignIn.cpp
     Json::Value authenticate(const Peer& peer, const Json::Value& body);
@@ -66,6 +68,7 @@ private:
     Accounts& m_accounts;
     Relay& m_relay;
     Ports m_ports;
+    Admission m_admission;
     // Both by the player's index. Tokens end with the server: a game that has lost it authenticates anew.
     std::map<int, Session> m_sessions;
     std::map<int, std::string> m_tokens;

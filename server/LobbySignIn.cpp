@@ -35,6 +35,8 @@ std::string makeToken()
 
 Json::Value Lobby::authenticate(const Peer& peer, const Json::Value& body)
 {
+    if (intAt(body, "Ver") < m_admission.oldestVersion)
+        return object({{"Rtn", wire::rtn::kAuthServerError}, {"URL", m_admission.updateUrl}});
     const std::string userId = checkedUserId(body);
     int idx = 0;
     m_accounts.transaction([&] {
@@ -52,7 +54,7 @@ Json::Value Lobby::authenticate(const Peer& peer, const Json::Value& body)
 
 Json::Value Lobby::login(const std::shared_ptr<Peer>& peer, const Json::Value& body)
 {
-    const Session session{peer, intAt(body, "Idx")};
+    Session session{peer, intAt(body, "Idx")};
     require(m_tokens.contains(session.idx) && m_tokens[session.idx] == textAt(body, "Token"));
     Json::Value reply = run(commands::login, session, body);
 

@@ -54,7 +54,8 @@ Server::Parts::Parts(const Options& options)
         }
     }
     lobby.emplace(accounts, relay,
-                  Lobby::Ports{lobbyPort->port(), relayPort->port(), wire::httpPortFor(lobbyPort->port())});
+                  Lobby::Ports{lobbyPort->port(), relayPort->port(), wire::httpPortFor(lobbyPort->port())},
+                  options.admission);
     lobbyPort->serve(*lobby);
     relayPort->serve(relay);
     if (environment.ticksByItself())

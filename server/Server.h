@@ -13,6 +13,13 @@ class Environment;
 
 inline constexpr char kDatabaseFileName[] = "server.sqlite";
 
+/// Which games may sign in.
+struct Admission {
+    /// A game that reports an older version is sent to `updateUrl` in place of being signed in. 0 admits all.
+    int oldestVersion = 0;
+    std::string updateUrl;
+};
+
 struct Options {
     std::string bindAddress = "127.0.0.1";
     /// The authentication port; 0 picks a free one.
@@ -21,6 +28,7 @@ struct Options {
     std::string database;
     /// The built package, which holds the sample accounts' pictures and the welcome notice.
     std::string package;
+    Admission admission;
     /// Clock, draws and interference for tests. Must outlive the server; null means the real world.
     Environment* environment = nullptr;
 };

@@ -49,6 +49,11 @@ try {
     app.add_option("--bind", options.bindAddress, "IPv4 address to listen on")->capture_default_str();
     app.add_option("--port", options.port, "Authentication port")->check(CLI::Range(0, 65534))->capture_default_str();
     app.add_option("--db", options.database, "SQLite file of the accounts")->capture_default_str();
+    app.add_option("--oldest-version", options.admission.oldestVersion,
+                   "Games that report an older version are asked to update")
+        ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
+    app.add_option("--update-url", options.admission.updateUrl, "Where an outdated game is sent");
     app.set_version_flag("--version", "pomo-server " POMO_VERSION);
     try {
         app.parse(argc, argv);

@@ -4,6 +4,7 @@
 #include "data/CommSnd.h"
 #include "data/ui/Spinner.h"
 #include "lobby/LobbyRequest.h"
+#include "net/CommNet.h"
 
 namespace pomo {
 
@@ -24,6 +25,14 @@ MainScene::MainScene() : m_menu(add(make<Menu>(), LobbyZ::Menu))
     observe(note::kReloadRankNotification, [this] { reloadRankNotification(); });
     makeLoadingAnimation();
     checkPointInfo();
+}
+
+void MainScene::onEnter()
+{
+    LobbyScreen::onEnter();
+    // The news may have come while the sign-in screen was giving way to this one, and gone with it.
+    if (CommNet::sharedObject().isSignedInElsewhere() && !m_loggingOut)
+        logoutOtherSync();
 }
 
 void MainScene::makeLoadingAnimation()

@@ -134,6 +134,7 @@ private:
     };
 
     // MainScene.cpp
+    void onEnter() override;
     void onExit() override { endCallbacks(); }
     void checkPointInfo();
     void AllUserInfoMethod(int friendIndex);

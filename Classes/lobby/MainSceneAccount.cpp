@@ -2,6 +2,7 @@
 
 #include "data/CommData.h"
 #include "data/CommSnd.h"
+#include "data/ui/CommLoading.h"
 #include "lobby/LobbyRequest.h"
 #include "net/WrapperClass.h"
 
@@ -85,6 +86,9 @@ void MainScene::dropOutGameServerFailedProcess()
 
 void MainScene::logoutOtherSync()
 {
+    // Nothing that the lobby was doing can be finished now; the box is all that may still be touched.
+    CommLoading::closeLoading();
+    beginLeaving();
     showRetry(*this, Text::SignedInElsewhere, [] { director().quit(); });
 }
 

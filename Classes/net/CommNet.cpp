@@ -29,6 +29,7 @@ void CommNet::setAccount(std::string_view userId, std::string_view password, std
     m_session.userId = userId;
     m_session.password = password;
     m_session.nickname = nickname;
+    m_session.signedInElsewhere = false;
 }
 
 void CommNet::initServerConnect()

@@ -45,6 +45,8 @@ public:
     void dissServerConnect();
     void closeServerConnect();
     Mode mode() const { return m_session.mode; }
+    /// The server has said that the account signed in on another device; nothing more is sent for this sign-in.
+    bool isSignedInElsewhere() const { return m_session.signedInElsewhere; }
 
     void sendWithJson(std::string_view body) { m_link.send(body); }
     /// Takes bytes as they come from the socket.
@@ -165,6 +167,7 @@ private:
         /// A sign-in has been lost once: from then on it is renewed without the sign-in screen.
         bool reconnect = false;
         bool expectDisconnect = false;
+        bool signedInElsewhere = false;
         /// The authentication connection is being closed in favour of the game server.
         bool switching = false;
         std::optional<double> lastRenewal;

@@ -45,7 +45,10 @@ enum class PostType {
     FriendGift = 6,
     Message = 7,
     Defense = 10,
-    Gift = 11
+    Gift = 11,
+    /// A defense result whose points have been added to the ranking: it is never listed again, and goes with the next
+    /// sign-in if the game does not take it first.
+    CountedDefense = 110
 };
 
 struct Post {
@@ -153,6 +156,8 @@ public:
 
     std::vector<Post> posts() const;
     void mail(const Post& post);
+    /// Its type and contents.
+    void save(const Post& post);
     void remove(const Post& post);
 
     /// Today's, which is begun if need be.

@@ -134,6 +134,12 @@ void Account::mail(const Post& post)
                      reward.itemId, reward.itemId == 0 ? 0 : reward.quantity, post.contents, post.sender});
 }
 
+void Account::save(const Post& post)
+{
+    m_database->run("UPDATE post SET type = ?, contents = ? WHERE account = ? AND key = ?",
+                    {static_cast<int>(post.type), post.contents, m_idx, post.key});
+}
+
 void Account::remove(const Post& post)
 {
     m_database->run("DELETE FROM post WHERE account = ? AND key = ?", {m_idx, post.key});

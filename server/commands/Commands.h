@@ -7,6 +7,16 @@
 /// returns the reply's members, "Rtn" only when it is not 0; or it throws a `Refusal`.
 namespace pomo::server::commands {
 
+/// The position updates of one connection that have yet to reach the defense set. The game saves a set in several
+/// steps, and a challenger must never meet one that is half saved: the steps are held here and written together.
+struct SetChanges {
+    struct Change {
+        int key = 0;
+        bool inDefenseSet = false;
+    };
+    std::vector<Change> changes;
+};
+
 struct Request {
     const Json::Value& body;
     Account& player;
@@ -16,6 +26,8 @@ struct Request {
     /// Where this player finds the HTTP server.
     std::string_view host;
     int httpPort = 0;
+    /// Those of the player's connection; null where none can be held.
+    SetChanges* setChanges = nullptr;
 
     int number(const char* key) const { return intAt(body, key); }
     bool chance(int percent) const;
@@ -71,7 +83,11 @@ Json::Value buyItem(const Request& request);
 Json::Value itemList(const Request& request);
 Json::Value useItem(const Request& request);
 Json::Value updateItem(const Request& request);
+/// Holds the change until the save is whole: it goes in with the next profile request for the player, or at once
+/// when it puts a pomo into the set. A refusal drops every change held.
 Json::Value updateItemPos(const Request& request);
+/// Writes the changes held for the player's connection.
+void commitSetChanges(const Request& request);
 Json::Value enhanceItem(const Request& request);
 Json::Value mixItem(const Request& request);
 
@@ -80,7 +96,8 @@ Json::Value postList(const Request& request);
 Json::Value takePost(const Request& request);
 Json::Value unpackItem(const Request& request);
 Json::Value mergeItem(const Request& request);
-/// Opens the packs and boxes, and merges the rentals, that a game left behind when it was cut off.
+/// Opens the packs and boxes, merges the rentals and drops the counted defense results that a game left behind when
+/// it was cut off.
 void finishDeliveries(const Request& request);
 
 // Tasks.cpp

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 namespace pomo::server::commands {
 namespace {
@@ -66,6 +67,21 @@ bool attemptUpgrade(const Request& request, Item& pomo)
     return success;
 }
 
+void place(Account& player, const std::vector<SetChanges::Change>& changes)
+{
+    for (const auto& [key, inDefenseSet] : changes) {
+        Item item = player.itemWithKey(key);
+        item.inDefenseSet = inDefenseSet;
+        // The game may not know that the orange blanket has stood in for one that ran out.
+        if (auto orange = player.findItem(kOrangeBlanket);
+            orange && orange->key != item.key && kindOf(item.itemId) == ItemKind::Blanket && item.inDefenseSet) {
+            orange->inDefenseSet = false;
+            player.save(*orange);
+        }
+        player.save(item);
+    }
+}
+
 } // namespace
 
 Json::Value itemList(const Request& request)
@@ -101,18 +117,31 @@ Json::Value updateItem(const Request& request)
 
 Json::Value updateItemPos(const Request& request)
 {
-    Item item = request.item(request.body);
-    const ItemKind kind = kindOf(item.itemId);
-    require(kind == ItemKind::Defense || kind == ItemKind::Blanket || kind == ItemKind::Pomo);
-    item.inDefenseSet = request.number("Pos") != 0;
-    // The game may not know that the orange blanket has stood in for one that ran out.
-    if (auto orange = request.player.findItem(kOrangeBlanket);
-        orange && kind == ItemKind::Blanket && item.inDefenseSet) {
-        orange->inDefenseSet = false;
-        request.player.save(*orange);
+    try {
+        Item item = request.item(request.body);
+        const ItemKind kind = kindOf(item.itemId);
+        require(kind == ItemKind::Defense || kind == ItemKind::Blanket || kind == ItemKind::Pomo);
+        item.inDefenseSet = request.number("Pos") != 0;
+        const SetChanges::Change change{item.key, item.inDefenseSet};
+        if (!request.setChanges)
+            place(request.player, {change});
+        else
+            request.setChanges->changes.push_back(change);
+        // A pomo is swapped on its own: taken out, then the new one put in, and nothing follows.
+        if (kind == ItemKind::Pomo && item.inDefenseSet)
+            commitSetChanges(request);
+        return itemJson(request.player, item);
+    } catch (const Refusal&) {
+        if (request.setChanges)
+            request.setChanges->changes.clear();
+        throw;
     }
-    request.player.save(item);
-    return itemJson(request.player, item);
+}
+
+void commitSetChanges(const Request& request)
+{
+    if (request.setChanges)
+        place(request.player, std::exchange(request.setChanges->changes, {}));
 }
 
 Json::Value enhanceItem(const Request& request)

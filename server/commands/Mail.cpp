@@ -49,7 +49,9 @@ Item merge(Account& player, Item kept, const Item& extra)
 
 Json::Value postList(const Request& request)
 {
-    return page(request, "Post", arrayOf(request.player.posts(), [&](const Post& post) {
+    auto posts = request.player.posts();
+    std::erase_if(posts, [](const Post& post) { return post.type == PostType::CountedDefense; });
+    return page(request, "Post", arrayOf(posts, [&](const Post& post) {
                     return object({{"lIdx", post.key},
                                    {"hIdx", request.player.idx()},
                                    {"Type", static_cast<int>(post.type)},
@@ -100,6 +102,10 @@ Json::Value mergeItem(const Request& request)
 
 void finishDeliveries(const Request& request)
 {
+    for (const Post& post : request.player.posts()) {
+        if (post.type == PostType::CountedDefense)
+            request.player.remove(post);
+    }
     for (const Item& item : request.player.items()) {
         if (isWrapped(item)) {
             unwrap(request, item);

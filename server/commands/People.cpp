@@ -110,8 +110,11 @@ Json::Value giftToBuddy(const Request& request)
           })}});
 }
 
+// The game ends a save of its defense set by asking for its own profile.
 Json::Value userInfo(const Request& request)
 {
+    if (request.number("TargetIdx") == request.player.idx())
+        commitSetChanges(request);
     Json::Value profiles(Json::arrayValue);
     if (const auto target = request.accounts.find(request.number("TargetIdx")))
         profiles.append(profileJson(*target));

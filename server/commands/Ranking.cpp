@@ -96,6 +96,36 @@ void tellDefender(const Request& request)
                     .sender = request.player.idx()});
 }
 
+int defensePoints(const Post& post)
+{
+    const auto contents = parseObject(post.contents);
+    return contents ? intAt(*contents, "RankPoint") : 0;
+}
+
+// The defense record adds up the points of the results that it lists, and takes the results once they are counted.
+// Were that answer lost, it would offer them again: so the results whose points make up the sum, oldest first, are
+// set aside in the same transaction. Any other sum is only added.
+void setAsideCountedDefenses(Account& player, int points)
+{
+    if (points <= 0)
+        return;
+    std::vector<Post> counted;
+    int sum = 0;
+    for (const Post& post : player.posts()) {
+        if (post.type != PostType::Defense)
+            continue;
+        counted.push_back(post);
+        if ((sum += defensePoints(post)) >= points)
+            break;
+    }
+    if (sum != points)
+        return;
+    for (Post& post : counted) {
+        post.type = PostType::CountedDefense;
+        player.save(post);
+    }
+}
+
 } // namespace
 
 Json::Value rankingList(const Request& request)
@@ -115,6 +145,7 @@ Json::Value buddyRankingList(const Request& request)
 Json::Value updateRanking(const Request& request)
 {
     request.player.addWeekScore(request.number("RankPoint"));
+    setAsideCountedDefenses(request.player, request.number("RankPoint"));
     return {};
 }
 

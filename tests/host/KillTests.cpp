@@ -1,14 +1,23 @@
 // A kill lands elsewhere each time: `--gtest_repeat` makes a long run of these.
 
+#include "data/CommData.h"
 #include "data/Settings.h"
+#include "lobby/MainScene.h"
+#include "net/CommNet.h"
+#include "net/lobby/Receipts.h"
 #include "net/socket/TcpConnection.h"
 #include "net/wire/Frame.h"
+#include "server/Samples.h"
+#include "tests/support/GameDriver.h"
 #include "tests/support/Program.h"
 #include "tests/support/TestServer.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <thread>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -144,6 +153,172 @@ TEST(Kill, TheGameKeepsEverySettingThatItSaved)
 
         const Driver game({.dataDir = folder.path()});
         ASSERT_GE(settings().getInt(setting::kHighScore), saved);
+    }
+}
+
+// A ruby purchase, killed at one moment of it
+
+constexpr int kRubyPack = 1;
+/// Enough to kill once at every point; by hand, POMO_PURCHASE_KILLS=60 kills six times at each.
+constexpr int kPurchaseKills = 10;
+constexpr char kPlayer[] = "player";
+
+/// What the game tells the test before it dies.
+struct Progress {
+    int moment = 0;
+    bool paid = false;
+    bool credited = false;
+};
+
+GameDriver& signedIn(const std::string& dataDir, const Endpoints& endpoints)
+{
+    static std::optional<GameDriver> game;
+    static const Owner pacing;
+    game.emplace(DriverOptions{.dataDir = dataDir}, kPlayer);
+    game->useServer(endpoints);
+    // The server is another process, which answers in its own time.
+    game->beforeFrame(pacing, [] { std::this_thread::sleep_for(std::chrono::microseconds(300)); });
+    game->beginSignIn();
+    game->waitForScreen<MainScene>("the lobby");
+    game->closeAnnouncements();
+    return *game;
+}
+
+/// Where a purchase is killed: at a moment, or as its receipt check goes out.
+struct KillPoint {
+    int moment = -1;
+    bool atCheck = false;
+    /// A moment later, from another thread, while the check may be on its way or answered.
+    bool afterCheck = false;
+};
+
+/// Pays for a pack as soon as the store asks, and dies at the kill point, or a little after the rubies have come.
+/// Each frame has two moments, before and after paying, which happens in the first that shows the store. A kill at a
+/// moment comes at a random point of its first millisecond, while the sockets are busy.
+[[noreturn]] void buyRubies(const std::string& dataDir, const Endpoints& endpoints, KillPoint kill, int reportTo)
+{
+    GameDriver& game = signedIn(dataDir, endpoints);
+    const int before = CommData::sharedObject().getUserRuby();
+    Progress progress;
+    const auto report = [&] {
+        if (write(reportTo, &progress, sizeof progress) != sizeof progress)
+            raise(SIGKILL);
+    };
+    const auto dieSoon = [] {
+        std::this_thread::sleep_for(std::chrono::microseconds(anyBelow(1000)));
+        raise(SIGKILL);
+    };
+    CommNet::sharedObject().link().setTap([&](std::string_view body) {
+        if (body.find(R"("Charge")") == std::string_view::npos || !(kill.atCheck || kill.afterCheck))
+            return;
+        progress.paid = true;
+        report();
+        if (kill.atCheck)
+            raise(SIGKILL);
+        std::thread(dieSoon).detach();
+    });
+    game.tap(*game.buttons("main_btn_plus.png").at(1));
+    game.advance(0.5);
+    game.tap(fromCentre(196, 237 - 118 * kRubyPack));
+    const auto reportOrDie = [&] {
+        report();
+        if (progress.moment++ == kill.moment)
+            dieSoon();
+    };
+    for (int afterCredit = 3; afterCredit > 0; game.step()) {
+        reportOrDie();
+        if (Button* accept = progress.paid ? nullptr : game.button("host_buy.png")) {
+            game.tap(*accept);
+            progress.paid = true;
+        }
+        progress.credited = CommData::sharedObject().getUserRuby() > before;
+        afterCredit -= progress.credited ? 1 : 0;
+        reportOrDie();
+    }
+    raise(SIGKILL);
+    _exit(EXIT_FAILURE);
+}
+
+/// Signs in again and waits until no receipt is left unanswered.
+[[noreturn]] void comeBack(const std::string& dataDir, const Endpoints& endpoints)
+{
+    GameDriver& game = signedIn(dataDir, endpoints);
+    game.waitFor(
+        "the receipts' answers", [&] { return storedReceipts(game.userId()).empty(); }, 10);
+    _exit(EXIT_SUCCESS);
+}
+
+template <class Run>
+int inChild(Run run)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        try {
+            run();
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "%s\n", error.what());
+        }
+        _exit(EXIT_FAILURE);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return status;
+}
+
+TEST(Kill, APaidRubyPackIsCreditedOnceWhereverThePurchaseIsKilled)
+{
+    const char* asked = std::getenv("POMO_PURCHASE_KILLS");
+    const int kills = asked ? std::atoi(asked) : kPurchaseKills;
+    const TempDir folder;
+    const std::string database = folder.path() + "/accounts.sqlite";
+    const std::string userId = std::string(server::kFriendsUserPrefix) + kPlayer;
+    {
+        server::Environment world;
+        server::Accounts accounts(database, world);
+        accounts.transaction([&] { GameDriver::skipStartupPopups(accounts.findOrCreate(userId)); });
+    }
+    Program lobby({Program::built("pomo-server"), "--port", "0", "--db", database});
+    int port = 0;
+    int httpPort = 0;
+    ASSERT_EQ(
+        std::sscanf(lobby.waitForLine("Serving").c_str(), "Serving on %*s port %d (HTTP on %d)", &port, &httpPort), 2);
+    const Endpoints endpoints{"127.0.0.1", static_cast<std::uint16_t>(port), static_cast<std::uint16_t>(httpPort)};
+    const auto rubiesOnServer = [&] {
+        Client client(port);
+        const std::string password(userId.rbegin(), userId.rend());
+        const Json::Value granted = client.ask(Command::Authenticate, object({{"UId", userId}, {"Pwd", password}}));
+        return client.ask(Command::Login, granted)["Point"][0]["Balance"].asInt();
+    };
+
+    const int startingRubies = rubiesOnServer();
+    // Moments from the touch to a few frames after the rubies have come, counted in a purchase that nothing kills;
+    // then each of them and the two points around the receipt check in turn.
+    int moments = 0;
+    int paid = 0;
+    for (int kill = 0; kill <= kills; ++kill) {
+        const int cycle = kill == 0 ? -1 : (kill - 1) % (moments + 2);
+        const KillPoint killAt{cycle < moments ? cycle : -1, cycle == moments, cycle == moments + 1};
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        const int status = inChild([&] {
+            close(ends[0]);
+            buyRubies(folder.path() + "/game", endpoints, killAt, ends[1]);
+        });
+        close(ends[1]);
+        Progress last;
+        for (Progress got; read(ends[0], &got, sizeof got) == sizeof got;)
+            last = got;
+        close(ends[0]);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the purchase broke off at " << cycle;
+        if (kill == 0) {
+            ASSERT_TRUE(last.credited);
+            moments = last.moment + 1;
+        }
+        paid += last.paid ? 1 : 0;
+
+        ASSERT_EQ(inChild([&] { comeBack(folder.path() + "/game", endpoints); }), 0) << "killed at " << cycle;
+        ASSERT_EQ(rubiesOnServer(), startingRubies + paid * server::kStoreProducts[kRubyPack].rubies)
+            << "killed at " << cycle << (last.paid ? ", paid" : ", not paid");
     }
 }
 

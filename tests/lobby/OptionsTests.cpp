@@ -1,8 +1,10 @@
 #include "tests/lobby/HomeTest.h"
 
 #include "BuildSettings.h"
+#include "data/ui/CommLoading.h"
 #include "net/startup/GoogleScene.h"
 #include "net/startup/Login.h"
+#include "tests/support/TestPeer.h"
 
 namespace pomo::test {
 namespace {
@@ -131,6 +133,40 @@ TEST_F(OptionsTest, ASignInElsewhereEndsTheGame)
 {
     game.toHome();
     server.push(R"({"Cmd":4})");
+    EXPECT_EQ(game.waitForBox(), text(Text::SignedInElsewhere));
+    game.answerBox();
+    EXPECT_TRUE(director().isQuitting());
+}
+
+TEST_F(OptionsTest, ASignInElsewhereCanBeAnsweredWhileTheLobbyWaitsForTheServer)
+{
+    game.toHome();
+    server.ignore(Command::PostList);
+    game.tapButton("weekly_letterbox.png");
+    game.advance(1);
+    ASSERT_TRUE(CommLoading::isShown());
+
+    TestPeer(server).signIn(game.userId());
+    EXPECT_EQ(game.waitForBox(), text(Text::SignedInElsewhere));
+    EXPECT_FALSE(CommLoading::isShown());
+    // As when an answer that was on its way leads a popup to ask for more.
+    CommLoading::showLoading();
+    game.answerBox();
+    EXPECT_TRUE(director().isQuitting());
+}
+
+TEST_F(OptionsTest, ASignInElsewhereAsTheSignInGivesWayToTheLobbyIsToldThere)
+{
+    game.skipStartupPopups();
+    game.beginSignIn();
+    game.waitFor("the last list of the sign-in", [&] {
+        return std::ranges::any_of(server.requests(Command::ItemList),
+                                   [](const Json::Value& asked) { return asked["Type"] == 3; });
+    });
+    server.push(R"({"Cmd":4})");
+    EXPECT_EQ(game.waitForBox(), text(Text::SignedInElsewhere));
+    game.advance(5);
+    ASSERT_TRUE(runningLobby<Node>());
     EXPECT_EQ(game.waitForBox(), text(Text::SignedInElsewhere));
     game.answerBox();
     EXPECT_TRUE(director().isQuitting());

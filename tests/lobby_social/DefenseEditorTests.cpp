@@ -154,11 +154,66 @@ TEST_F(DefenseEditor, ARefusedSaveLeavesTheEditorUsableAndTheNextOneMakesItGood)
     game.pressBack();
     EXPECT_EQ(game.waitForBox(), text(Text::ServerError));
     game.answerBox();
-    EXPECT_THAT(savedSet(), ElementsAre(kPlain));
+    EXPECT_THAT(savedSet(), UnorderedElementsAre(kPlain, kOrange, kCannon));
     EXPECT_FALSE(game.button("grn_buy.png")) << "the lock outlasts the indicator";
 
     save();
     EXPECT_THAT(savedSet(), UnorderedElementsAre(kPlain, kBombBlanket, kCannon));
+}
+
+TEST_F(DefenseEditor, ASaveCutAfterAnyStepLeavesTheSetAsItWas)
+{
+    own(kCasket, kDay, true);
+    own(kCannon, kDay, true);
+    own(kBlind, kDay);
+    own(kSlipBlanket, kDay);
+    openEditor();
+    removeFromSlot(0);
+    removeFromSlot(0);
+    equip("blind");
+    chooseBlanket(kSlipBlanket);
+    const auto before = UnorderedElementsAre(kPlain, kOrange, kCasket, kCannon);
+    const auto& data = CommData::sharedObject();
+
+    // Casket, cannon and the orange blanket out, the slip blanket and blind in, then the profile.
+    constexpr int kSteps = 5;
+    for (int served = 0; served <= kSteps; ++served) {
+        SCOPED_TRACE(served);
+        served < kSteps ? server.cutOffAt(Command::UpdateItemPos, 1, served) : server.cutOffAt(Command::UserInfo);
+        game.tapButton("historyset_buttonOK.png");
+        EXPECT_EQ(game.waitForBox(), text(Text::ServerError));
+        game.answerBox();
+        game.advance(4);
+        EXPECT_THAT(savedSet(), before);
+        EXPECT_EQ(data.serverGetPosItemCount(ItemGroup::Defense, defense::kInSet), 2);
+        EXPECT_EQ(data.getServerBlanketDicAtPos(defense::kInSet)->getInt(key::kOwnedItemId), kOrange);
+    }
+
+    server.clearLog();
+    save();
+    EXPECT_THAT(positionUpdates(), ElementsAre(Pair(kCasket, 0), Pair(kCannon, 0), Pair(kOrange, 0),
+                                               Pair(kSlipBlanket, 1), Pair(kBlind, 1)));
+    EXPECT_THAT(savedSet(), UnorderedElementsAre(kPlain, kSlipBlanket, kBlind));
+}
+
+TEST_F(DefenseEditor, AStepAnsweredTooLateIsNotSavedWithTheNextSave)
+{
+    own(kCannon, kDay, true);
+    own(kBombBlanket, kDay);
+    own(kSlipBlanket, kDay);
+    openEditor();
+    chooseBlanket(kBombBlanket);
+    server.delay(Command::UpdateItemPos, 0, 2);
+    server.delay(Command::UpdateItemPos, 20);
+    game.tapButton("historyset_buttonOK.png");
+    EXPECT_EQ(game.waitForBox(16), text(Text::ServerError));
+    game.answerBox();
+    game.advance(5);
+    EXPECT_FALSE(server.isHoldingBack());
+
+    chooseBlanket(kSlipBlanket);
+    save();
+    EXPECT_THAT(savedSet(), UnorderedElementsAre(kPlain, kSlipBlanket, kCannon));
 }
 
 TEST_F(DefenseEditor, TheChosenBlanketOutlastsAPurchaseThatMovesItsRow)

@@ -87,7 +87,7 @@ TEST_F(DefensePomo, ATouchSwapsThePomoAtOnceEverywhere)
     EXPECT_TRUE(game.sprite("pomo_acc_helmet.png", game.find<MainDefenseLayer>())) << "though the editor was not saved";
 }
 
-TEST_F(DefensePomo, ASwapRefusedHalfWayShowsThePlainPomoAndCanBeRepeated)
+TEST_F(DefensePomo, ASwapRefusedHalfWayKeepsThePomoAndCanBeRepeated)
 {
     own(kPlain, 1, false);
     own(kGlass, 1, true);
@@ -98,12 +98,14 @@ TEST_F(DefensePomo, ASwapRefusedHalfWayShowsThePlainPomoAndCanBeRepeated)
     touch(kCrown);
     EXPECT_EQ(game.waitForBox(), text(Text::ServerError));
     game.answerBox();
-    EXPECT_EQ(textOf(chooser, showcase::Tag::Title), text(Text::PomoPlain));
+    EXPECT_EQ(textOf(chooser, showcase::Tag::Title), text(Text::PomoGlasses));
+    EXPECT_THAT(savedSet(), testing::UnorderedElementsAre(kGlass, kOrange));
 
     server.clearLog();
     touch(kCrown);
     settle();
-    EXPECT_THAT(positionUpdates(), ElementsAre(Pair(kCrown, 1)));
+    EXPECT_THAT(positionUpdates(), ElementsAre(Pair(kGlass, 0), Pair(kCrown, 1)));
+    EXPECT_THAT(savedSet(), testing::UnorderedElementsAre(kCrown, kOrange));
 }
 
 TEST_F(DefensePomo, ABoughtPomoCanBeChosenHoweverItsBoxCloses)

@@ -1,6 +1,7 @@
 #include "DefenseTest.h"
 
 #include "board/BackgroundLayer.h"
+#include "data/Settings.h"
 #include "data/ui/CommLoading.h"
 #include "lobby_shop/pomos/PomoShowcase.h"
 #include "lobby_social/defense/HistoryTableDataSource.h"
@@ -121,12 +122,35 @@ TEST_F(DefenseRecord, RefusedPointsStayOnOfferButCountedOnesDoNot)
     game.toHome();
     attackedBy("sample-ann", 5);
     EXPECT_EQ(textOf(openRecord(), MainDefenseLayer::Tag::Points), "5");
+    EXPECT_EQ(settings().getText(setting::kPaidDefensePosts + game.userId()).find(':'), std::string::npos)
+        << "what has gone is forgotten";
     settle();
     EXPECT_EQ(player([](Account& account) { return account.posts().size(); }), 1u);
     collect();
     waitUntilClosed();
     EXPECT_EQ(weekScore(), 47);
     EXPECT_EQ(textOf(openRecord(), MainDefenseLayer::Tag::Points), "0");
+}
+
+TEST_F(DefenseRecord, PointsCountedWhoseAnswerIsLostAreNotOfferedAgain)
+{
+    threeAttacks(kWinMission);
+    openRecord();
+    server.delay(Command::UpdateRanking, 20);
+    collect();
+    EXPECT_EQ(game.waitForBox(16), text(Text::ServerError));
+    game.answerBox();
+    game.advance(5);
+    EXPECT_FALSE(server.isHoldingBack()) << "counted, and answered too late";
+    EXPECT_EQ(weekScore(), 42);
+
+    game.pressBack();
+    settle();
+    EXPECT_EQ(textOf(openRecord(), MainDefenseLayer::Tag::Points), "0");
+    EXPECT_FALSE(game.sprite("history_buttonCollect.png"));
+    game.restart();
+    game.toHome();
+    EXPECT_EQ(player([](Account& account) { return account.posts().size(); }), 0u);
 }
 
 TEST_F(DefenseRecord, AListThatBreaksOffCannotBeCollected)

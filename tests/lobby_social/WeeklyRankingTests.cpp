@@ -1,6 +1,8 @@
 #include "tests/lobby/HomeTest.h"
 
+#include "host/Profile.h"
 #include "lobby_social/MainWeeklyRankingLayer.h"
+#include "tests/support/TestPeer.h"
 
 namespace pomo::test {
 namespace {
@@ -39,6 +41,41 @@ TEST_F(RankingListTest, AppearsAfterItsReloadWithTheBossAndThenTheFriendsByScore
         for (int medal = 1; medal <= 3; ++medal)
             EXPECT_EQ(game.sprite(fmt::format("weekly_medal_{}.png", medal), row(rank)) != nullptr, medal == rank);
     }
+}
+
+// Profiles that share a data folder are one another's friends, and their accounts the same server's.
+TEST_F(RankingListTest, AFriendStaysWhenAnotherProfileComesAlong)
+{
+    const auto names = [] {
+        std::vector<std::string> names;
+        for (const auto& entry : data().getFriends())
+            names.push_back(entry->getText(key::kName));
+        return names;
+    };
+    // What another profile's game does that matters here: it signs in, names itself and offers its friends.
+    const auto playAs = [&](TestPeer& device, const std::string& userId, std::vector<std::string> friends) {
+        device.signIn(userId);
+        device.ask(Command::UpdateProfile,
+                   server::object({{"Idx", device.idx()}, {"SData", userId.substr(userId.find('-') + 1) + ",0,"}}));
+        for (const std::string& other : friends)
+            device.ask(Command::InsertBuddy, server::object({{"UId", "friends-" + other}}));
+    };
+    TestPeer bob(server);
+    playAs(bob, "friends-bob", {"ann"});
+    game.host().setIdentity(host::localIdentity("ann", server.endpoints(), {"bob"}));
+    game.toHome();
+    EXPECT_THAT(names(), testing::UnorderedElementsAre("Sample Ann", "Sample Ben", "Sample Coco", "bob", "ann"));
+
+    // Carl befriends the two of them; Dan signs in the other way, which has no friends.
+    TestPeer carl(server);
+    playAs(carl, "friends-carl", {"ann", "bob"});
+    TestPeer dan(server);
+    playAs(dan, "local-dan", {});
+    game.host().setIdentity(host::localIdentity("ann", server.endpoints(), {"bob", "carl", "dan"}));
+    game.restart();
+    game.toHome();
+    EXPECT_THAT(names(),
+                testing::UnorderedElementsAre("Sample Ann", "Sample Ben", "Sample Coco", "bob", "carl", "ann"));
 }
 
 TEST_F(RankingListTest, EachRowHasItsOwnButtonWhateverItsCellShowedBefore)

@@ -4,6 +4,7 @@
 #include "net/startup/Login.h"
 #include "net/startup/LogoScene.h"
 #include "tests/support/GameDriver.h"
+#include "tests/support/TestPeer.h"
 #include "tests/support/TestServer.h"
 
 #include <gmock/gmock.h>
@@ -191,6 +192,25 @@ TEST_F(SignInTest, EveryFailedStepOffersARetryThatTheBackKeyTakesToo)
     EXPECT_EQ(server.count(Command::PostList), 1) << "a mail failure is passed over";
 }
 
+TEST_F(SignInTest, ALoginRefusedForATokenSpoiltMeanwhileIsRetriedWithANewOne)
+{
+    // Another device on the same account authenticates while this one's login is on its way.
+    server.delay(Command::Login, 1);
+    game.beginSignIn();
+    game.waitFor("the login", [&] { return server.count(Command::Login) == 1; });
+    const std::string& userId = game.userId();
+    TestPeer(server).ask(Command::Authenticate,
+                         server::object({{"UId", userId}, {"Pwd", std::string(userId.rbegin(), userId.rend())}}));
+    EXPECT_EQ(nextAlert(), text(Text::GameSignInFailed));
+
+    game.tapButton(kOk);
+    waitForLobby();
+    const Strings asked = requests();
+    ASSERT_GE(asked.size(), 4u);
+    EXPECT_THAT(Strings(asked.begin(), asked.begin() + 4), ElementsAre("0", "9", "0", "9"));
+    EXPECT_EQ(asked.back(), "23") << "the sign-in went on to its end";
+}
+
 TEST_F(SignInTest, AFriendListThatNeverEndsIsAFailedStep)
 {
     server.answerWith(Command::BuddyList, R"({"Cmd":14,"Rtn":0,"Buddy":[{"Idx":8,"UId":"pal","Lev":1}]})",
@@ -214,7 +234,7 @@ TEST_F(SignInTest, AStepCutOffByALostConnectionIsSentAgain)
 
 TEST_F(SignInTest, AnOutdatedGameOpensTheStorePageAndGoesNoFurther)
 {
-    server.answerWith(Command::Authenticate, R"({"Cmd":1,"Rtn":-1,"URL":"http://named.by/the/server"})");
+    server.admitFrom(8, "http://named.by/the/server");
     game.beginSignIn();
     EXPECT_EQ(nextAlert(), text(Text::UpdateRequired));
     game.tapButton(kOk);

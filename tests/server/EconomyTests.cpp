@@ -7,6 +7,8 @@
 namespace pomo::test {
 namespace {
 
+using testing::UnorderedElementsAre;
+
 class Economy : public ServerTest {
 protected:
     static Json::Value offer(int group, int position) { return object({{"GroupIdx", group}, {"PosIdx", position}}); }
@@ -24,6 +26,15 @@ protected:
     {
         return fetch(path, toText(object({{"user_idx", amy.idx()}, {key, value}})));
     }
+
+    /// The game ends a save of its defense set by asking for its own profile; gives the set.
+    std::vector<int> saveSet(TestPeer& peer)
+    {
+        return column(peer.ask(Command::UserInfo, object({{"TargetIdx", peer.idx()}}))["TargetInfo"][0]["Item"],
+                      "ItemId");
+    }
+    std::vector<int> saveSet() { return saveSet(amy); }
+    std::vector<int> defenseSet() { return saveSet(amy); }
 };
 
 TEST_F(Economy, ListsComeInPagesAndEndWithAnEmptyOne)
@@ -72,6 +83,7 @@ TEST_F(Economy, RentalsAreExtendedMergedAndRunOut)
     const Json::Value blanket = keys(amy.ask(Command::BuyItem, offer(4, 1))["Item"][0]);
     amy.ask(Command::UpdateItemPos, with(keys(owned(4)[0]), "Pos", 0));
     EXPECT_EQ(amy.ask(Command::UpdateItemPos, with(blanket, "Pos", 1))["Pos"], 1);
+    saveSet();
     pass(kDay);
     EXPECT_EQ(amy.ask(Command::BuyItem, offer(4, 1))["Item"]["ExpireTime"], 13 * kDay);
 
@@ -87,7 +99,65 @@ TEST_F(Economy, RentalsAreExtendedMergedAndRunOut)
     EXPECT_EQ(amy.ask(Command::UpdateItemPos, with(blanket, "Pos", 0))["Rtn"], 0);
     EXPECT_EQ(amy.ask(Command::BuyItem, with(offer(4, 1), "Item", blanket))["Item"]["ExpireTime"], 7 * kDay);
     amy.ask(Command::UpdateItemPos, with(blanket, "Pos", 1));
+    saveSet();
     EXPECT_THAT(column(owned(4), "Pos"), ElementsAre(0, 1));
+}
+
+TEST_F(Economy, ADefenseSetIsSavedWholeOrNotAtAll)
+{
+    const Json::Value cannon = give(3003, kDay);
+    const Json::Value casket = give(3001, kDay);
+    const Json::Value bomb = give(4005, kDay);
+    const Json::Value orange = keys(owned(4)[0]);
+    amy.ask(Command::UpdateItemPos, with(cannon, "Pos", 1));
+    EXPECT_THAT(saveSet(), ElementsAre(5004, 4010, 3003));
+
+    TestPeer challenger{server};
+    challenger.signIn("bob");
+    const auto setSeenBy = [&](TestPeer& peer) {
+        return column(peer.ask(Command::UserInfo, object({{"TargetIdx", amy.idx()}}))["TargetInfo"][0]["Item"],
+                      "ItemId");
+    };
+    const auto steps =
+        std::vector{with(cannon, "Pos", 0), with(orange, "Pos", 0), with(bomb, "Pos", 1), with(casket, "Pos", 1)};
+    for (const auto& ending : {"cut", "refused", "given up"}) {
+        SCOPED_TRACE(ending);
+        TestPeer device{server};
+        device.signIn("amy");
+        for (const Json::Value& step : steps)
+            EXPECT_EQ(device.ask(Command::UpdateItemPos, step)["Pos"], step["Pos"]);
+        EXPECT_THAT(setSeenBy(challenger), ElementsAre(5004, 4010, 3003)) << "nothing is written before the end";
+        if (ending == std::string_view("cut")) {
+            device.close();
+            amy.signIn("amy");
+            EXPECT_THAT(saveSet(), ElementsAre(5004, 4010, 3003));
+            continue;
+        }
+        if (ending == std::string_view("refused"))
+            EXPECT_EQ(intAt(device.ask(Command::UpdateItemPos, with(give(1000), "Pos", 1)), "Rtn"), rtn::kRefused);
+        else
+            device.ask(Command::PostList);
+        EXPECT_THAT(saveSet(device), ElementsAre(5004, 4010, 3003));
+    }
+    amy.signIn("amy");
+
+    for (const Json::Value& step : steps)
+        amy.ask(Command::UpdateItemPos, step);
+    EXPECT_THAT(saveSet(), UnorderedElementsAre(5004, 4005, 3001));
+    EXPECT_THAT(setSeenBy(challenger), UnorderedElementsAre(5004, 4005, 3001));
+}
+
+TEST_F(Economy, APomoSwapIsWrittenWhenTheNewOneGoesIn)
+{
+    const Json::Value glass = give(5000);
+    const Json::Value plain = keys(owned(5)[0]);
+    amy.ask(Command::UpdateItemPos, with(plain, "Pos", 0));
+    amy.ask(Command::PostList);
+    EXPECT_THAT(defenseSet(), ElementsAre(5004, 4010)) << "a swap cut short keeps the pomo";
+    amy.ask(Command::UpdateItemPos, with(plain, "Pos", 0));
+    amy.ask(Command::UpdateItemPos, with(glass, "Pos", 1));
+    amy.ask(Command::PostList);
+    EXPECT_THAT(defenseSet(), UnorderedElementsAre(5000, 4010));
 }
 
 TEST_F(Economy, ADefenseItemThatRanOutIsStillListedInItsPlaceWithNoTimeLeft)
@@ -95,10 +165,6 @@ TEST_F(Economy, ADefenseItemThatRanOutIsStillListedInItsPlaceWithNoTimeLeft)
     const Json::Value casket = give(3001, 100);
     give(4000, 100);
     amy.ask(Command::UpdateItemPos, with(casket, "Pos", 1));
-    const auto defenseSet = [&] {
-        return column(amy.ask(Command::UserInfo, object({{"TargetIdx", amy.idx()}}))["TargetInfo"][0]["Item"],
-                      "ItemId");
-    };
     EXPECT_THAT(defenseSet(), ElementsAre(5004, 4010, 3001));
 
     pass(101);

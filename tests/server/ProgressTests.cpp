@@ -90,6 +90,24 @@ TEST_F(Progress, ALostAttackCostsTheStakeAndMailsTheDefender)
     EXPECT_EQ(posts()[0]["SenderIdx"], bob.idx());
 }
 
+TEST_F(Progress, CountedDefensePointsSetTheirResultsAside)
+{
+    server.account("amy", [](Account& account) {
+        for (const int points : {30, 0, 12})
+            account.mail({.type = PostType::Defense, .contents = fmt::format(R"({{"RankPoint":{}}})", points)});
+        account.mail({.type = PostType::Gift, .reward = {gold(10)}});
+    });
+    for (const int other : {10, 31, 43})
+        amy.ask(Command::UpdateRanking, object({{"Type", 1}, {"RankPoint", other}}));
+    EXPECT_THAT(column(posts(), "Type"), ElementsAre(10, 10, 10, 11)) << "no other sum is theirs";
+
+    amy.ask(Command::UpdateRanking, object({{"Type", 1}, {"RankPoint", 42}}));
+    EXPECT_EQ(weekScore(), 126);
+    EXPECT_THAT(column(posts(), "Type"), ElementsAre(11));
+    amy.signIn("amy");
+    EXPECT_EQ(server.account("amy", [](Account& account) { return account.posts().size(); }), 1u);
+}
+
 TEST_F(Progress, TheWeekTurnsOnTuesdayAtFourAndPaysOnce)
 {
     amy.ask(Command::UpdateRanking, json(R"({"RankPoint":100000})"));

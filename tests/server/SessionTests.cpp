@@ -50,6 +50,24 @@ TEST_F(Sessions, NobodyActsForAnotherAccount)
     EXPECT_EQ(owned(2).size(), 1U);
 }
 
+TEST_F(Sessions, AnOutdatedGameIsSentToUpdateBeforeAnythingElse)
+{
+    server.admitFrom(8, "http://example.invalid/update");
+    TestPeer device(server);
+    const auto authenticate = [&](const std::string& userId, int version) {
+        const std::string password(userId.rbegin(), userId.rend());
+        return device.ask(Command::Authenticate, object({{"UId", userId}, {"Pwd", password}, {"Ver", version}}));
+    };
+    const Json::Value refused = authenticate("zoe", 7);
+    EXPECT_EQ(refused["Rtn"], rtn::kAuthServerError);
+    EXPECT_EQ(refused["URL"], "http://example.invalid/update");
+    EXPECT_FALSE(refused.isMember("Token"));
+    EXPECT_FALSE(server.hasAccount("zoe")) << "no account is made for a game that cannot play";
+
+    EXPECT_EQ(authenticate("amy", 8)["Rtn"], 0);
+    EXPECT_EQ(authenticate("amy", 9)["Rtn"], 0);
+}
+
 TEST_F(Sessions, ASecondDeviceSignsTheFirstOutWithoutClosingIt)
 {
     TestPeer second(server);

@@ -94,16 +94,19 @@ void GameDriver::skipStartupPopups(SignIn kind)
 
 void GameDriver::skipStartupPopups(TestServer& server, const std::string& userId)
 {
-    constexpr int kTutorialQuest = 4000;
     server.answerHttp("/appnotice/", {200, R"({"list":[]})"});
-    server.account(userId, [](server::Account& account) {
-        account.save(server::Quest{kTutorialQuest, 1, server::QuestState::Paid});
-        server::Mission attendance = account.mission(server::MissionType::Attendance);
-        attendance.progress = attendance.target();
-        account.save(attendance);
-        if (account.weekScore() == 0 && (account.level() > 1 || account.exp() > 0))
-            account.addWeekScore(100);
-    });
+    server.account(userId, [](server::Account& account) { skipStartupPopups(account); });
+}
+
+void GameDriver::skipStartupPopups(server::Account account)
+{
+    constexpr int kTutorialQuest = 4000;
+    account.save(server::Quest{kTutorialQuest, 1, server::QuestState::Paid});
+    server::Mission attendance = account.mission(server::MissionType::Attendance);
+    attendance.progress = attendance.target();
+    account.save(attendance);
+    if (account.weekScore() == 0 && (account.level() > 1 || account.exp() > 0))
+        account.addWeekScore(100);
 }
 
 MainScene& GameDriver::waitForHome()

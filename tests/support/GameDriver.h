@@ -12,6 +12,10 @@ class MainScene;
 enum class ReadyMode;
 } // namespace pomo
 
+namespace pomo::server {
+class Account;
+}
+
 namespace pomo::test {
 
 class TestServer;
@@ -51,6 +55,8 @@ public:
     /// Makes the account a regular's, for whom the next sign-in shows no notice, tutorial, attendance board or refill.
     void skipStartupPopups(SignIn kind = SignIn::Facebook);
     static void skipStartupPopups(TestServer& server, const std::string& userId);
+    /// All of it but the notices, which only the test server can withhold.
+    static void skipStartupPopups(server::Account account);
     /// Until the ranking is up on the home panel and no answer of `server()` is on its way.
     MainScene& waitForHome();
     /// A home panel with nothing over it, and an empty server log.

@@ -31,6 +31,14 @@ void TestHost::handOver(Result result)
         StandInHost::handOver(std::move(result));
 }
 
+void TestHost::handOverAtOnce(Result result)
+{
+    if (m_holding)
+        m_withheld.push_back(std::move(result));
+    else
+        StandInHost::handOverAtOnce(std::move(result));
+}
+
 void TestHost::runMessage()
 {
     if (!m_holding)

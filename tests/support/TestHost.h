@@ -50,6 +50,7 @@ public:
 
 private:
     void handOver(Result result) override;
+    void handOverAtOnce(Result result) override;
     bool failsSignIn(Result failure);
 
     std::vector<Result> m_withheld;

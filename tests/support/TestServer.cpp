@@ -33,6 +33,12 @@ std::optional<Trouble> takeTrouble(std::vector<Trouble>& troubles, Fits fits)
     const auto found = std::ranges::find_if(troubles, fits);
     if (found == troubles.end())
         return std::nullopt;
+    if constexpr (requires { found->after; }) {
+        if (found->after > 0) {
+            --found->after;
+            return std::nullopt;
+        }
+    }
     const Trouble trouble = *found;
     if (found->times != TestServer::kAlways && --found->times == 0)
         troubles.erase(found);
@@ -60,6 +66,7 @@ void TestServer::start()
     m_server = std::make_unique<server::Server>(server::Options{.port = m_port,
                                                                 .database = m_folder.path() + "/accounts.sqlite",
                                                                 .package = packageBesideProgram(),
+                                                                .admission = m_admission,
                                                                 .environment = this});
     m_port = m_server->port();
     m_relayPort = m_server->relayPort();
@@ -70,6 +77,13 @@ void TestServer::stop()
     settle();
     m_server.reset();
     settle();
+}
+
+void TestServer::admitFrom(int version, std::string updateUrl)
+{
+    stop();
+    m_admission = {version, std::move(updateUrl)};
+    start();
 }
 
 void TestServer::withAccount(const std::string& userId, const std::function<void(server::Account&)>& work)
@@ -152,9 +166,9 @@ void TestServer::delay(Command command, double seconds, int times)
                 }});
 }
 
-void TestServer::cutOffAt(Command command, int times)
+void TestServer::cutOffAt(Command command, int times, int after)
 {
-    addTrouble({command, times, [](const PeerPtr& peer, const Serve&) { peer->close(); }});
+    addTrouble({command, times, [](const PeerPtr& peer, const Serve&) { peer->close(); }, after});
 }
 
 void TestServer::answerHttp(std::string path, server::HttpAnswer answer, int times)

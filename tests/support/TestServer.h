@@ -39,6 +39,8 @@ public:
     /// The server goes away, and comes back on the same port with the same accounts.
     void stop();
     void start();
+    /// From now on games older than `version` are sent to `updateUrl`. The server starts anew.
+    void admitFrom(int version, std::string updateUrl);
 
     // Accounts
 
@@ -70,8 +72,8 @@ public:
     void ignore(Command command, int times = 1);
     /// What follows on that connection waits as well.
     void delay(Command command, double seconds, int times = 1);
-    /// The connection breaks instead.
-    void cutOffAt(Command command, int times = 1);
+    /// The connection breaks instead, once `after` requests of the kind have been served.
+    void cutOffAt(Command command, int times = 1, int after = 0);
     /// For the requests whose path starts so; pictures cannot be troubled.
     void answerHttp(std::string path, server::HttpAnswer answer, int times = 1);
     /// Ends all trouble that is still to come.
@@ -113,6 +115,8 @@ private:
         int times;
         /// Runs on the server's thread.
         std::function<void(const PeerPtr&, Serve)> act;
+        /// Requests of the kind that are served as usual first.
+        int after = 0;
     };
 
     struct HttpTrouble {
@@ -160,6 +164,7 @@ private:
     const Calendar& m_calendar;
     TempDir m_folder;
     int m_port = 0;
+    server::Admission m_admission;
     int m_relayPort = 0;
     double m_lastTick;
     std::vector<std::shared_ptr<TcpConnection>> m_watched;

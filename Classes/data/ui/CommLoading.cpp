@@ -3,6 +3,7 @@
 #include "data/Screens.h"
 #include "data/Ui.h"
 #include "data/ui/Spinner.h"
+#include "net/CommNet.h"
 
 namespace pomo {
 namespace {
@@ -18,7 +19,8 @@ void CommLoading::showLoading(bool animated)
 {
     logDebug("showloading");
     LobbyScreen* lobby = runningLobby();
-    if (!lobby)
+    // Signed in elsewhere, the lobby waits for nothing but the box that says so, which must stay pressable.
+    if (!lobby || CommNet::sharedObject().isSignedInElsewhere())
         return;
     LobbyScreen::MenuStatus(false, *lobby);
     if (!isShown())

@@ -1,5 +1,6 @@
 #include "lobby_social/defense/DefenseSet.h"
 
+#include "data/CommData.h"
 #include "data/Keys.h"
 #include "data/Ui.h"
 
@@ -27,6 +28,22 @@ Exchange positionUpdate(ItemGroup group, const Dictionary& owned, Position posit
             .commands = {Command::UpdateItemPos},
             .reply = note::kCompletedItemPosUpdate,
             .onReply = std::move(done)};
+}
+
+SavedPositions::SavedPositions(std::initializer_list<ItemGroup> groups)
+{
+    for (const ItemGroup group : groups) {
+        for (const auto& owned : CommData::sharedObject().getOwnedItems(group)) {
+            m_entries.push_back(
+                {group, owned->getInt(key::kLowIdx), owned->getInt(key::kHighIdx), owned->getInt(key::kPos)});
+        }
+    }
+}
+
+void SavedPositions::restore() const
+{
+    for (const auto& [group, lIdx, hIdx, pos] : m_entries)
+        CommData::sharedObject().updateServerPosAtServerIndex(group, hIdx, lIdx, pos);
 }
 
 Ref<Label> makeLevel(const Dictionary& player)

@@ -116,8 +116,10 @@ void MainDefPomoSetLayer::UpgradePomoChoiceDraw(const PomoModel& model)
 
 void MainDefPomoSetLayer::UpgradePomoChoice(const PomoModel& model)
 {
-    if (!isTrading())
-        requestClearSlotItemPos(model.itemId);
+    if (isTrading())
+        return;
+    m_beforeSwap.emplace({ItemGroup::Pomo});
+    requestClearSlotItemPos(model.itemId);
 }
 
 void MainDefPomoSetLayer::requestClearSlotItemPos(int targetPomo)
@@ -140,8 +142,12 @@ void MainDefPomoSetLayer::updatePosition(const Dictionary& owned, Position posit
 {
     Exchange update = positionUpdate(ItemGroup::Pomo, owned, position, std::move(next));
     update.indicator = Indicator::None;
-    update.onFailure = [this] { finishPlacing(); };
-    // Held open like a purchase: a swap cut short would leave the set without a pomo.
+    // The server writes a swap when the new pomo goes in, so one cut short leaves the pomo that was there.
+    update.onFailure = [this] {
+        m_beforeSwap->restore();
+        finishPlacing();
+    };
+    // Held open like a purchase, so that a second touch does not start another swap over it.
     trade(std::move(update));
 }
 

@@ -3,6 +3,8 @@
 #include "lobby_shop/Shop.h"
 #include "lobby_social/defense/DefenseSet.h"
 
+#include <optional>
+
 namespace pomo {
 
 class MainDefSetLayer;
@@ -42,6 +44,8 @@ private:
     void completedPomoList();
 
     Weak<MainDefSetLayer> m_editor;
+    /// Taken when a swap begins.
+    std::optional<defense::SavedPositions> m_beforeSwap;
 };
 
 } // namespace pomo

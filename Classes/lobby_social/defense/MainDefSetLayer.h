@@ -2,6 +2,7 @@
 
 #include "data/Items.h"
 #include "data/ui/CommPopup.h"
+#include "lobby_social/defense/DefenseSet.h"
 
 #include <optional>
 
@@ -80,6 +81,7 @@ private:
     void completedItemBuyDef(int index);
 
     // MainDefSetSaving.cpp
+    void place(ItemGroup group, const Ref<Dictionary>& owned, defense::Position position, std::function<void()> next);
     void btnOkayCallback();
     void requestClearSlotItemPos(int placedLeftToClear);
     void requestPrevBlaneketPos();
@@ -87,6 +89,7 @@ private:
     void requestSlotItemPos(std::size_t nextChosenToPlace);
     void requestUserFetch();
     void userInfoFetchCompleted();
+    void reloadOwned();
 
     Ref<Sprite> m_background;
     /// Empty until the editor is drawn.
@@ -99,6 +102,8 @@ private:
     /// What lies behind the editor shows an older set.
     bool m_setChanged = false;
     Weak<LobbyRequest> m_purchase;
+    /// Taken when a save begins.
+    std::optional<defense::SavedPositions> m_beforeSave;
 };
 
 } // namespace pomo

@@ -10,25 +10,31 @@ using namespace defense;
 
 namespace {
 
+constexpr std::initializer_list<ItemGroup> kSavedGroups{ItemGroup::Defense, ItemGroup::Blanket};
+
+} // namespace
+
 /// One step of the save. An item that the player does not own is passed over.
-void place(Node& editor, ItemGroup group, const Ref<Dictionary>& owned, Position position, std::function<void()> next)
+void MainDefSetLayer::place(ItemGroup group, const Ref<Dictionary>& owned, Position position,
+                            std::function<void()> next)
 {
     if (!owned)
         return next();
     Exchange update = positionUpdate(group, *owned, position, std::move(next));
     update.indicator = Indicator::Kept;
-    request(editor, std::move(update));
+    update.onFailure = [this] { reloadOwned(); };
+    request(*this, std::move(update));
 }
 
-} // namespace
-
-// A save that has failed half-way is made good by the next: it too begins by taking everything out.
+// The server writes the set when the profile is asked for, so a save that fails half-way leaves the set as it was,
+// and the entries go back to match it.
 void MainDefSetLayer::btnOkayCallback()
 {
     if (!m_chosenItems.empty()) {
         TrophyManager::Instance().checkArchievementComplete(Achievement::DefenseSet,
                                                             static_cast<int>(m_chosenItems.size()));
     }
+    m_beforeSave.emplace(kSavedGroups);
     requestClearSlotItemPos(CommData::sharedObject().serverGetPosItemCount(ItemGroup::Defense, kInSet));
 }
 
@@ -36,19 +42,19 @@ void MainDefSetLayer::requestClearSlotItemPos(int placedLeftToClear)
 {
     if (placedLeftToClear == 0)
         return requestPrevBlaneketPos();
-    place(*this, ItemGroup::Defense, CommData::sharedObject().getServerItemDicAtPos(ItemGroup::Defense, kInSet),
-          kOutOfSet, [=, this] { requestClearSlotItemPos(placedLeftToClear - 1); });
+    place(ItemGroup::Defense, CommData::sharedObject().getServerItemDicAtPos(ItemGroup::Defense, kInSet), kOutOfSet,
+          [=, this] { requestClearSlotItemPos(placedLeftToClear - 1); });
 }
 
 void MainDefSetLayer::requestPrevBlaneketPos()
 {
-    place(*this, ItemGroup::Blanket, CommData::sharedObject().getServerBlanketDicAtPos(kInSet), kOutOfSet,
+    place(ItemGroup::Blanket, CommData::sharedObject().getServerBlanketDicAtPos(kInSet), kOutOfSet,
           [this] { requestChoicePomo(); });
 }
 
 void MainDefSetLayer::requestChoicePomo()
 {
-    place(*this, ItemGroup::Blanket, CommData::sharedObject().getServerBlanketDicAtItemId(m_chosenBlanket), kInSet,
+    place(ItemGroup::Blanket, CommData::sharedObject().getServerBlanketDicAtItemId(m_chosenBlanket), kInSet,
           [this] { requestSlotItemPos(0); });
 }
 
@@ -57,7 +63,7 @@ void MainDefSetLayer::requestSlotItemPos(std::size_t nextChosenToPlace)
     if (nextChosenToPlace >= m_chosenItems.size())
         return requestUserFetch();
     const int id = slotItemId(m_chosenItems[nextChosenToPlace]);
-    place(*this, ItemGroup::Defense, CommData::sharedObject().getServerItemDicAtItemId(ItemGroup::Defense, id), kInSet,
+    place(ItemGroup::Defense, CommData::sharedObject().getServerItemDicAtItemId(ItemGroup::Defense, id), kInSet,
           [=, this] { requestSlotItemPos(nextChosenToPlace + 1); });
 }
 
@@ -67,7 +73,23 @@ void MainDefSetLayer::requestUserFetch()
     request(*this, {.send = [own](CommNet& net) { net.requestUserInfo(own); },
                     .commands = {Command::UserInfo},
                     .reply = note::kUserInfoFetchCompleted,
-                    .onReply = [this] { userInfoFetchCompleted(); }});
+                    .onReply = [this] { userInfoFetchCompleted(); },
+                    .onFailure = [this] { reloadOwned(); }});
+}
+
+// After a failed step the entries are asked for anew, which also tells the server that the save was given up: it
+// could otherwise still hold steps that came after the wait, or written them when the profile was asked for.
+void MainDefSetLayer::reloadOwned()
+{
+    m_beforeSave->restore();
+    for (const auto& list : {std::pair{ItemGroup::Defense, note::kCompleteDefDataFetch},
+                             std::pair{ItemGroup::Blanket, note::kCompletedBlanketDataFetch}}) {
+        request(*this, {.send = [group = list.first](CommNet& net) { net.requestItemList(group); },
+                        .commands = {Command::ItemList},
+                        .reply = list.second,
+                        .indicator = Indicator::None,
+                        .message = std::nullopt});
+    }
 }
 
 void MainDefSetLayer::userInfoFetchCompleted()

@@ -60,6 +60,12 @@ PostKeys dropPaidResults()
         dropped.emplace_back(lIdx, hIdx);
         return false;
     });
+    // Those that are no longer listed have gone by other roads, and are not remembered for ever.
+    std::string stillListed(1, kSeparator);
+    for (const auto& [lIdx, hIdx] : dropped)
+        stillListed += keyText(lIdx, hIdx);
+    if (!paid.empty() && stillListed != paid)
+        saveSetting(settingKey(), stillListed);
     return dropped;
 }
 

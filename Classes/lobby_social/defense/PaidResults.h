@@ -14,7 +14,8 @@ using PostKeys = std::vector<std::pair<int, int>>;
 PostKeys storedResults();
 void rememberPaidResults(const PostKeys& posts);
 void forgetPaidResults(const PostKeys& posts);
-/// Takes the remembered results out of the store, and gives their keys.
+/// Takes the remembered results out of the store, which holds the whole list, and gives their keys; forgets those that
+/// it does not hold.
 PostKeys dropPaidResults();
 
 } // namespace pomo::defense

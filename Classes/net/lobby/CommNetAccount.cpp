@@ -142,6 +142,7 @@ void CommNet::responseLogout(Reply)
 
     // Signing in again would only throw the other device out in turn.
     dissServerConnect();
+    m_session.signedInElsewhere = true;
     if (AccountScreen* screen = runningAccountScreen())
         screen->logoutOtherSync();
     else

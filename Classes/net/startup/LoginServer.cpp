@@ -115,7 +115,8 @@ void Login::connectGameServer()
 
 void Login::errorGameServerConnect()
 {
-    showAlert(Text::GameSignInFailed, [this] { connectGameServer(); });
+    // The token may have gone bad meanwhile, as when the account has signed in elsewhere: only a new one can help.
+    showAlert(Text::GameSignInFailed, [this] { onClickServerConnectErr(); });
 }
 
 } // namespace pomo

@@ -22,6 +22,10 @@ constexpr int kGesturesPerFancy = 50;
 /// These end the sign-in, and with it the way to everything else.
 const Monkey::Words kWaysOut{"logout", "dropout", "guestlogin"};
 
+/// For a monkey that goes further: two codes that the server knows, one of them in small letters, one that it does
+/// not, and what no code holds.
+constexpr std::array kTyped{server::kCoupons[0].code, "pomo-goldbag", "POMO-NOTHING", "가\"%s"};
+
 /// Parts of the pictures' names that lead to what takes many right taps in a row.
 const Monkey::Words kFancies[]{
     {},
@@ -34,7 +38,11 @@ const Monkey::Words kFancies[]{
     {"main_btn_start01", "row", "item_", "grn_", "btn_ok"},
     {"awayGame", "history", "item_", "grn_buy", "btn_ok"},
     {"letterbox", "msg_btn"},
+    // For a monkey that goes further.
+    {"weekly_option", "option_btn_coupon", "field", "btn_ok"},
+    {"weekly_list_btn_send", "btn_ok"},
 };
+constexpr int kFurtherFancies = 2;
 
 std::string className(const Node& node)
 {
@@ -76,7 +84,8 @@ void Monkey::act()
         playOn();
     } else if (input().focus() && m_run.oneIn(2)) {
         note("type");
-        m_game.type(m_run.oneIn(4) ? "가\"%s" : m_run.oneOf(server::kCoupons).code);
+        m_game.type(furtherAfield ? m_run.oneOf(kTyped)
+                                  : (m_run.oneIn(4) ? "가\"%s" : m_run.oneOf(server::kCoupons).code));
     } else if (percent < 1) {
         leaveAndReturn();
     } else if (percent < 4) {
@@ -129,7 +138,7 @@ std::vector<Monkey::Target> Monkey::targets(const std::vector<Node*>& nodes) con
 Monkey::Target Monkey::choose(std::vector<Target> targets, test::Tally& tried)
 {
     if (m_run.oneIn(kGesturesPerFancy))
-        m_fancy = m_run.oneOf(kFancies);
+        m_fancy = kFancies[m_run.below(std::ssize(kFancies) - (furtherAfield ? 0 : kFurtherFancies))];
     const auto keepMostly = [&](int exceptOneIn, const Words& words, bool named) {
         const auto unwanted = [&](const Target& target) {
             const auto occurs = [&](std::string_view word) { return target.name.find(word) != std::string::npos; };

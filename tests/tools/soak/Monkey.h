@@ -24,6 +24,9 @@ public:
     /// For finding out why a run failed.
     std::string lastGestures() const;
 
+    /// Also goes for coupons, typed well or badly, and for gifts. Off, it plays as it always has for a seed.
+    bool furtherAfield = false;
+
 private:
     struct Target {
         std::string name;

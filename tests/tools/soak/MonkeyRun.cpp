@@ -1,3 +1,4 @@
+#include "Elsewhere.h"
 #include "Mischief.h"
 #include "Monkey.h"
 #include "Player.h"
@@ -23,6 +24,7 @@ constexpr double kLongestWayHome = 600;
 /// For late answers to come and a lost sign-in to be renewed.
 constexpr double kAftermath = 30;
 constexpr int kFramesOfAChain = 20;
+constexpr int kGesturesPerChangeElsewhere = 120;
 
 SignIn signedInAs()
 {
@@ -134,6 +136,11 @@ void play(Run& run, GameDriver& game, Monkey& monkey)
 {
     // Without faults the game has no excuse for differing from the server at any time.
     const bool calm = run.seed % 3 == 0;
+    // A third of the runs, and none that an earlier seed stands for.
+    const bool busyElsewhere = run.seed % 3 == 1;
+    monkey.furtherAfield = busyElsewhere;
+    if (busyElsewhere)
+        game.useServer(game.server().endpoints(), {Elsewhere::kIdleFriend});
     for (const SignIn kind : {SignIn::Facebook, SignIn::Google}) {
         if (!run.oneIn(10))
             drawAccount(run, game, kind);
@@ -141,10 +148,13 @@ void play(Run& run, GameDriver& game, Monkey& monkey)
     game.toLobby(run.oneIn(3) ? SignIn::Google : SignIn::Facebook);
 
     Mischief mischief(run, game.server());
+    Elsewhere elsewhere(run, game);
     for (int round = 0; round < kRounds; ++round) {
         for (int gesture = 0; gesture < kGesturesPerRound; ++gesture) {
             if (!calm && run.oneIn(6))
                 mischief.strike();
+            if (busyElsewhere && run.oneIn(kGesturesPerChangeElsewhere))
+                elsewhere.strike();
             monkey.act();
             if (calm && game.timesPosted(note::kRequestFailed) > 0)
                 throw test::DriverError("the server refused a request of an untroubled game");

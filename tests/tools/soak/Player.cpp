@@ -110,7 +110,8 @@ void drawAccount(Run& run, GameDriver& game, SignIn kind)
 {
     const int sender = game.server().idxOf(run.oneIn(4) ? "stranger" : "sample-ben");
     game.server().account(game.userId(kind), [&](Account& account) {
-        const int level = run.oneOf(std::array{1, 4, 9, 19, 30, 49, 60, server::kMaxLevel});
+        // Each level at which a reward rate changes, and the one after it.
+        const int level = run.oneOf(std::array{1, 4, 9, 10, 11, 19, 20, 21, 25, 26, 30, 49, 60, server::kMaxLevel});
         account.setLevel(level, run.oneIn(2) ? server::expMax(level) - 1 : 0);
         account.setBalance(server::gold(run.oneOf(std::array{0, 1000, 20'000, 300'000, 300'000})));
         account.setBalance(server::rubies(run.oneOf(std::array{0, 5, 60, 2000, 2000})));

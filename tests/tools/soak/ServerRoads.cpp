@@ -8,13 +8,14 @@ namespace {
 /// The refusals and states of the server that the game has a way for. A zero here is a way that the soak never took.
 constexpr auto kExpectedRoads = std::to_array<const char*>({
     "lobby/4/0",              // signed in elsewhere
-    "lobby/10/-2",            // sign-in with a stale token
+    "lobby/10/-2",            // a token spoilt by a sign-in on another device
     "lobby/16/1",             // a platform friend who never played
     "lobby/20/refused-gift",  // too soon, or the buddy takes no gifts
     "lobby/26/-2",            // points that the rubies do not cover
     "lobby/36/-2",            // the week's reward was paid
     "lobby/44/lapsed-rental", // a defense item whose rental ran out
     "lobby/56/-2",            // an item that the balance does not cover
+    "lobby/63/-2",            // mail already taken on another device
     "lobby/67/1",             // no quests
     "lobby/67/finished",      // finished quests, asked for apart
     "lobby/79/done",          // a mission reaches its target

@@ -8,6 +8,8 @@
 #include "tests/support/MatchBot.h"
 #include "tests/support/TestServer.h"
 
+#include <algorithm>
+
 namespace pomo::soak {
 namespace {
 
@@ -46,22 +48,31 @@ bool playMatch(Run& run, GameDriver& game, SignIn kind, ReadyMode mode)
     };
     const int wins = onServer(server::Tally::Wins);
     const int losses = onServer(server::Tally::Losses);
+    const auto weekScore = [&] {
+        return game.server().account(game.userId(kind), [](server::Account& account) { return account.weekScore(); });
+    };
+    const int weekBefore = weekScore();
 
     game.toGameReady(mode);
     drawOutfit(run, game);
     game.startMatch();
+    test::Referee::Rewards rewards;
     {
         const test::Referee referee(game, run.tally);
         test::MatchBot bot(game, run.seed);
         bot.dawdles = run.oneIn(10);
         bot.stutters = !run.oneIn(3);
         bot.playToResult();
-        referee.checkResult();
+        rewards = referee.checkResult();
     }
     const bool won = game.sprite("win_cha.png");
     ++run.tally[won ? "won" : "lost"];
     if (onServer(server::Tally::Wins) != wins + won || onServer(server::Tally::Losses) != losses + !won)
         throw test::DriverError("the server has another result");
+    // A loss lowers the week's score by the stake, but not below nothing.
+    if (const int wanted = std::max(0, weekBefore + rewards.rankChange); weekScore() != wanted)
+        throw test::DriverError(fmt::format("the week's score went from {} to {}, not {}, for a change of {}",
+                                            weekBefore, weekScore(), wanted, rewards.rankChange));
 
     game.advance(run.below(6));
     game.leaveResult();
@@ -88,6 +99,13 @@ void play(Run& run, ReadyMode mode)
     // A boss is beaten once a day.
     if (run.oneIn(3) && CommData::sharedObject().checkUserDice())
         playMatch(run, game, kind, won ? ReadyMode::Single : mode);
+
+    // While the lobby stays open, a spent die comes back after the refill period on the device as on the server.
+    if (run.oneIn(3)) {
+        game.waitForHome();
+        game.advance(server::kDieRefillSeconds);
+        checkDice(game, kind);
+    }
 
     game.restart();
     game.toLobby(kind);

@@ -41,6 +41,13 @@ struct Order {
 struct Ending {
     Cause cause = Cause::None;
     bool won = false;
+    /// The pot that the match ended with, and the part of it that only this device adds: the friend bonus, which
+    /// each device pays by its own player's level.
+    int pot = 0;
+    int ownBonus = 0;
+    /// What the result screen showed, once the referee has held it to the rules.
+    int experience = -1;
+    int gold = -1;
 };
 
 struct Report {

@@ -43,8 +43,10 @@ void Comparison::compareTurns()
 void Comparison::tallyActs(const std::string& turn)
 {
     std::istringstream stream(turn);
-    for (std::string word, name, rest; stream >> word >> name && word == Witness::kActed; std::getline(stream, rest))
+    for (std::string word, name, rest; stream >> word >> name && word == Witness::kActed; std::getline(stream, rest)) {
         ++m_tally[name];
+        m_lateScores = m_lateScores || name == "fever" || name == "hit";
+    }
 }
 
 void Comparison::failTurn() const
@@ -79,9 +81,26 @@ void Comparison::compareEndings(bool disturbed)
     const bool bothAtGoal = sawGoal(first, second) && sawGoal(second, first);
     expect(disturbed || timeOver || bothAtGoal, "the match did not end at the goal on both devices");
     expect(!bothAtGoal || m_first.turns().size() == m_second.turns().size(), "the goal came in different turns");
+    // Each device's clock decides by the positions that it shows, and a move may stand at different steps on the two.
     if (bothAtGoal || (first.cause == Cause::GiveUp && second.cause == Cause::GiveUp)) {
         expect(first.won != second.won, "the devices name different winners");
         ++m_tally["compared.winners"];
+    }
+    // Both devices keep one pot, but each pays the friend bonus by its own player's level. Only a goal ends both
+    // at the same point of play: each device runs its own clock, which may catch a move on one that the other has
+    // not yet replayed. And a duel or fever time sends its total while its last labels may still fly: those reach the
+    // pot of the device that scored them only.
+    if (bothAtGoal && !m_lateScores && first.pot > 0 && second.pot > 0) {
+        expect(first.pot - first.ownBonus == second.pot - second.ownBonus,
+               fmt::format("the pots differ: {} ({} of it the friend bonus) and {} ({})", first.pot, first.ownBonus,
+                           second.pot, second.ownBonus));
+        ++m_tally["compared.pots"];
+    }
+    // Each device's referee holds its rewards to its own pot and level; the winner's come of the pot, the loser's not.
+    if (first.experience >= 0 && second.experience >= 0 && first.won != second.won) {
+        const Ending& loser = first.won ? second : first;
+        expect(loser.gold == 0, fmt::format("the loser was paid {} gold", loser.gold));
+        ++m_tally["compared.rewards"];
     }
     for (const Ending ending : {first, second})
         ++m_tally[fmt::format("endedBy.{}", nameOf(ending.cause))];

@@ -78,6 +78,8 @@ void Player::play()
         CommData& data = CommData::sharedObject();
         data.setUserPomo(1 + m_run.below(kHats.size()));
         data.setUserPomoLevel(1 + m_run.below(kMaxPomoLevel));
+        // The opponent stakes this device's side by the hat of its record, which the lobby server would keep.
+        data.getPlayerDic()->set(key::kPomoType, data.getUserPomoString());
 
         openSearch();
         if (findOpponent())
@@ -208,7 +210,8 @@ void Player::playMatch()
         "the end", [&] { return match.isGameOver(); }, kGameClock);
     bot.playUntil(
         "the result", [&] { return bot.seesResult(); }, kLongestEndSequence);
-    referee.checkResult();
+    const test::Referee::Rewards rewards = referee.checkResult();
+    m_witness.noteRewards(rewards.experience, rewards.gold);
 
     dawdle(3);
     m_game.leaveResult();

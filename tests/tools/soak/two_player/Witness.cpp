@@ -8,6 +8,7 @@
 #include "net/Notifications.h"
 #include "net/startup/Loading.h"
 #include "tests/support/GameDriver.h"
+#include "tests/support/RuleBook.h"
 
 namespace pomo::soak {
 namespace {
@@ -98,6 +99,16 @@ void Witness::noteEnd(const GameMain& match)
     m_ending.won = match.state().winner == Side::Player;
     if (m_ending.cause == Cause::None)
         m_ending.cause = !isTwoPlayer() ? Cause::Alone : match.state().timeOver ? Cause::Clock : Cause::Goal;
+    // The pot is taken once the friend bonus has been paid.
+    m_ending.pot = match.state().finalScore;
+    const int opened = static_cast<int>(match.board().tiles().tilesOf(TileKind::FriendOpen).size());
+    m_ending.ownBonus = opened * test::rules::friendBonus(CommData::sharedObject().getPlayerLevel());
+}
+
+void Witness::noteRewards(int experience, int gold)
+{
+    m_ending.experience = experience;
+    m_ending.gold = gold;
 }
 
 void Witness::checkWait(const GameMain& match)

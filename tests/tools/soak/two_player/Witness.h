@@ -28,6 +28,7 @@ public:
     Phase phase() const;
     bool isPaired() const;
     Ending ending() const { return m_ending; }
+    void noteRewards(int experience, int gold);
     /// Those since the last call, each a fact to a line.
     std::vector<std::string> takeTurns() { return std::exchange(m_turns, {}); }
 
