@@ -283,6 +283,20 @@ TEST(Statuses, ShapeTheNextMoveOnly)
     }
 }
 
+TEST(Statuses, FreezeAndTheDeadZoneKeepTheirIconsThroughAMove)
+{
+    for (const char* item : {item::kFreeze, item::kDeadZone}) {
+        SCOPED_TRACE(item);
+        PlainMatch game;
+        game.afflict(kPlayer, item);
+        game.turnTo(kPlayer);
+        game.roll(kPlayer, 1);
+        game.untilNextRoll();
+        EXPECT_EQ(game.state(kPlayer).status, itemNamed(item) == Item::Freeze ? Status::Freeze : Status::DeadZone);
+        EXPECT_TRUE(game.sprite(fmt::format("item_{}.png", item), &game.match.piece(kPlayer)));
+    }
+}
+
 TEST(Statuses, ChooseTheRolls)
 {
     using enum RollType;
