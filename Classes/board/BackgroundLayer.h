@@ -82,6 +82,8 @@ public:
     void removeFreezeTile(Side owner);
     /// Numbers the tiles that a roll from `position` can reach.
     void markOnNextMove(Side side, int position);
+    void markOnNextMovePlayer(int position) { markOnNextMove(Side::Player, position); }
+    void markOnNextMoveEnemy(int position) { markOnNextMove(Side::Enemy, position); }
     void removeMarkNextMove();
     void showOddTileOverlap(int position);
     void showEvenTileOverlap(int position);

@@ -26,11 +26,16 @@ Action PomoLayer::Part::frame(const std::string& name, int number, float seconds
 PomoLayer::PomoLayer(BackgroundLayer& board, Side side, const std::string& blanket, const std::string& hat)
     : m_tileInfoLayer(board), m_side(side)
 {
+    initPomoSprite(blanket, hat);
+}
+
+void PomoLayer::initPomoSprite(const std::string& blanket, const std::string& hat)
+{
     // The creature stands at the layer's origin, and has to squash about itself.
     setAnchor(anchor::kBottomLeft);
     setPosition(BackgroundLayer::pointOf(kStartTile));
     addPart("BaseFoward_00.png", blanket, Z::Blanket);
-    addPart("BaseToFoward_00.png", sideName(side), Z::Body);
+    addPart("BaseToFoward_00.png", sideName(m_side), Z::Body);
     if (hat != hat::kNone)
         addPart("BaseDeco.png", hat, Z::Deco);
     setDefaultPomo();

@@ -92,6 +92,8 @@ private:
         bool glued = false;
     };
 
+    /// Stands the piece on the start with its body, blanket and hat.
+    void initPomoSprite(const std::string& blanket, const std::string& hat);
     void addPart(const char* basePicture, std::string prefix, Z z);
     /// Both give the seconds that the animation takes.
     float play(const Pose& pose);

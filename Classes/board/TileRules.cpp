@@ -151,10 +151,15 @@ int drawItemTile(const TileMap& tiles, Item item)
     return drawTile(kAllTiles, [&](int tile) { return allowsItem(tiles, tile, item); });
 }
 
+bool checkLeftNormalCellWithOverPostion(const TileMap& tiles, int tile)
+{
+    return tiles.lastOf(TileKind::Normal) > tile;
+}
+
 int drawCopyTile(const TileMap& tiles, Item item, int otherPiece)
 {
-    const bool normalAhead = tiles.lastOf(TileKind::Normal) > otherPiece;
-    const TileRange range = normalAhead ? TileRange{otherPiece + 1, kTileCount} : kAllTiles;
+    const TileRange range =
+        checkLeftNormalCellWithOverPostion(tiles, otherPiece) ? TileRange{otherPiece + 1, kTileCount} : kAllTiles;
     return drawTile(range, [&](int tile) { return allowsItem(tiles, tile, item); });
 }
 

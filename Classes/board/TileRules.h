@@ -15,6 +15,9 @@ bool isValidLayout(const TileMap& tiles);
 
 bool allowsItem(const TileMap& tiles, int tile, Item item);
 
+/// Some tile past this one is still normal.
+bool checkLeftNormalCellWithOverPostion(const TileMap& tiles, int tile);
+
 // Each draws a tile at random, and gives 0 without drawing when none qualifies.
 int drawNormalTile(const TileMap& tiles);
 int drawItemTile(const TileMap& tiles, Item item);

@@ -97,15 +97,21 @@ void TileSprite::drawToItem(const std::string& name, Side owner, ItemArrival arr
     if (arrival != ItemArrival::Copied)
         addAt(makeItemIcon(name), size().centre(),
               arrival == ItemArrival::PlacedByComputer ? Z::ComputerIcon : Z::Icon);
-    if (classOf(itemNamed(name)) == ItemClass::Neutral)
-        addNeutralBulb();
-    else if (owner == Side::Enemy)
+    if (!checkNeutralItem(name) && owner == Side::Enemy)
         addHostileMarks(arrival == ItemArrival::Copied);
 }
 
 void TileSprite::addItemIcon(const std::string& name)
 {
     addAt(makeItemIcon(name), size().centre(), Z::Icon);
+}
+
+bool TileSprite::checkNeutralItem(const std::string& name)
+{
+    const bool neutral = classOf(itemNamed(name)) == ItemClass::Neutral;
+    if (neutral)
+        addNeutralBulb();
+    return neutral;
 }
 
 void TileSprite::drawToNormal()

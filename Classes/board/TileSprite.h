@@ -74,6 +74,8 @@ private:
     Ref<Sprite> lay(const std::string& name, Z z, Number tag = kNoTag, Vec2 offset = {});
     void spark(const char* particles, float seconds, bool additive = false);
     void addGoalLights();
+    /// Lights the bulb of a neutral item.
+    bool checkNeutralItem(const std::string& name);
     void addNeutralBulb();
     void addHostileMarks(bool findable);
 

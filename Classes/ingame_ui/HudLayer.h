@@ -62,6 +62,8 @@ private:
     void flashScore();
     void changeNumber(int position, int digit);
     void changeNumberNonEffect(int position, int digit);
+    /// The flip ends on the new digit's face.
+    void lastImgae(int position, int digit) { changeNumberNonEffect(position, digit); }
     void checkPetCheer();
     void scoreSchedule(float dt);
 

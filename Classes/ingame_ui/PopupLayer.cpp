@@ -53,17 +53,27 @@ void PopupLayer::closeForGameEnd()
 void PopupLayer::showMultiplayOut()
 {
     closeGiveUp();
-    showNotice(Text::OpponentLeft);
+    showNotice(Text::OpponentLeft, [this](Node& notice) { removeMultiplayOut(notice); });
 }
 
 void PopupLayer::showMarkGiveUp()
 {
-    showNotice(Text::OpponentGaveUp);
+    showNotice(Text::OpponentGaveUp, [this](Node& notice) { removeMarkGiveUp(notice); });
 }
 
-void PopupLayer::showNotice(Text text)
+void PopupLayer::showNotice(Text text, Callback<Node&> remove)
 {
-    add(makeNotice(text, -14), kNoticeZ, Tag::Notice)->run(sequence(delay(kNoticeSeconds), removeSelf()));
+    add(makeNotice(text, -14), kNoticeZ, Tag::Notice)->runAfter(kNoticeSeconds, std::move(remove));
+}
+
+void PopupLayer::removeMultiplayOut(Node& notice)
+{
+    notice.removeFromParent();
+}
+
+void PopupLayer::removeMarkGiveUp(Node& notice)
+{
+    notice.removeFromParent();
 }
 
 Ref<Node> PopupLayer::showWaitNotice(Text text, Tag tag)

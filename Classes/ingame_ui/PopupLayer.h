@@ -80,7 +80,9 @@ public:
 
 private:
     // PopupLayer.cpp
-    void showNotice(Text text);
+    void showNotice(Text text, Callback<Node&> remove);
+    void removeMultiplayOut(Node& notice);
+    void removeMarkGiveUp(Node& notice);
     Ref<Node> showWaitNotice(Text text, Tag tag);
     void closeGiveUp();
     bool hasUsed(int chanceItem) const;
@@ -96,13 +98,18 @@ private:
     };
     void doneChoiceOrderReady();
     void awaitHandshake(Wait wait, const char* failure);
+    void timeoutChoiceOrderReady();
     void multiplayChocieDefine(bool master);
     void endHandshake();
     void initChoiceOrderSecondStep();
+    void coInitPlayer(Node& panel);
+    void coInitEnemy(Node& panel);
     void coEffectDeco();
     void initChoiceTimer();
     void boringSound();
     void autoChoice();
+    void btnBakeLeftCallBack();
+    void btnBakeRightCallBack();
     void btnBakeCallBack(const PickDish& picked);
     void coCommonSelectAnimation();
     void coPlayerWin();
@@ -125,7 +132,11 @@ private:
     void initItemSprite();
     Node* itemPicture(int index) const;
     std::vector<int> itemsLeft() const;
+    void menuAutoCallBack() { setLeftItemSet(); }
+    /// The time bar ran full.
+    void autoPlace() { setLeftItemSet(); }
     void setLeftItemSet();
+    void setLeftItemSetMultiPlay(int left);
     void setEnemyItem();
     void setEnemyItemSinglePlay();
     void multiPlaceItemManager();
@@ -167,7 +178,11 @@ private:
     void myTurnAnimation();
     void initRollTimer();
     void autoDice();
+    /// The computer side throws as a player would whose time ran out.
+    void aiAutoDice() { autoDice(); }
     void hideButtonCheck();
+    /// Letting go of the button leaves the panel to `hideButtonCheck`.
+    void btnHideButtonCallback() {}
     void buttonAndTimerOff();
 
     // roll/RollGauge.cpp
@@ -181,6 +196,11 @@ private:
     // roll/RollItems.cpp
     void initItemButtons();
     void refreshItemButtons();
+    void itemButtonPressed(DiceItem item);
+    void btnRollOddCallBack() { btnRollItemCallBack(DiceItem::Odd); }
+    void btnRollEvenCallBack() { btnRollItemCallBack(DiceItem::Even); }
+    void btnRollDoubleCallBack() { btnRollItemCallBack(DiceItem::Double); }
+    void btnRollChangeCallBack() { btnRollItemCallBack(DiceItem::Change); }
     void btnRollItemCallBack(DiceItem item);
     void selectItem(DiceItem item);
     void throwWithItem();
@@ -216,6 +236,10 @@ private:
     Ref<Node> showShield(Threat threat);
     void initShieldTimer();
     void autoShiledChoice();
+    void shieldUseCallback() { answerShield(Threat::Item, true); }
+    void shieldCloseCallback() { answerShield(Threat::Item, false); }
+    void shieldUseHellCallback() { answerShield(Threat::Hell, true); }
+    void shieldCloseHellCallback() { answerShield(Threat::Hell, false); }
     void answerShield(Threat threat, bool use);
 
     // result/ResultReport.cpp

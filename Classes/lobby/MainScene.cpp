@@ -19,12 +19,21 @@ constexpr float kVoiceSeconds = 20;
 MainScene::MainScene() : m_menu(add(make<Menu>(), LobbyZ::Menu))
 {
     setKeyboardEvent(*this);
+    dataLoad();
     initBackground();
     initDeco();
     initButtons();
     observe(note::kReloadRankNotification, [this] { reloadRankNotification(); });
     makeLoadingAnimation();
     checkPointInfo();
+}
+
+// The switches stand on until the options panel reads the stored choices.
+void MainScene::dataLoad()
+{
+    m_options.effect = true;
+    m_options.music = true;
+    m_options.message = true;
 }
 
 void MainScene::onEnter()
@@ -64,11 +73,11 @@ void MainScene::AllUserInfoMethod(int friendIndex)
 
     const int serverIdx = data.getFriendDicAtIndex(friendIndex)->getInt(key::kServerIdx);
     if (serverIdx == kStockServerIdx)
-        return AllUserInfoMethod(friendIndex + 1);
+        return AllUserInfoCompleted(friendIndex);
     requestUntilAnswered({.send = [serverIdx](CommNet& net) { net.requestUserInfo(serverIdx); },
                           .commands = {Command::UserInfo},
                           .reply = note::kUserInfoFetchCompleted,
-                          .onReply = [this, friendIndex] { AllUserInfoMethod(friendIndex + 1); }});
+                          .onReply = [this, friendIndex] { AllUserInfoCompleted(friendIndex); }});
 }
 
 void MainScene::reqmissionList()
@@ -144,7 +153,20 @@ void MainScene::onClickBackKey()
 
 void MainScene::endGameMethod()
 {
-    showConfirm(*this, Text::QuitGame, [] { director().quit(); })->setGameEndAlert();
+    showConfirm(
+        *this, Text::QuitGame, [this] { onClickEnd(); }, [this] { onClickCancel(); })
+        ->setGameEndAlert();
+}
+
+void MainScene::onClickEnd()
+{
+    director().quit();
+}
+
+// The box re-arms the prompt however it closes; this is the cancel button's share of that.
+void MainScene::onClickCancel()
+{
+    m_quitPromptArmed = true;
 }
 
 } // namespace pomo

@@ -136,8 +136,10 @@ private:
     // MainScene.cpp
     void onEnter() override;
     void onExit() override { endCallbacks(); }
+    void dataLoad();
     void checkPointInfo();
     void AllUserInfoMethod(int friendIndex);
+    void AllUserInfoCompleted(int friendIndex) { AllUserInfoMethod(friendIndex + 1); }
     void reqmissionList();
     /// A step of the start chain: it is sent again until it is answered.
     void requestUntilAnswered(Exchange exchange);
@@ -145,6 +147,8 @@ private:
     void drawinfo();
     void backVoiceScheduler();
     void endGameMethod();
+    void onClickEnd();
+    void onClickCancel();
     /// The popup, drawn by the lobby itself, behind which everything is disabled.
     Node* modalPopup() const;
 
@@ -232,6 +236,7 @@ private:
     void checkScoreRecoverNewWeek();
     void progressScoreRecover(Text message);
     void rankingPointUpdateCompleted(const std::string& message);
+    void rankingPointUpdateCompletedNextAction() { reloadRankNotification(); }
 
     // MainSceneProfile.cpp
     void initProfileWithType(Panel which);
@@ -244,6 +249,17 @@ private:
     void setEffectSwitch(bool on);
     void setMusicSwitch(bool on);
     void setVoiceSwitch(bool on);
+    void btnSoundOnCallback() { setEffectSwitch(true); }
+    void btnSoundOffCallback() { setEffectSwitch(false); }
+    void btnBGMOnCallback() { setMusicSwitch(true); }
+    void btnBGMOffCallback() { setMusicSwitch(false); }
+    void btnVoiceOnCallback() { setVoiceSwitch(true); }
+    void btnVoiceOffCallback() { setVoiceSwitch(false); }
+    void btnVideoIntro();
+    void btnVideoClip1();
+    void btnVideoClip2();
+    void btnVideoClip3();
+    void openVideo(std::string_view url);
     void addAccountButtons(Layer& options);
     void btnOpenArchievementCallback();
 
@@ -260,7 +276,10 @@ private:
 
     // MainSceneMissions.cpp
     void missionListComplete();
+    /// The day had not turned on the server yet.
+    void delayMissionList() { missionUpdateFetchComplete(); }
     void missionUpdateFetchComplete();
+    void reqMissionUpdate(int category, int progress);
     void addMissionBar(Layer& home);
     /// After a gift. Either way the indicator goes.
     void checkDailyMission();
@@ -284,6 +303,7 @@ private:
     void applyGameReadyLocks();
     /// The back key while the game-ready popup exists, and every button that does the same.
     void removeGameReady();
+    void removeGameReady2() { gameReadyViewClear(); }
     void gameReadyViewClear();
 
     // ready/MainSceneOpponents.cpp
@@ -308,8 +328,11 @@ private:
     void addItemShelves();
     void PQchoiceItem(int index);
     void PQchoiceSpecialItem(int index);
+    void PQSPitemDrawNoSelect();
     void itemBuyButton();
     void chanceItemBuyButton();
+    void ingameItemBuyProcess(int id) { itemBuyProcess(ItemGroup::Attack, id); }
+    void chanceItemBuyProcess(int id) { itemBuyProcess(ItemGroup::Chance, id); }
     void itemBuyProcess(ItemGroup group, int id);
     void changeItemCount(int id, int change);
 
@@ -326,8 +349,12 @@ private:
     // ready/MainSceneMatching.cpp
     void setMultiPlay();
     void chooseMatchType(bool withFriends);
+    void btnMultiplayTypeFriends() { chooseMatchType(true); }
+    void btnMultiplayTypeRandom() { chooseMatchType(false); }
     void requestMultiplayMatchType();
     void multiplayTimeCheck();
+    void multiplayRetryMatch() { requestMultiplayMatchType(); }
+    void multiplayCloseByTime() { removeGameReady(); }
     void stopSearching();
     void multiplayMatchingSuccess();
     void multiplayMatchingFailed(Text message);
@@ -340,13 +367,19 @@ private:
     void multiplayGameStart();
     /// Ends in a new search after `Matching::Rematching`, and closes the popup after `Matching::Cancelling`.
     void cancelMatching(Matching purpose);
+    /// The popup's back button.
+    void multiRemoveGameReady() { onClickBackKey(); }
+    void multiRemoveGameReady2() { cancelMatching(Matching::Cancelling); }
     void multiplayMatchingCancel();
+    /// After the opponent left.
+    void multiReqeustRematching() { setMultiPlay(); }
 
     // ready/MainSceneMatchingView.cpp
     /// Draws the search or the opponent, the ready marks and the go button afresh from the matching's state.
     void showMatching();
     void addSearchBoard();
     void multiplayDrawEnemy();
+    void multiplayDrawReady();
     void applyMatchingLocks();
 
     // MainSceneMail.cpp
@@ -364,14 +397,38 @@ private:
     // MainSceneQuests.cpp
     QuestRunner& quests();
     void initTutorial(Tutorial kind);
+    // Each quest's chain, step by step; the runner lets one chain run at a time.
     void tutorialCheck();
+    void tutorialRequestQuestList();
+    void tutorialQuestListComplete();
+    void toturialReqeustComplatedQuestList();
+    void toturialCompletedCheckQuestList();
+    void tutorialQuestAccepted();
+    void tutorialAcceptQuest(int questId);
+    void tutorialCompleteAcceptQuest();
+    void tutorialQuestRequest();
+    void tutorialQuestUpdateComplete();
+    void tutorialRequestQuestGift();
     void tutorialCompleteGetQuestGift();
     void bossPomoRequestQuestList();
+    void bossPomoQuestListComplete();
+    void bossReqeustCheckQuestList();
+    void bossCompletedCheckQuestList();
+    void bossQuestAccepted();
+    void bossAcceptQuest(int questId);
+    void bossCompleteAcceptQuest();
+    void bossQuestRequest();
+    void bossPomoQuestUpdateComplete();
+    void bossRequestQuestGift();
     void bossCompleteGetQuestGift();
     void markBossBeaten();
     /// The level-up popup's two quest requests.
     void levelupQuestInit();
+    void completeLevelUpQuestInit();
     void levelupAccept();
+    void completeLevelUpAcceptQuest();
+    void completeLevelUpUpdateQuest();
+    void completeLevelUpGetGift();
 
     // MainSceneGifts.cpp
     void gifttoBuddyOkay(int serverIdx);
@@ -380,6 +437,7 @@ private:
     void btnMsgOffCallback() { switchMessages(false); }
     void switchMessages(bool on);
     void MessageBlockCompletedWeekly(bool receive);
+    void MessageBlockErrorWeekly();
     void reloadRankingRowOf(int friendIndex);
 
     bool m_drawn = false;

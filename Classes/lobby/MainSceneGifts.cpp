@@ -71,13 +71,21 @@ void MainScene::messageBlockFromWeeklyRank()
     if (m_messageSwitch)
         return;
     const bool receive = !CommData::sharedObject().getOptionPush();
-    m_messageSwitch = request(*this, messageSwitch(receive, [this, receive] { MessageBlockCompletedWeekly(receive); }));
+    Exchange exchange = messageSwitch(receive, [this, receive] { MessageBlockCompletedWeekly(receive); });
+    exchange.onError = [this] { MessageBlockErrorWeekly(); };
+    m_messageSwitch = request(*this, std::move(exchange));
 }
 
 void MainScene::MessageBlockCompletedWeekly(bool receive)
 {
     m_options.message = receive;
     reloadRankingRowOf(CommData::sharedObject().getPlayerIndex());
+}
+
+// A refusal leaves the row as it was.
+void MainScene::MessageBlockErrorWeekly()
+{
+    logDebug("the message switch was refused");
 }
 
 void MainScene::reloadRankingRowOf(int friendIndex)

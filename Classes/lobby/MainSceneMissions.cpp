@@ -17,7 +17,7 @@ constexpr Vec2 kBar = fromCentre(42, -267);
 void MainScene::missionListComplete()
 {
     if (CommData::sharedObject().getMissionLeftWithType(kAttendanceMission) < 0)
-        after("missionList", kUnsettledDayWait, [this] { missionUpdateFetchComplete(); });
+        after("missionList", kUnsettledDayWait, [this] { delayMissionList(); });
     else
         missionUpdateFetchComplete();
 }
@@ -31,7 +31,12 @@ void MainScene::missionUpdateFetchComplete()
     m_attendance = {mission->getInt(key::kMissionId), mission->getInt(key::kMissionDone) != 0};
     if (m_attendance.completed && mission->getInt(key::kMissionLeftTime) > 0)
         return drawinfo();
-    requestUntilAnswered({.send = [](CommNet& net) { net.requestMissionUpdate(kAttendanceMission, 1); },
+    reqMissionUpdate(kAttendanceMission, 1);
+}
+
+void MainScene::reqMissionUpdate(int category, int progress)
+{
+    requestUntilAnswered({.send = [=](CommNet& net) { net.requestMissionUpdate(category, progress); },
                           .commands = {Command::UpdateMission},
                           .reply = note::kMissionUpdateComplete,
                           .onReply = [this] { drawinfo(); }});

@@ -26,12 +26,14 @@ Ref<Button> addOption(Layer& options, std::string_view picture, Vec2 offset, Cal
     return button;
 }
 
-void addSwitch(Layer& options, Switch which, Vec2 offset, const std::function<void(bool)>& set)
+using Handler = void (MainScene::*)();
+
+void addSwitch(Layer& options, MainScene& lobby, Switch which, Vec2 offset, Handler on, Handler off)
 {
     addOption(
-        options, "option_on_normal.png", offset, [set] { set(true); }, which);
+        options, "option_on_normal.png", offset, [&lobby, on] { (lobby.*on)(); }, which);
     addOption(
-        options, "option_off_normal.png", offset + Vec2{76, 0}, [set] { set(false); }, which + 1);
+        options, "option_off_normal.png", offset + Vec2{76, 0}, [&lobby, off] { (lobby.*off)(); }, which + 1);
 }
 
 void showSwitch(Layer& options, Switch which, bool on)
@@ -66,27 +68,23 @@ void addSmallPrint(Layer& options)
 void MainScene::initOption()
 {
     Layer& options = addPanel(Panel::Options, picturePath(kFolder, "option_bg.png"));
-    addSwitch(options, kEffect, {-126, 256}, [this](bool on) { setEffectSwitch(on); });
-    addSwitch(options, kMusic, {164, 256}, [this](bool on) { setMusicSwitch(on); });
-    addSwitch(options, kVoice, {-126, 186}, [this](bool on) { setVoiceSwitch(on); });
-    addSwitch(options, kMessage, {164, 186}, [this](bool on) { on ? btnMsgOnCallback() : btnMsgOffCallback(); });
+    addSwitch(options, *this, kEffect, {-126, 256}, &MainScene::btnSoundOnCallback, &MainScene::btnSoundOffCallback);
+    addSwitch(options, *this, kMusic, {164, 256}, &MainScene::btnBGMOnCallback, &MainScene::btnBGMOffCallback);
+    addSwitch(options, *this, kVoice, {-126, 186}, &MainScene::btnVoiceOnCallback, &MainScene::btnVoiceOffCallback);
+    addSwitch(options, *this, kMessage, {164, 186}, &MainScene::btnMsgOnCallback, &MainScene::btnMsgOffCallback);
 
     const CommData& data = CommData::sharedObject();
     m_options = {data.getOptionEffect(), data.getOptionBGM(), data.getOptionPush(), data.getOptionVoice()};
     optionRenewalButton();
 
-    const std::pair<const char*, std::string_view> videos[]{{"option_btnmovie_intro.png", build::kIntroVideoUrl},
-                                                            {"option_btnmovie_01.png", build::kVideoClipUrls[0]},
-                                                            {"option_btnmovie_02.png", build::kVideoClipUrls[1]},
-                                                            {"option_btnmovie_03.png", build::kVideoClipUrls[2]}};
+    const std::pair<const char*, void (MainScene::*)()> videos[]{
+        {"option_btnmovie_intro.png", &MainScene::btnVideoIntro},
+        {"option_btnmovie_01.png", &MainScene::btnVideoClip1},
+        {"option_btnmovie_02.png", &MainScene::btnVideoClip2},
+        {"option_btnmovie_03.png", &MainScene::btnVideoClip3}};
     float x = -216;
     for (const auto& video : videos) {
-        addOption(options, video.first, {x, 86}, [this, url = video.second] {
-            if (isBusy())
-                return;
-            playClickSound();
-            WrapperClass::Instance().openURL(url);
-        });
+        addOption(options, video.first, {x, 86}, [this, play = video.second] { (this->*play)(); });
         x += 144;
     }
 
@@ -94,6 +92,34 @@ void MainScene::initOption()
     addOption(options, "option_btn_customer.png", {144, -18}, btnCustomerCallback);
     addAccountButtons(options);
     addSmallPrint(options);
+}
+
+void MainScene::btnVideoIntro()
+{
+    openVideo(build::kIntroVideoUrl);
+}
+
+void MainScene::btnVideoClip1()
+{
+    openVideo(build::kVideoClipUrls[0]);
+}
+
+void MainScene::btnVideoClip2()
+{
+    openVideo(build::kVideoClipUrls[1]);
+}
+
+void MainScene::btnVideoClip3()
+{
+    openVideo(build::kVideoClipUrls[2]);
+}
+
+void MainScene::openVideo(std::string_view url)
+{
+    if (isBusy())
+        return;
+    playClickSound();
+    WrapperClass::Instance().openURL(url);
 }
 
 void MainScene::addAccountButtons(Layer& options)

@@ -172,7 +172,7 @@ void MainScene::progressScoreRecover(Text message)
 void MainScene::rankingPointUpdateCompleted(const std::string& message)
 {
     showRetry(
-        *this, message, [this] { reloadRankNotification(); }, kRefillTextArea);
+        *this, message, [this] { rankingPointUpdateCompletedNextAction(); }, kRefillTextArea);
 }
 
 } // namespace pomo

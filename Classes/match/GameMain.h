@@ -68,8 +68,12 @@ public:
     void multiMapDataExchangeEnd();
     void startGame();
     void move(Side side, int total);
+    void movePlayer(int total) { move(Side::Player, total); }
+    void moveEnemy(int total) { move(Side::Enemy, total); }
     void turnManager();
     void continueTileCheck(Side side);
+    void continueTileCheckWithPlayer() { continueTileCheck(Side::Player); }
+    void continueTileCheckWithEnemy() { continueTileCheck(Side::Enemy); }
     void nextTurn();
 
     // Pieces that meet, go back or swap (GameMainPieces.cpp)
@@ -188,6 +192,7 @@ private:
     void openRoll();
     void openRollPanel(Side side, RollType type);
     void replayRoll(const PeerMessage& roll);
+    void multiScoreUpdate(int score);
     void multiEnemyPositionUpdate(int tile);
     void evaluateTile();
     void passTurnAfter(float seconds);
@@ -271,6 +276,7 @@ private:
     void actionHellModeExecute();
     /// Summons the reaper. Without a target from the other device, this one draws it.
     void multilHellAction(std::optional<int> target);
+    void multiActionHellMove(Side side, std::optional<int> target);
     void actionHellMove(Side side, int target);
     void actionHellEnd(Side side);
 
@@ -293,6 +299,7 @@ private:
     void actionFeverMode();
     void feverAddScore(int combo);
     /// Shows the result; without another device there is no enemy total.
+    void multiFeverRequest(int score);
     void multiFeverStop(std::optional<int> enemyTotal);
 
     // GameMainEnd.cpp

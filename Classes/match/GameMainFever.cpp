@@ -71,11 +71,16 @@ void GameMain::feverStop()
 {
     if (isGameOver())
         return;
-    if (relay())
-        relay()->sendFeverScore(m_fever.feverScoreSum);
+    multiFeverRequest(m_fever.feverScoreSum);
     awaitPeer({.wait = Wait::FeverTotal,
                .onMessage = [this](const PeerMessage& total) { multiFeverStop(total["score"]); },
                .takeOver = [this] { multiFeverStop(std::nullopt); }});
+}
+
+void GameMain::multiFeverRequest(int score)
+{
+    if (relay())
+        relay()->sendFeverScore(score);
 }
 
 void GameMain::multiFeverStop(std::optional<int> enemyTotal)

@@ -70,12 +70,16 @@ void GameMain::multilHellAction(std::optional<int> target)
     piece(side).feelSad();
     piece(other(side)).feelJoy();
 
-    later(arrival, [=, this] {
-        const int tile = target ? *target : m_board->getHellTargetTile(tileOf(other(side)));
-        if (!target && relay())
-            relay()->sendHellAction(tile);
-        actionHellMove(side, tile);
-    });
+    later(arrival, [=, this] { multiActionHellMove(side, target); });
+}
+
+// Without a target from the peer, this device draws it and tells the peer.
+void GameMain::multiActionHellMove(Side side, std::optional<int> target)
+{
+    const int tile = target ? *target : m_board->getHellTargetTile(tileOf(other(side)));
+    if (!target && relay())
+        relay()->sendHellAction(tile);
+    actionHellMove(side, tile);
 }
 
 void GameMain::actionHellMove(Side side, int target)

@@ -52,7 +52,10 @@ void GameMain::actionSamplaceEnd(bool stoppedByGlue)
 
 void GameMain::actionBackMotionEnd()
 {
-    continueTileCheck(m_state.acting());
+    if (m_state.acting() == Side::Player)
+        continueTileCheckWithPlayer();
+    else
+        continueTileCheckWithEnemy();
 }
 
 void GameMain::pomoChange()

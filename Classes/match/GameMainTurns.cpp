@@ -81,7 +81,10 @@ void GameMain::openRoll()
     else if (roller.status == Status::Hammer && roller.extraTurns == 0)
         clearStatus(side);
 
-    m_board->markOnNextMove(side, tileOf(side));
+    if (side == Side::Player)
+        m_board->markOnNextMovePlayer(tileOf(side));
+    else
+        m_board->markOnNextMoveEnemy(tileOf(side));
     if (side == Side::Player) {
         openRollPanel(side, type);
         return;
@@ -113,10 +116,15 @@ void GameMain::replayRoll(const PeerMessage& roll)
         pomoChange();
         return;
     }
-    m_hudLayer->changeScore(roll["score"]);
+    multiScoreUpdate(roll["score"]);
     multiEnemyPositionUpdate(roll["startPosition"]);
     const RollType type = m_state.rollType == RollType::Normal ? RollType::Networked : m_state.rollType;
     m_popupLayer->multiRollEnemy(type, roll["diceResultA"], roll["diceResultB"]);
+}
+
+void GameMain::multiScoreUpdate(int score)
+{
+    m_hudLayer->changeScore(score);
 }
 
 void GameMain::multiEnemyPositionUpdate(int tile)

@@ -88,8 +88,8 @@ void CommMulti::dispatch(int commandNumber, Message message)
     }
 
     switch (command) {
-    case BasicInfo: return responsePlayerInfo(message, note::kMultiplayResponseEnemyBasicInfo);
-    case ReadyInfo: return responsePlayerInfo(message, note::kMultiplayResponseEnemyReadyInfo);
+    case BasicInfo: return responseBasicInfo(message);
+    case ReadyInfo: return responseReadyInfo(message);
     case SceneLoaded: return responseGameSceneLoadEnd();
     case OrderDefine: return responseOrderDefine(message);
     case MapWaiting: return responseMapDataWait();

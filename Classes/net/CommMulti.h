@@ -142,6 +142,8 @@ private:
     // relay/CommMultiSetUp.cpp
     void sendPlayerInfo(RelayCommand command, std::string_view blanket, std::string_view item1, std::string_view item2,
                         std::string_view item3);
+    void responseBasicInfo(Message message) { responsePlayerInfo(message, note::kMultiplayResponseEnemyBasicInfo); }
+    void responseReadyInfo(Message message) { responsePlayerInfo(message, note::kMultiplayResponseEnemyReadyInfo); }
     void responsePlayerInfo(Message message, std::string_view name);
     void responseGameSceneLoadEnd();
     void responseOrderDefine(Message message);

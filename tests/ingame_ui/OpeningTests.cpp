@@ -1,4 +1,5 @@
 #include "ingame_ui/CMagnifier.h"
+#include "ingame_ui/popups/PickDish.h"
 #include "tests/ingame_ui/Fixture.h"
 
 namespace pomo::test {
@@ -24,6 +25,24 @@ TEST(Pick, OpensOnceAndEndsOnTime)
         EXPECT_NEAR(game.now() - picked, seconds, kSlack);
         EXPECT_EQ(game.timesPlayed("se_pick_01"), 1);
         EXPECT_EQ(match->state().turn, first);
+    }
+}
+
+// The other dish shrinks back, while the tapped one comes forward at full size.
+TEST(Pick, TheTappedDishIsTheOneThatOpens)
+{
+    for (const auto& [where, opened] : {std::pair{Vec2{179, 331}, 0}, {Vec2{461, 331}, 1}}) {
+        GameDriver game;
+        OfflineMatch match(game);
+        match.toPick();
+        game.tap(where);
+        game.advance(0.3);
+        auto dishes = game.findAll<PickDish>();
+        ASSERT_EQ(dishes.size(), 2u);
+        // Each dish stands at the centre, and draws itself to its side of it.
+        std::ranges::sort(dishes, {}, [](const PickDish* dish) { return dish->children().front()->position().x; });
+        EXPECT_FLOAT_EQ(dishes[opened]->scaleX(), 1) << opened;
+        EXPECT_FLOAT_EQ(dishes[1 - opened]->scaleX(), 0.7f) << opened;
     }
 }
 

@@ -171,7 +171,7 @@ TEST_F(Socket, DeliversEverythingInOrderBeforeTheDisconnect)
                                 received += chunk.asText();
                             });
 
-    socket.connectByName("localhost", peer.port);
+    socket.createSocket_Domain("localhost", peer.port);
     peer.acceptNext();
     peer.write(sent);
     peer.hangUp();
@@ -191,7 +191,7 @@ TEST_F(Socket, EveryFailedAttemptIsReportedOnce)
     for (const auto& [ip, port] :
          {std::pair("127.0.0.1", closedPort), std::pair("nonsense", 80), std::pair("127.0.0.1", 70000)}) {
         game.clearPosted();
-        socket.connect(ip, port);
+        socket.createSocket_IP(ip, port);
         reach(State::Failed);
         game.step(3);
         EXPECT_THAT(game.posted(), ElementsAre("TARVTcpModuleNotificationDidFailConnection")) << ip;
@@ -201,12 +201,12 @@ TEST_F(Socket, EveryFailedAttemptIsReportedOnce)
 TEST_F(Socket, AnOldConnectionLeavesNeitherEventsNorDescriptors)
 {
     const auto descriptors = [] { return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}); };
-    socket.connect("127.0.0.1", peer.port);
+    socket.createSocket_IP("127.0.0.1", peer.port);
     peer.acceptNext();
     const auto before = descriptors();
     for (int attempt = 0; attempt < 20; ++attempt) {
         peer.write("stale");
-        socket.connect("127.0.0.1", peer.port);
+        socket.createSocket_IP("127.0.0.1", peer.port);
         peer.acceptNext();
     }
     reach(State::Connected);

@@ -273,6 +273,25 @@ TEST_F(LobbyClient, AReceiptIsKeptOverARestartUntilItsOwnAnswerComes)
     EXPECT_THAT(storedReceipts("me"), IsEmpty());
 }
 
+TEST_F(LobbyClient, AReceiptThatTheServerCouldNotCheckGoesAgainAfterTheNextSignIn)
+{
+    for (const char* failure : {R"({"Cmd":26,"Rtn":-1})", R"({"Cmd":26,"Rtn":-9})"}) {
+        Singleton<CommNet>::reset();
+        net().setAccount("me", "em", "Me");
+        net().link().setTap([this](std::string_view body) { sent.emplace_back(body); });
+        net().requestCashBuy(1, 1, 2, "G", "me", "data", "sig", "me", 9, 11);
+        const std::string receipt = sent.back();
+        reply(failure);
+        EXPECT_THAT(storedReceipts("me"), ElementsAre(receipt)) << failure;
+
+        sent.clear();
+        reply(R"({"Cmd":10,"Rtn":0,"Idx":7})");
+        EXPECT_EQ(std::ranges::count(sent, receipt), 1) << failure;
+        reply(R"({"Cmd":26,"Rtn":0})");
+        EXPECT_THAT(storedReceipts("me"), IsEmpty()) << failure;
+    }
+}
+
 TEST_F(LobbyClient, AListThatNeverEndsFailsAfterSoManyPages)
 {
     const std::tuple<void (*)(), const char*, const char*> cases[]{

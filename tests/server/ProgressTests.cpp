@@ -108,6 +108,20 @@ TEST_F(Progress, CountedDefensePointsSetTheirResultsAside)
     EXPECT_EQ(server.account("amy", [](Account& account) { return account.posts().size(); }), 1u);
 }
 
+TEST_F(Progress, TheRefillOfAnEmptyWeekLeavesDefenseResultsOfTheSameSum)
+{
+    server.account("amy", [](Account& account) {
+        for (const int points : {60, 40})
+            account.mail({.type = PostType::Defense, .contents = fmt::format(R"({{"RankPoint":{}}})", points)});
+    });
+    amy.ask(Command::UpdateRanking, object({{"Type", 1}, {"RankPoint", 100}}));
+    EXPECT_THAT(column(posts(), "Type"), ElementsAre(10, 10)) << "a first-level refill";
+
+    amy.ask(Command::UpdateRanking, object({{"Type", 1}, {"RankPoint", 100}}));
+    EXPECT_EQ(weekScore(), 200);
+    EXPECT_TRUE(posts().empty()) << "with a score, the same sum is the results' own";
+}
+
 TEST_F(Progress, TheWeekTurnsOnTuesdayAtFourAndPaysOnce)
 {
     amy.ask(Command::UpdateRanking, json(R"({"RankPoint":100000})"));

@@ -66,7 +66,7 @@ Ref<CommAlertMsg> CommAlertMsg::createWithFormat(Wording message, Size area)
 Ref<CommAlertMsg> CommAlertMsg::createWithCallback(Wording message, Answer ok, Size area)
 {
     auto box = make<CommAlertMsg>(std::move(message), area);
-    box->addOk(std::move(ok));
+    box->initWithCallbackOkButton(std::move(ok));
     return box;
 }
 
@@ -78,39 +78,72 @@ Ref<CommAlertMsg> CommAlertMsg::createWithFormat(Wording message, Answer ok, Siz
 Ref<CommAlertMsg> CommAlertMsg::createWithFormat(Wording message, Answer ok, Answer cancel, Size area)
 {
     auto box = make<CommAlertMsg>(std::move(message), area);
-    box->addOk(std::move(ok), kPairedButtonX);
-    box->addAnswer(picturePath(kFolder, "comon_btn_cancle.png"), {-kPairedButtonX, kButtonY}, kButtonScale, kOnBoardZ,
-                   std::move(cancel));
+    box->initWithCallbackBothButton(std::move(ok), std::move(cancel));
     return box;
 }
 
 Ref<CommAlertMsg> CommAlertMsg::createWithCloseButton(Wording message, Answer ok, Size area)
 {
-    return createWithCloseButtonCallback(std::move(message), std::move(ok), {}, area);
+    auto box = make<CommAlertMsg>(std::move(message), area);
+    box->initWithCallbackCloseButton(std::move(ok));
+    return box;
 }
 
 Ref<CommAlertMsg> CommAlertMsg::createWithCloseButtonCallback(Wording message, Answer ok, Answer close, Size area)
 {
-    auto box = createWithCallback(std::move(message), std::move(ok), area);
-    box->addCross(std::move(close), 1);
+    auto box = make<CommAlertMsg>(std::move(message), area);
+    box->initWithCallbackCloseButtonCallback(std::move(ok), std::move(close));
     return box;
 }
 
 Ref<CommAlertMsg> CommAlertMsg::createWithShop(Text message, Currency shop)
 {
-    return createWithCloseButton(message, [shop] { shopCallback(shop); });
+    auto box = make<CommAlertMsg>(message, kTextArea);
+    box->initWithShop(shop);
+    return box;
 }
 
 Ref<CommAlertMsg> CommAlertMsg::createWithPointbuy(Answer ok)
 {
-    auto box = createWithCallback(Text::ConfirmPurchase, std::move(ok));
-    box->addCross({}, kButtonScale);
+    auto box = make<CommAlertMsg>(Text::ConfirmPurchase, kTextArea);
+    box->initWithCallbackPointBuy(std::move(ok));
     return box;
 }
 
 Ref<CommAlertMsg> CommAlertMsg::createWithCompletePomoBuy(Answer ok)
 {
-    return createWithCallback(Text::PomoBoughtBox, std::move(ok));
+    auto box = make<CommAlertMsg>(Text::PomoBoughtBox, kTextArea);
+    box->initWithCallbackCompletePomoBuy(std::move(ok));
+    return box;
+}
+
+void CommAlertMsg::initWithCallbackOkButton(Answer ok)
+{
+    addOk(std::move(ok));
+}
+
+void CommAlertMsg::initWithCallbackBothButton(Answer ok, Answer cancel)
+{
+    addOk(std::move(ok), kPairedButtonX);
+    addAnswer(picturePath(kFolder, "comon_btn_cancle.png"), {-kPairedButtonX, kButtonY}, kButtonScale, kOnBoardZ,
+              std::move(cancel));
+}
+
+void CommAlertMsg::initWithCallbackCloseButtonCallback(Answer ok, Answer close)
+{
+    addOk(std::move(ok));
+    addCross(std::move(close), 1);
+}
+
+void CommAlertMsg::initWithShop(Currency shop)
+{
+    initWithCallbackCloseButton([shop] { shopCallback(shop); });
+}
+
+void CommAlertMsg::initWithCallbackPointBuy(Answer ok)
+{
+    addOk(std::move(ok));
+    addCross({}, kButtonScale);
 }
 
 void CommAlertMsg::addOk(Answer ok, float x)

@@ -61,6 +61,15 @@ public:
 private:
     static Ref<CommAlertMsg> createWithShop(Text message, Currency shop);
 
+    // The buttons of each kind of box.
+    void initWithCallbackOkButton(Answer ok);
+    void initWithCallbackBothButton(Answer ok, Answer cancel);
+    void initWithCallbackCloseButton(Answer ok) { initWithCallbackCloseButtonCallback(std::move(ok), {}); }
+    void initWithCallbackCloseButtonCallback(Answer ok, Answer close);
+    void initWithShop(Currency shop);
+    void initWithCallbackPointBuy(Answer ok);
+    void initWithCallbackCompletePomoBuy(Answer ok) { initWithCallbackOkButton(std::move(ok)); }
+
     void addOk(Answer ok, float x = 0);
     void addCross(Answer close, float scale);
     void addAnswer(const std::string& picture, Vec2 offset, float scale, int z, Answer answer);

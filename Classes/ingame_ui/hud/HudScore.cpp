@@ -95,7 +95,7 @@ void HudLayer::changeNumber(int position, int digit)
     auto& card = *child(tag::kFirstDigit + position);
     card.stopActions();
     card.run(sequence(CommUtil::AnimationMakeFrameCache("flip", "ani", 0, 5, 0.4f),
-                      call([=, this] { changeNumberNonEffect(position, digit); })));
+                      call([=, this] { lastImgae(position, digit); })));
     card.addAt(makeGlow(kFolder, "hud_flipaddtive.png"), card.size().centre(), Z::DigitFlash)
         ->run(sequence(fadeOut(1.4f), removeSelf()));
 }

@@ -88,19 +88,29 @@ void PopupLayer::initChoiceOrderSecondStep()
     sound().effectPlay("se_popupingame");
     const auto panel = add(make<Node>(), 0, Tag::Pick);
     panel->addAt(makePicture(kFolder, "rs_dim.png"), kCanvasCentre, Z::Dimmer);
-    for (const Side side : kSides)
-        m_pick.cards[side] = panel->add(make<PickCard>(side), Z::Card);
+    coInitPlayer(*panel);
+    coInitEnemy(*panel);
     coEffectDeco();
 
     m_pick.menu = add(make<Menu>());
     m_pick.dishes = {make<PickDish>(PickDish::Place::Left), make<PickDish>(PickDish::Place::Right)};
-    for (const auto& dish : m_pick.dishes) {
+    for (const auto& dish : m_pick.dishes)
         panel->add(dish, Z::Dish);
-        m_pick.menu->add(dish->makeButton([this, picked = dish.get()] { btnBakeCallBack(*picked); }));
-    }
+    m_pick.menu->add(m_pick.dishes[0]->makeButton([this] { btnBakeLeftCallBack(); }));
+    m_pick.menu->add(m_pick.dishes[1]->makeButton([this] { btnBakeRightCallBack(); }));
 
     panel->runAfter(1, [this] { initChoiceTimer(); });
     panel->after(kBoredKey, 3, [this] { boringSound(); });
+}
+
+void PopupLayer::coInitPlayer(Node& panel)
+{
+    m_pick.cards[Side::Player] = panel.add(make<PickCard>(Side::Player), Z::Card);
+}
+
+void PopupLayer::coInitEnemy(Node& panel)
+{
+    m_pick.cards[Side::Enemy] = panel.add(make<PickCard>(Side::Enemy), Z::Card);
 }
 
 void PopupLayer::coEffectDeco()
@@ -141,7 +151,20 @@ void PopupLayer::boringSound()
 
 void PopupLayer::autoChoice()
 {
-    btnBakeCallBack(*m_pick.dishes[randomBelow(2) == 1 ? 0 : 1]);
+    if (randomBelow(2) == 1)
+        btnBakeLeftCallBack();
+    else
+        btnBakeRightCallBack();
+}
+
+void PopupLayer::btnBakeLeftCallBack()
+{
+    btnBakeCallBack(*m_pick.dishes[0]);
+}
+
+void PopupLayer::btnBakeRightCallBack()
+{
+    btnBakeCallBack(*m_pick.dishes[1]);
 }
 
 void PopupLayer::btnBakeCallBack(const PickDish& picked)

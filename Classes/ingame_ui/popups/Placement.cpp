@@ -105,7 +105,7 @@ void PopupLayer::placeItemDrawStart()
     panel->add(makeBackdrop(), Z::Backdrop);
     panel->addAt(makePicture(kFolder, "place_text.png"), fromCentre(-1, 76), Z::Backdrop);
     addButton(
-        *panel, picturePath(kFolder, "place_btnAuto.png"), fromCentre(-2, -396), [this] { setLeftItemSet(); },
+        *panel, picturePath(kFolder, "place_btnAuto.png"), fromCentre(-2, -396), [this] { menuAutoCallBack(); },
         Z::Button);
     initPlaceTimer();
     initItemSprite();
@@ -127,7 +127,7 @@ void PopupLayer::runPlaceTimer(bool on)
     bar.stopActions();
     bar.setPercent(0);
     if (on)
-        bar.run(sequence(progressTo(kPlaceSeconds, 100), call([this] { setLeftItemSet(); })));
+        bar.run(sequence(progressTo(kPlaceSeconds, 100), call([this] { autoPlace(); })));
 }
 
 void PopupLayer::initItemSprite()
@@ -160,15 +160,20 @@ void PopupLayer::setLeftItemSet()
         return;
     endDrag();
     const auto left = itemsLeft();
-    if (CommData::sharedObject().isMultiplayMode()) {
-        hidePlaceInterface();
-        m_board->multiPlayerItemRandomPlaceSet(static_cast<int>(left.size()));
-    }
+    if (CommData::sharedObject().isMultiplayMode())
+        setLeftItemSetMultiPlay(static_cast<int>(left.size()));
     for (const int index : left) {
         sound().effectPlay("se_itemset_02");
         m_board->addPlayerItemRandomPlace(m_placement.items[index]);
     }
     setEnemyItem();
+}
+
+// The peer takes the board's random places as one batch.
+void PopupLayer::setLeftItemSetMultiPlay(int left)
+{
+    hidePlaceInterface();
+    m_board->multiPlayerItemRandomPlaceSet(left);
 }
 
 void PopupLayer::setEnemyItem()

@@ -68,7 +68,10 @@ void PopupLayer::showItemDrop(Vec2 finger)
     // The lens keeps showing every marker, while the board shows only the one under the finger.
     for (int tile = 1; tile <= kTileCount; ++tile)
         onBoardDrawWithIndex(tile);
-    add(make<CMagnifier>(kLensSize, kLensZoom), Z::Lens, DragTag::Lens);
+    const auto lens = make<CMagnifier>(kLensSize);
+    lens->setScaleFactor(kLensZoom);
+    lens->initWithCurrentScreen();
+    add(lens, Z::Lens, DragTag::Lens);
     onBoardRemove();
 
     const auto& name = m_placement.items[*m_placement.dragged];

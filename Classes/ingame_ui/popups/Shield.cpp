@@ -42,10 +42,10 @@ Ref<Node> PopupLayer::showShield(Threat threat)
     popup->addAt(makePicture(kFolder, "ingame_shield_bg.png"), fromCentre(1, -2), Z::Background);
     addButton(
         *popup, picturePath(kFolder, "ingame_shield_bt01.png"), fromCentre(-69, -116),
-        [=, this] { answerShield(threat, true); }, Z::Button);
+        [=, this] { threat == Threat::Item ? shieldUseCallback() : shieldUseHellCallback(); }, Z::Button);
     addButton(
         *popup, picturePath(kFolder, "ingame_shield_bt02.png"), fromCentre(69, -116),
-        [=, this] { answerShield(threat, false); }, Z::Button);
+        [=, this] { threat == Threat::Item ? shieldCloseCallback() : shieldCloseHellCallback(); }, Z::Button);
     return popup;
 }
 

@@ -54,6 +54,16 @@ void AddHigScoreLight(Node& panel)
     }
 }
 
+void Win_addLight(Node& panel)
+{
+    addLight(panel, "win_rightAdd.png");
+}
+
+void lose_addLight(Node& panel)
+{
+    addLight(panel, "win_lose_light.png");
+}
+
 } // namespace
 
 void ResultWin(Node& panel)
@@ -61,7 +71,7 @@ void ResultWin(Node& panel)
     panel.addAt(makePicture(kResultFolder, "win_bg01.png"), kStage, Z::Stage);
     panel.addAt(makePicture(kResultFolder, "win_bg02.png"), kStage, Z::Stage)->run(forever(blink(1, 2)));
     addCharacter(panel, makePicture(kResultFolder, "win_cha.png"), kStage, Loop_WinCha());
-    addLight(panel, "win_rightAdd.png");
+    Win_addLight(panel);
     panel.addAt(makePicture(kResultFolder, "win_ribbon.png"), kRibbon, Z::Title);
 }
 
@@ -69,7 +79,7 @@ void ResultLose(Node& panel)
 {
     panel.addAt(makePicture(kResultFolder, "win_lose_bg.png"), kStage + Vec2{0, 24}, Z::Stage);
     addCharacter(panel, makePicture(kResultFolder, "win_lose_cha.png"), kStage, Loop_LoseCha());
-    addLight(panel, "win_lose_light.png");
+    lose_addLight(panel);
     panel.addAt(makePicture(kResultFolder, "win_lose_ribbon.png"), kRibbon, Z::Title);
 }
 

@@ -49,7 +49,7 @@ void PopupLayer::initItemButtons()
     auto& panel = rollPanel();
     for (const auto& [item, tag, place, badgePlace] : kItemButtons) {
         addButton(
-            panel, buttonPath(item, ""), place, [this, chosen = item] { btnRollItemCallBack(chosen); }, Z::Button, tag)
+            panel, buttonPath(item, ""), place, [this, chosen = item] { itemButtonPressed(chosen); }, Z::Button, tag)
             ->setEnabled(stockOf(item) > 0);
         const auto badge = panel.addAt(makePicture("main/gameready/", "grn_number.png"), badgePlace, Z::Badge);
         badge->addAt(makeLabel(std::to_string(stockOf(item)), Font::Bold, 18, kPaleCream), badge->size().centre())
@@ -64,6 +64,17 @@ void PopupLayer::refreshItemButtons()
         const bool usable = stockOf(button.item) > 0 && !hasUsed(chanceItemOf(button.item));
         const char* variant = button.item == m_roll.item ? "-selected" : usable ? "" : "-noneuse";
         setButtonPicture(*findButton(rollPanel(), button.tag), buttonPath(button.item, variant));
+    }
+}
+
+void PopupLayer::itemButtonPressed(DiceItem item)
+{
+    switch (item) {
+    case DiceItem::Odd: return btnRollOddCallBack();
+    case DiceItem::Even: return btnRollEvenCallBack();
+    case DiceItem::Double: return btnRollDoubleCallBack();
+    case DiceItem::Change: return btnRollChangeCallBack();
+    case DiceItem::None: return;
     }
 }
 

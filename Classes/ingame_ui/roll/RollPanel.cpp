@@ -87,7 +87,9 @@ void PopupLayer::initOwnRoll()
         panel, picturePath(kFolder, "roll_button.png"), fromCentre(-3, -252), [this] { btnRollButtonCallback(); },
         Z::RollButton, Part::RollButton);
     pollRollButton(true);
-    addButton(panel, picturePath(kFolder, "roll_bt_hide.png"), fromCentre(232, 158), {}, Z::Button, Part::HideButton);
+    addButton(
+        panel, picturePath(kFolder, "roll_bt_hide.png"), fromCentre(232, 158), [this] { btnHideButtonCallback(); },
+        Z::Button, Part::HideButton);
     panel.every(kHidePollKey, kPollSeconds, [this] { hideButtonCheck(); });
     if (isFreeRoll(m_roll.type))
         initItemButtons();
@@ -113,7 +115,7 @@ void PopupLayer::initOpponentRoll()
     plate->addAt(name, plate->size().centre());
     if (isCasketRoll(m_roll.type) || isDeadZoneRoll(m_roll.type))
         myTurnAnimation();
-    panel.runAfter(kOpponentSeconds, [this] { autoDice(); });
+    panel.runAfter(kOpponentSeconds, [this] { aiAutoDice(); });
 }
 
 void PopupLayer::myTurnAnimation()

@@ -102,8 +102,10 @@ void PopupLayer::handOver(Dice dice, bool extraTurn)
         match->actionItemHypnosisResult(dice.sum());
     else if (isCasketRoll(m_roll.type))
         match->actionItemCasketResult(even == (m_roll.type == RollType::CasketEven), dice.sum());
+    else if (m_roll.roller == Side::Player)
+        match->movePlayer(dice.sum());
     else
-        match->move(m_roll.roller, dice.sum());
+        match->moveEnemy(dice.sum());
 }
 
 } // namespace pomo

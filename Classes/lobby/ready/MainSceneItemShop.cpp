@@ -156,22 +156,28 @@ void MainScene::PQchoiceItem(int index)
 
 void MainScene::PQchoiceSpecialItem(int index)
 {
+    PQSPitemDrawNoSelect();
     m_ready.chanceChoice = index;
     markChoice(*m_ready.popup, kChanceShelf, index, text(kChanceDescriptions[index]));
+}
+
+void MainScene::PQSPitemDrawNoSelect()
+{
+    m_ready.popup->removeChild(kChanceShelf.mark);
 }
 
 void MainScene::itemBuyButton()
 {
     playClickSound();
     if (m_ready.attackChoice)
-        itemBuyProcess(ItemGroup::Attack, kAttackShelf.items[*m_ready.attackChoice]);
+        ingameItemBuyProcess(kAttackShelf.items[*m_ready.attackChoice]);
 }
 
 void MainScene::chanceItemBuyButton()
 {
     playClickSound();
     if (m_ready.chanceChoice)
-        itemBuyProcess(ItemGroup::Chance, kChanceShelf.items[*m_ready.chanceChoice]);
+        chanceItemBuyProcess(kChanceShelf.items[*m_ready.chanceChoice]);
 }
 
 void MainScene::itemBuyProcess(ItemGroup group, int id)

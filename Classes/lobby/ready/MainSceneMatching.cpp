@@ -50,7 +50,7 @@ void MainScene::requestMultiplayMatchType()
 void MainScene::multiplayTimeCheck()
 {
     showConfirm(
-        *this, Text::MatchingSearchAgain, [this] { requestMultiplayMatchType(); }, [this] { removeGameReady(); },
+        *this, Text::MatchingSearchAgain, [this] { multiplayRetryMatch(); }, [this] { multiplayCloseByTime(); },
         {320, 100})
         ->setTag(kTimeOutBoxTag);
 }
@@ -175,7 +175,7 @@ void MainScene::multiplayMatchingCancel()
 {
     CommMulti::sharedObject().dissServerConnect();
     if (m_ready.twoPlayer.state == Matching::Rematching)
-        setMultiPlay();
+        multiReqeustRematching();
     else
         gameReadyViewClear();
 }

@@ -65,10 +65,10 @@ void MainScene::addSearchBoard()
     const bool withFriends = m_ready.twoPlayer.withFriends;
     addButton(
         popup, path(withFriends ? "grm_btn_choiceAon.png" : "grm_btn_choiceAoff.png"), fromCentre(98, 240),
-        [this] { chooseMatchType(true); }, Z::Content, Tag::WithFriends);
+        [this] { btnMultiplayTypeFriends(); }, Z::Content, Tag::WithFriends);
     addButton(
         popup, path(withFriends ? "grm_btn_choiceBoff.png" : "grm_btn_choiceBon.png"), fromCentre(218, 240),
-        [this] { chooseMatchType(false); }, Z::Content, Tag::WithAnyone);
+        [this] { btnMultiplayTypeRandom(); }, Z::Content, Tag::WithAnyone);
 }
 
 void MainScene::multiplayDrawEnemy()
@@ -81,7 +81,7 @@ void MainScene::multiplayDrawEnemy()
     board->addAt(opponentBoard::makeLevel(enemy->getInt(key::kLevel)), opponentBoard::kLevel, BoardZ::Level);
     board->addAt(opponentBoard::makeName(enemy->getText(key::kName)), opponentBoard::kName, BoardZ::Name);
     if (m_ready.twoPlayer.opponentReady)
-        board->addAt(picture(kReadyMark), kOpponentPlace, BoardZ::Ready);
+        multiplayDrawReady();
 
     stretchTo(*popup.addAt(makePicture("sample/", "defaultProfile.png"), kBoardCorner + opponentBoard::kPhoto,
                            Z::Background, Tag::MatchingMark),
@@ -89,6 +89,12 @@ void MainScene::multiplayDrawEnemy()
     addButton(
         popup, opponentBoard::infoButtonPath(), kBoardCorner + opponentBoard::kInfoButton,
         [this] { MultiBtnInfoViewCallBack(); }, Z::Controls, Tag::InfoButton);
+}
+
+void MainScene::multiplayDrawReady()
+{
+    if (Node* board = m_ready.popup->child(Tag::OpponentBoard))
+        board->addAt(picture(kReadyMark), kOpponentPlace, BoardZ::Ready);
 }
 
 void MainScene::applyMatchingLocks()

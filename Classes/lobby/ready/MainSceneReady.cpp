@@ -152,7 +152,9 @@ void MainScene::addLeaveAndStartButtons()
     Layer& popup = *m_ready.popup;
     const auto leave = [this] { onClickBackKey(); };
     if (m_ready.mode == ReadyMode::TwoPlayer) {
-        addButton(popup, path("grm_buttonBack.png"), kStartPlace + Vec2{-160, 0}, leave, Z::Controls);
+        addButton(
+            popup, path("grm_buttonBack.png"), kStartPlace + Vec2{-160, 0}, [this] { multiRemoveGameReady(); },
+            Z::Controls);
         addButton(
             popup, path("grm_buttonGoDis.png"), kStartPlace + Vec2{100, 0}, [this] { MultiBtnGameReadyCallBack(); },
             Z::Controls, Tag::Go);
@@ -181,9 +183,9 @@ void MainScene::removeGameReady()
     if (m_ready.phase != ReadyPhase::Open)
         return;
     if (m_ready.mode == ReadyMode::TwoPlayer)
-        cancelMatching(Matching::Cancelling);
+        multiRemoveGameReady2();
     else
-        gameReadyViewClear();
+        removeGameReady2();
 }
 
 void MainScene::gameReadyViewClear()

@@ -36,12 +36,17 @@ enum class Z {
     Glow = 100
 };
 
+int returnRandomValue()
+{
+    return randomBelow(kBoxCount);
+}
+
 /// The order in which the boxes pop up.
 std::vector<int> shuffledTurns()
 {
     std::vector<int> turns;
     while (std::ssize(turns) < kBoxCount) {
-        if (const int turn = randomBelow(kBoxCount); std::ranges::count(turns, turn) == 0)
+        if (const int turn = returnRandomValue(); std::ranges::count(turns, turn) == 0)
             turns.push_back(turn);
     }
     return turns;

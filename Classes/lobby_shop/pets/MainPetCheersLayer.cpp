@@ -40,9 +40,14 @@ void MainPetCheersLayer::initPetcheers()
     addDetails();
     addSlots();
     cheerSlotCheck();
-    m_strip.emplace(content(), fromCentre(-279, -324), Tag::Strip, [this](int row) { petTableChoice(row); });
+    petTable();
     petTableChoice(0);
     showBonus();
+}
+
+void MainPetCheersLayer::petTable()
+{
+    m_strip.emplace(content(), fromCentre(-279, -324), Tag::Strip, [this](int row) { petTableChoice(row); });
 }
 
 void MainPetCheersLayer::addActionButtons()

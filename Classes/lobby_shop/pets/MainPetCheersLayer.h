@@ -51,6 +51,7 @@ private:
     void onClosing() override { sendSwappedPets(); }
     void relist() override { relistPets(); }
     void initPetcheers();
+    void petTable();
     void addActionButtons();
     void addDetails();
     std::optional<OwnedPet> selectedPet() const { return petAt(m_strip->selectedRow()); }

@@ -29,7 +29,12 @@ MainPetCheersMixLayer::MainPetCheersMixLayer(MainPetCheersLayer& parent, int tar
     addButton(
         content(), petPath("petch_bt_unionstart.png"), fromCentre(84, -270), [this] { btnMixCallBack(); }, Z::Button,
         Tag::MixButton);
-    m_strip.setMixTarget(target);
+    petMixTable();
+}
+
+void MainPetCheersMixLayer::petMixTable()
+{
+    m_strip.setMixTarget(m_target);
     m_strip.reload();
 }
 

@@ -66,6 +66,8 @@ private:
     void setPhase(Phase phase);
     Node& addTargetFigure();
     void showTarget();
+    /// Fills the strip for this target.
+    void petMixTable();
     void mixPetTableChoice(int material);
     void showVerdict(std::optional<Text> refusal);
     void btnMixCallBack();
@@ -76,6 +78,8 @@ private:
     void reloadPetData();
     void resultPetMix(int result, int newCode);
     void successMix(int newCode);
+    /// The target as it came out of a successful mix.
+    void viewPetSuccessLabel() { showTarget(); }
     void failedMix();
     void consumeMaterial();
     void playMerge();

@@ -131,7 +131,10 @@ void MainPetCheersMixLayer::finishMix()
     if (m_phase != Phase::Playing)
         return;
     setPhase(Phase::Settling);
-    showTarget();
+    if (m_succeeded)
+        viewPetSuccessLabel();
+    else
+        showTarget();
     m_strip.select(0);
     mixPetTableChoice(0);
     m_parent.selectFirstPet(m_succeeded);

@@ -24,6 +24,11 @@ void feverResultUpdate(Node& panel, int total, float y)
     numberCountAnimation(*label, total, 0.6f);
 }
 
+void feverResultUpdateEnemy(Node& panel, int total)
+{
+    feverResultUpdate(panel, total, -230);
+}
+
 } // namespace
 
 void effectFeverTitle(Node& stage)
@@ -66,7 +71,7 @@ void effectFeverResult(Node& stage, int total, std::optional<int> enemyTotal)
     panel->add(feverPicture(enemyTotal ? "fever_stop_multi.png" : "fever_stop.png"));
     feverResultUpdate(*panel, total, enemyTotal ? 196 : -16);
     if (enemyTotal)
-        feverResultUpdate(*panel, *enemyTotal, -230);
+        feverResultUpdateEnemy(*panel, *enemyTotal);
 
     panel->run(sequence(scaleTo(0.08f, 0.7f, 1.1f), scaleTo(0.08f, 1.05f, 0.95f), scaleTo(0.08f, 1), delay(0.88f),
                         scaleTo(0.12f, 1.05f, 0.9f), scaleTo(0.12f, 0.4f, 1), removeSelf()));

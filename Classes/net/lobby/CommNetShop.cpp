@@ -115,10 +115,13 @@ void CommNet::sendOldestReceipt()
 
 // Answers come in order but do not say what they answer, and a gold or dice pack shares the command. So a receipt is
 // let go only when nothing else of the kind was asked after it: were its own answer lost, the next would pass for it.
-// One that is kept goes again after the next sign-in, where the server refuses it if it has been credited.
+// One that is kept goes again after the next sign-in, where the server refuses it if it has been credited. A check
+// that failed on the server's side, or reached it signed out, credited nothing and is kept too.
 void CommNet::responsePointBuy(Reply reply)
 {
-    if (m_answered && !m_answered->receipt.empty() && !m_open.awaits(Command::BuyPoints)) {
+    const int outcome = result(reply);
+    const bool creditedNothing = outcome == rtn::kDatabaseProblem || outcome == rtn::kNotSignedIn;
+    if (m_answered && !m_answered->receipt.empty() && !m_open.awaits(Command::BuyPoints) && !creditedNothing) {
         if (const auto answered = std::ranges::find(m_session.receipts, m_answered->receipt);
             answered != m_session.receipts.end()) {
             m_session.receipts.erase(answered);
@@ -126,7 +129,7 @@ void CommNet::responsePointBuy(Reply reply)
             sendOldestReceipt();
         }
     }
-    if (result(reply) < rtn::kOk)
+    if (outcome < rtn::kOk)
         return post(note::kPointBuyFailed);
     storeAllBalances(reply);
     post(note::kPointBuyCompleted);

@@ -27,13 +27,13 @@ std::string_view fitForLog(std::string_view body)
 void MessageLink::connect(const std::string& dottedIp, int port)
 {
     listen();
-    m_socket.connect(dottedIp, port);
+    m_socket.createSocket_IP(dottedIp, port);
 }
 
 void MessageLink::connectByName(const std::string& host, int port)
 {
     listen();
-    m_socket.connectByName(host, port);
+    m_socket.createSocket_Domain(host, port);
 }
 
 void MessageLink::close()

@@ -12,6 +12,25 @@ namespace pomo {
 
 using namespace engine;
 
+namespace {
+
+void dispatchConnectCallbacks(const TcpModule::Names& names, TcpConnection::State state)
+{
+    logDebug("changed stat {}", static_cast<int>(state));
+    if (state == TcpConnection::State::Connected) {
+        logDebug("Success Server connecting");
+        notifications().post(names.didConnect);
+    } else if (state == TcpConnection::State::Failed) {
+        logDebug("Socket connect was failed.");
+        notifications().post(names.didFailConnection);
+    } else {
+        logDebug("Force disconnected");
+        notifications().post(names.didDisconnect);
+    }
+}
+
+} // namespace
+
 TcpModule::TcpModule(const Names& names) : m_names(names)
 {
     scheduler().every(*this, "dispatchResponseCallbacks", 0, [this] { dispatchResponseCallbacks(); });
@@ -22,13 +41,13 @@ TcpModule::~TcpModule()
     close();
 }
 
-void TcpModule::connect(const std::string& dottedIp, int port)
+void TcpModule::createSocket_IP(const std::string& dottedIp, int port)
 {
     close();
     m_connection = std::make_shared<TcpConnection>(Ipv4Endpoint::fromDotted(dottedIp, port));
 }
 
-void TcpModule::connectByName(const std::string& host, int port)
+void TcpModule::createSocket_Domain(const std::string& host, int port)
 {
     close();
     m_connection = std::make_shared<TcpConnection>(Ipv4Endpoint::fromName(host, port));
@@ -60,21 +79,10 @@ void TcpModule::dispatchResponseCallbacks()
     for (TcpConnection::Event& event : events) {
         if (connection != m_connection)
             return;
-        if (!event.bytes.empty()) {
+        if (event.bytes.empty())
+            dispatchConnectCallbacks(m_names, event.state);
+        else
             notifications().post(m_names.receivedData, std::move(event.bytes));
-            continue;
-        }
-        logDebug("changed stat {}", static_cast<int>(event.state));
-        if (event.state == TcpConnection::State::Connected) {
-            logDebug("Success Server connecting");
-            notifications().post(m_names.didConnect);
-        } else if (event.state == TcpConnection::State::Failed) {
-            logDebug("Socket connect was failed.");
-            notifications().post(m_names.didFailConnection);
-        } else {
-            logDebug("Force disconnected");
-            notifications().post(m_names.didDisconnect);
-        }
     }
 }
 

@@ -24,8 +24,8 @@ public:
     const Names& names() const { return m_names; }
 
     // Both end the previous connection, of which nothing more is posted. Any failure comes as `didFailConnection`.
-    void connect(const std::string& dottedIp, int port);
-    void connectByName(const std::string& host, int port);
+    void createSocket_IP(const std::string& dottedIp, int port);
+    void createSocket_Domain(const std::string& host, int port);
 
     void send(std::string_view bytes);
     /// `didDisconnect` follows, after what had been received.

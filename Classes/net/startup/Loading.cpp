@@ -89,9 +89,9 @@ void Loading::showTip()
 void Loading::loadingChain()
 {
     if (m_step == m_pictures.size())
-        after("match", 0, [this] { gameSceneLoad(); });
+        after("match", 0, [this] { loadingCallback(); });
     else
-        textureCache().loadAsync(*this, m_pictures[m_step++], [this] { loadingChain(); });
+        textureCache().loadAsync(*this, m_pictures[m_step++], [this] { loadingChainCallback(); });
 }
 
 void Loading::gameSceneLoad()

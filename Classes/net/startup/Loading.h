@@ -20,6 +20,9 @@ public:
 private:
     void showTip();
     void loadingChain();
+    void loadingChainCallback() { loadingChain(); }
+    /// Every picture of the match is in the cache.
+    void loadingCallback() { gameSceneLoad(); }
     void gameSceneLoad();
 
     std::vector<std::string> m_pictures;

@@ -25,6 +25,14 @@ public:
     void onFacebookLoginComplete() override;
     void onFacebookLoginFailed() override;
 
+    // The OK of each loading step's failure box sends its request again (by its place in the chain).
+    void errorFriendListRetry() { startStep(0); }
+    void errorPetListRetry() { startStep(1); }
+    void errorPomoListRetry() { startStep(2); }
+    void errorBlanketListRetry() { startStep(3); }
+    void errorRankingListRetry() { startStep(4); }
+    void errorDefenseListRetry() { startStep(6); }
+
 private:
     // The menu, the platform sign-in and what is on screen: Login.cpp
     void onEnterFinished() override;

@@ -13,6 +13,7 @@ struct Step {
     const char* failed;
     /// Without one, the chain goes on after a failure.
     std::optional<Text> retryText;
+    void (Login::*retry)() = nullptr;
 };
 
 constexpr int kCurrentRanking = -1;
@@ -34,16 +35,20 @@ void requestOwned(CommNet& net)
 }
 
 constexpr Step kSteps[]{
-    {requestFriends, note::kCompletedFriendList, note::kErrorFriendList, Text::LoadFriendsFailed},
-    {requestOwned<ItemGroup::Pet>, note::kCompletedPetList, note::kErrorPetList, Text::LoadPetsFailed},
-    {requestOwned<ItemGroup::Pomo>, note::kCompletedPomoList, note::kErrorPomoList, Text::LoadPomosFailed},
+    {requestFriends, note::kCompletedFriendList, note::kErrorFriendList, Text::LoadFriendsFailed,
+     &Login::errorFriendListRetry},
+    {requestOwned<ItemGroup::Pet>, note::kCompletedPetList, note::kErrorPetList, Text::LoadPetsFailed,
+     &Login::errorPetListRetry},
+    {requestOwned<ItemGroup::Pomo>, note::kCompletedPomoList, note::kErrorPomoList, Text::LoadPomosFailed,
+     &Login::errorPomoListRetry},
     {requestOwned<ItemGroup::Blanket>, note::kCompletedBlanketDataFetch, note::kErrorBlanketList,
-     Text::LoadBlanketsFailed},
+     Text::LoadBlanketsFailed, &Login::errorBlanketListRetry},
     {[](CommNet& net) { net.requestRanklist(); }, note::kCompletedRankingListFetch, note::kErrorRankingList,
-     Text::LoadRankingFailed},
+     Text::LoadRankingFailed, &Login::errorRankingListRetry},
     {[](CommNet& net) { net.requestPostInfo(PostFilter::Mail); }, note::kCompletedPostList, note::kErrorPostList,
      std::nullopt},
-    {requestOwned<ItemGroup::Defense>, note::kCompleteDefDataFetch, note::kRequestFailed, Text::ServerError},
+    {requestOwned<ItemGroup::Defense>, note::kCompleteDefDataFetch, note::kRequestFailed, Text::ServerError,
+     &Login::errorDefenseListRetry},
 };
 
 } // namespace
@@ -74,7 +79,7 @@ void Login::stepCompleted(std::size_t index)
 void Login::stepFailed(std::size_t index)
 {
     if (const auto retryText = kSteps[index].retryText)
-        showAlert(*retryText, [this, index] { startStep(index); });
+        showAlert(*retryText, [this, retry = kSteps[index].retry] { (this->*retry)(); });
     else
         stepCompleted(index);
 }

@@ -12,6 +12,7 @@ constexpr auto kExpectedRoads = std::to_array<const char*>({
     "lobby/16/1",             // a platform friend who never played
     "lobby/20/refused-gift",  // too soon, or the buddy takes no gifts
     "lobby/26/-2",            // points that the rubies do not cover
+    "lobby/34/score-refill",  // the lobby's refill of an empty week
     "lobby/36/-2",            // the week's reward was paid
     "lobby/44/lapsed-rental", // a defense item whose rental ran out
     "lobby/56/-2",            // an item that the balance does not cover
