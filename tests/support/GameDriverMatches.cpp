@@ -124,8 +124,8 @@ void GameDriver::answerBox(std::string_view picture)
 void GameDriver::closeAnnouncements()
 {
     const auto closeButton = [this]() -> Button* {
-        for (const char* picture :
-             {"comon_btn_ok.png", "rc_btn_close.png", "notice_btn_x.png", "checkevent_btn01.png", "DailyEvent_bt01.png"}) {
+        for (const char* picture : {"comon_btn_ok.png", "rc_btn_close.png", "notice_btn_x.png", "checkevent_btn01.png",
+                                    "DailyEvent_bt01.png"}) {
             if (Button* found = button(picture))
                 return found;
         }
