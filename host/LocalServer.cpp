@@ -30,6 +30,18 @@ bool isListening(const Endpoints& endpoints)
     return server::isListening(endpoints.host, endpoints.authPort);
 }
 
+/// A server that the record names may be slow to answer on a busy machine; taking it for gone would start a second
+/// server on the same accounts. Where nothing listens, each try is refused at once.
+bool answersSoon(const Endpoints& endpoints)
+{
+    constexpr int kTries = 3;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        if (isListening(endpoints))
+            return true;
+    }
+    return false;
+}
+
 /// The record of the data folder, locked for as long as this lives, so that two games that start together do not
 /// both start a server on the same accounts. The file is never removed: its lock has to stay the one that all see.
 class Record final {
@@ -80,7 +92,7 @@ LocalServer::LocalServer(const Endpoints& usual, const std::string& dataDir, con
 {
     {
         const Record record(m_record);
-        if (const auto port = record.port(); port && isListening(on(usual, *port))) {
+        if (const auto port = record.port(); port && answersSoon(on(usual, *port))) {
             m_endpoints = on(usual, *port);
         } else if (!isListening(usual)) {
             // Something else may hold the usual ports; then any free ones do.
