@@ -164,6 +164,8 @@ void Referee::look()
 
     listen();
     watchPot(*match);
+    if (match->isGameOver())
+        checkEnd(*match);
     if (!director().isPaused()) {
         for (Owed& owed : m_owed) {
             owed.secondsLeft -= dt;
@@ -175,7 +177,6 @@ void Referee::look()
     }
 
     if (match->isGameOver()) {
-        checkEnd(*match);
         m_finalTiles = m_finalTiles.value_or(tiles);
         expect(tiles.player == m_finalTiles->player && tiles.enemy == m_finalTiles->enemy,
                "a piece moved after the end");
@@ -491,6 +492,8 @@ void Referee::checkEnd(const GameMain& match)
     // mid-step or a tile in mid-act: what was under way may still land, or never.
     for (Owed& owed : m_owed)
         owed.secondsLeft = kNoDeadline;
+    // The end lifts every status, so an item that acted just before it has nothing left to show.
+    m_itemChecks.clear();
     const MatchState& state = match.state();
     const PerSide<int> tiles{match.tileOf(Side::Player), match.tileOf(Side::Enemy)};
     const Side ahead = tiles.player > tiles.enemy ? Side::Player : Side::Enemy;
