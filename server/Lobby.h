@@ -5,6 +5,7 @@
 #include "server/network/Peer.h"
 
 #include <map>
+#include <utility>
 
 namespace pomo::server {
 
@@ -27,6 +28,7 @@ public:
 
     /// Tells the signed-in players of a day or a ranking week that has begun since the last call.
     void announceNewPeriods();
+    void admit(Admission admission) { m_admission = std::move(admission); }
 
 private:
     struct Session {

@@ -133,6 +133,11 @@ void Server::withAccounts(const std::function<void(Accounts&)>& work)
     call([&] { m_parts->accounts.transaction([&] { work(m_parts->accounts); }); });
 }
 
+void Server::admit(const Admission& admission)
+{
+    call([&] { m_parts->lobby->admit(admission); });
+}
+
 void Server::call(const std::function<void()>& work)
 {
     std::packaged_task<void()> task(work);

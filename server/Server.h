@@ -49,6 +49,8 @@ public:
     void withAccounts(const std::function<void(Accounts&)>& work);
     /// Runs `work` on the server's own thread, and waits for it.
     void call(const std::function<void()>& work);
+    /// From now on, signs in only the games that `admission` lets in.
+    void admit(const Admission& admission);
     /// Sends the heartbeat, and the news of a new day or week. The server does so itself unless its environment
     /// objects.
     void tick();

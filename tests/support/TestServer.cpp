@@ -81,9 +81,8 @@ void TestServer::stop()
 
 void TestServer::admitFrom(int version, std::string updateUrl)
 {
-    stop();
     m_admission = {version, std::move(updateUrl)};
-    start();
+    m_server->admit(m_admission);
 }
 
 void TestServer::withAccount(const std::string& userId, const std::function<void(server::Account&)>& work)

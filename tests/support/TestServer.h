@@ -39,7 +39,7 @@ public:
     /// The server goes away, and comes back on the same port with the same accounts.
     void stop();
     void start();
-    /// From now on games older than `version` are sent to `updateUrl`. The server starts anew.
+    /// From now on games older than `version` are sent to `updateUrl`.
     void admitFrom(int version, std::string updateUrl);
 
     // Accounts
