@@ -1,3 +1,4 @@
+#include "data/Ui.h"
 #include "tests/ingame_ui/Fixture.h"
 
 namespace pomo::test {
@@ -157,12 +158,13 @@ TEST(Result, AGuestReportsNothingAndIsAskedToSignIn)
     game.advance(0.3);
     game.tapButton("win_btn_exit.png");
     EXPECT_TRUE(game.label(text(Text::GuestSignInOffer)));
-    // Only the box's own button looks live.
-    const int resultZ = match.popup(Tag::Result)->z();
-    EXPECT_TRUE(std::ranges::any_of(match->popups().children(), [&](const auto& node) {
-        const auto* sprite = dynamic_cast<const Sprite*>(node.get());
-        return sprite && sprite->pictureName().ends_with("/place_back.png") && node->z() > resultZ;
-    }));
+    // Only the box's own button looks live: its board dims the whole screen.
+    EXPECT_EQ(game.sprite("comon_infoboard.png")->size(), pomo::kCanvasSize);
+    // The back key closes the box, and leaves the way out as it was.
+    game.pressBack();
+    game.step(2);
+    EXPECT_FALSE(game.label(text(Text::GuestSignInOffer)));
+    game.tapButton("win_btn_exit.png");
     game.tapButton("comon_btn_ok.png");
     game.step(2);
     EXPECT_FALSE(GameMain::current());

@@ -23,7 +23,7 @@ constexpr Color kLossGrey{136, 114, 106};
 constexpr Color kMissionBlue{204, 255, 255};
 constexpr Color kPercentYellow{225, 223, 145};
 
-enum class Z { Board, Exit = 4, Backdrop = 49, Screen = 50, Dimmed, Bar = 60, Track, Progress, Words, Number, Flying };
+enum class Z { Board, Exit = 4, Backdrop = 49, Screen = 50, Bar = 60, Track, Progress, Words, Number, Flying };
 
 float percentOf(int part, int whole)
 {
@@ -184,8 +184,7 @@ void PopupLayer::btnExitCallBack()
 {
     if (CommData::sharedObject().isGuestMode()) {
         child(Tag::Result)->child(kScoreTag)->unschedule(kCountUpKey);
-        // The box has no way back, so the screen under it, its button too, must not look live.
-        add(makeBackdrop(), Z::Dimmed);
+        // The box dims the screen under it, this button too, and takes it along when the back key closes it.
         showMessage(*this, Text::GuestSignInOffer, [this] { guestExit(); });
         return;
     }
