@@ -31,10 +31,25 @@ SignIn signedInAs()
     return CommData::sharedObject().getLoginTYPE() == eLoginTYPE::Google ? SignIn::Google : SignIn::Facebook;
 }
 
+/// The game-ready popup takes every touch that reaches it, and what it draws hides the lobby's celebrations behind it.
+std::vector<Node*> reachableNodes(const GameDriver& game)
+{
+    auto nodes = uncoveredNodes(game);
+    const MainScene* lobby = game.screen<MainScene>();
+    if (!lobby || lobby->gameReady().phase == ReadyPhase::Closed || !lobby->gameReady().popup)
+        return nodes;
+    const Node& ready = *lobby->gameReady().popup;
+    const auto behind = std::ranges::find(nodes, &ready);
+    if (behind != nodes.end())
+        nodes.erase(std::remove_if(behind + 1, nodes.end(), [&](const Node* node) { return !node->isWithin(ready); }),
+                    nodes.end());
+    return nodes;
+}
+
 /// Taps the frontmost uncovered button that has one of these pictures.
 bool tapOneOf(GameDriver& game, std::initializer_list<std::string_view> pictures, const Node* within = nullptr)
 {
-    for (const Node* node : within ? game.shownNodes(within) : uncoveredNodes(game)) {
+    for (const Node* node : within ? game.shownNodes(within) : reachableNodes(game)) {
         if (!dynamic_cast<const Menu*>(node))
             continue;
         for (const std::string_view picture : pictures) {
