@@ -46,6 +46,13 @@ std::vector<Node*> reachableNodes(const GameDriver& game)
     return nodes;
 }
 
+/// A celebration that comes up in front of a box hides it until it is closed.
+bool isReachable(const GameDriver& game, const Node& node)
+{
+    const auto nodes = reachableNodes(game);
+    return std::ranges::find(nodes, &node) != nodes.end();
+}
+
 /// Taps the frontmost uncovered button that has one of these pictures.
 bool tapOneOf(GameDriver& game, std::initializer_list<std::string_view> pictures, const Node* within = nullptr)
 {
@@ -84,7 +91,7 @@ bool stepHome(GameDriver& game, test::MatchBot& bot)
 
     if (!director().overlay().children().empty()) {
         game.pressBack();
-    } else if (box) {
+    } else if (box && isReachable(game, *box)) {
         // A box may wait, disabled, behind a game-ready popup that a tutorial has opened.
         tapOneOf(game, {"comon_btn_cancle.png", "popup_btn_close.png"}, box) ||
             tapOneOf(game, {"comon_btn_ok.png"}, box) || tapOneOf(game, {"popup_btn_close.png"});
