@@ -1,7 +1,10 @@
 #include "host/Dialogs.h"
 
+#include "BuildSettings.h"
 #include "data/Text.h"
 #include "data/Ui.h"
+
+#include <algorithm>
 
 namespace pomo::host {
 namespace {
@@ -55,6 +58,17 @@ std::string productName(const std::string& productId)
     return productId.substr(kRubyPack.size()) + ' ' + text(Text::RubiesWord);
 }
 
+/// What a phone would show at this build's stand-in addresses.
+const char* linkBoard(const std::string& url)
+{
+    const auto& clips = build::kVideoClipUrls;
+    if (url == build::kIntroVideoUrl || std::ranges::find(clips, url) != clips.end())
+        return "host_video.png";
+    if (url == build::kCustomerPageUrl)
+        return "host_support.png";
+    return "host_browser.png";
+}
+
 } // namespace
 
 void showStoreDialog(const std::string& productId, Answer answer)
@@ -69,9 +83,9 @@ void showAdDialog(Answer answer)
     showQuestion("host_ad.png", "host_watched.png", std::move(answer));
 }
 
-void showBrowserDialog()
+void showLinkDialog(const std::string& url)
 {
-    director().overlay().add(make<Dialog>("host_browser.png", Answer()))->addChoice("host_close.png", {0, -190}, false);
+    director().overlay().add(make<Dialog>(linkBoard(url), Answer()))->addChoice("host_close.png", {0, -190}, false);
 }
 
 void showAchievementsDialog(const AchievementSet& unlocked)

@@ -13,8 +13,8 @@ using Answer = std::function<void(bool accepted)>;
 
 void showStoreDialog(const std::string& productId, Answer answer);
 void showAdDialog(Answer answer);
-/// Stands in for the browser when there is no web address to open.
-void showBrowserDialog();
+/// Stands in for the browser where this build has no page to open: says what a phone would show there.
+void showLinkDialog(const std::string& url);
 void showAchievementsDialog(const AchievementSet& unlocked);
 
 } // namespace pomo::host

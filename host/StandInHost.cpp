@@ -1,5 +1,6 @@
 #include "host/StandInHost.h"
 
+#include "BuildSettings.h"
 #include "host/Achievements.h"
 #include "host/Dialogs.h"
 #include "net/bridge/HostCalls.h"
@@ -65,9 +66,9 @@ void StandInHost::showVideo()
 
 void StandInHost::openURL(const std::string& url)
 {
-    // This build names no page for the videos or the support page: say so rather than do nothing.
-    if (!url.starts_with("http://") && !url.starts_with("https://"))
-        return handOver(showBrowserDialog);
+    // Rather than nothing at all, the player learns what a phone would show.
+    if (url.starts_with(build::kPlaceholderSite) || (!url.starts_with("http://") && !url.starts_with("https://")))
+        return handOver([url] { showLinkDialog(url); });
 
     // On a phone the browser covers the game, and the partner-app offer waits for the game's return.
     handOver([this, url] {

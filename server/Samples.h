@@ -21,6 +21,9 @@ inline constexpr std::array kSampleAccounts{
     SampleAccount{"sample-ann", "Sample Ann", 12, 184000, 5001, 4006, {3003, 3005, 3002}},
     SampleAccount{"sample-ben", "Sample Ben", 7, 96500, 5000, 4002, {3001, 3004}},
     SampleAccount{"sample-coco", "Sample Coco", 2, 21300, 5004, 4000, {3000}},
+    // Four friends and the player fill the ranking list, so no character that the server does not know stands
+    // in it and the server's rank is the player's place in the list.
+    SampleAccount{"sample-dot", "Sample Dot", 5, 54800, 5002, 4004, {3002, 3000}},
 };
 
 /// How the desktop program's stand-in sign-in services name their players. The first kind of player sees the ranking

@@ -33,6 +33,12 @@ inline constexpr int kAttendanceMission = 2;
 
 inline constexpr int kDiceRefillSeconds = 480;
 inline constexpr int kFirstLevel = 1;
+/// Levels start at 1; a lower one from the server or a peer would be drawn as it stands and turn stakes and bonuses
+/// into losses, so every level is taken in through this.
+inline constexpr int atLeastFirstLevel(int level)
+{
+    return std::max(level, kFirstLevel);
+}
 /// The local hour at which the next boss takes over.
 inline constexpr int kBossChangeHour = 14;
 inline constexpr char kStockUserId[] = "NPC";
@@ -108,8 +114,7 @@ public:
     void serverFetchUserDice(int dice);
     void serverFetchUserLevelInfoUpdate(int level, int exp, int expMax);
 
-    /// Levels start at 1; a lower one from the server would turn stakes and bonuses into losses.
-    int getUserLevel() const { return std::max(serverGetUserInfoIntegerForKey(key::kLevel), kFirstLevel); }
+    int getUserLevel() const { return atLeastFirstLevel(serverGetUserInfoIntegerForKey(key::kLevel)); }
     int getPlayerLevel() const { return getUserLevel(); }
     int getUserCurrentLevelMaxExp() const { return serverGetUserInfoIntegerForKey(key::kExpMax); }
     /// The experience within the level, which it also saves as the local count.
@@ -180,6 +185,8 @@ public:
 
     /// Builds the friend list: the platform friends who play, the player, and stock characters up to five entries.
     void initFriendData();
+    /// Puts the friend list in the order of this week's scores, best first, and finds the player in it again.
+    void rankFriends();
     const Records& getFriends() const { return m_people.friends; }
     int getFriendCount() const { return static_cast<int>(m_people.friends.size()); }
     /// The last entry for an index past the end.
@@ -547,7 +554,6 @@ private:
     const Records& stackedItems(ItemGroup group) const;
     int priceField(ItemGroup group, int id, std::string_view key) const;
     void awaitRanking(const char* announcement);
-    void completedRankingListFetch();
     void storePetItem(int code, int slot, int mixPoint, int lIdx, int hIdx);
     void syncPet(const Dictionary& pet);
     void postLater(const char* name);

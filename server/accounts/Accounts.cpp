@@ -47,14 +47,14 @@ CREATE TABLE IF NOT EXISTS purchase (
 )";
 
 // A sample account's score is the same every week, whatever its tallies say; these statements leave it out.
-static_assert(kSampleAccounts.size() == 3, "the statements below name each sample account");
+static_assert(kSampleAccounts.size() == 4, "the statements below name each sample account");
 constexpr char kTopScorers[] = R"(
 SELECT account, value FROM tally
-WHERE kind = ? AND slot = ? AND value > 0 AND account NOT IN (SELECT idx FROM account WHERE user_id IN (?, ?, ?))
+WHERE kind = ? AND slot = ? AND value > 0 AND account NOT IN (SELECT idx FROM account WHERE user_id IN (?, ?, ?, ?))
 ORDER BY value DESC, account LIMIT ?)";
 constexpr char kOldestUnscored[] = R"(
 SELECT idx FROM account
-WHERE user_id NOT IN (?, ?, ?) AND NOT EXISTS (SELECT 1 FROM tally WHERE account = idx AND kind = ? AND slot = ? AND value > 0)
+WHERE user_id NOT IN (?, ?, ?, ?) AND NOT EXISTS (SELECT 1 FROM tally WHERE account = idx AND kind = ? AND slot = ? AND value > 0)
 ORDER BY idx LIMIT ?)";
 // These count the sample accounts' tallies too.
 constexpr char kScoresAhead[] = R"(
@@ -68,6 +68,7 @@ constexpr int kWeekScore = static_cast<int>(Tally::WeekScore);
 const std::string kAnn = kSampleAccounts[0].userId;
 const std::string kBen = kSampleAccounts[1].userId;
 const std::string kCoco = kSampleAccounts[2].userId;
+const std::string kDot = kSampleAccounts[3].userId;
 
 bool isAhead(const Standing& one, const Standing& other)
 {
@@ -146,11 +147,11 @@ void numberInOrder(std::vector<Standing>& standings)
 std::vector<Standing> Accounts::leaders(int period, int count)
 {
     std::vector<Standing> found = sampleStandings();
-    for (const auto& row : m_database.run(kTopScorers, {kWeekScore, period, kAnn, kBen, kCoco, count}))
+    for (const auto& row : m_database.run(kTopScorers, {kWeekScore, period, kAnn, kBen, kCoco, kDot, count}))
         found.push_back({row.number(0), row.number(1)});
     // Those without a score follow by age, and are needed only when the scorers are too few.
     if (std::ranges::count_if(found, [](const Standing& standing) { return standing.score > 0; }) < count) {
-        for (const auto& row : m_database.run(kOldestUnscored, {kAnn, kBen, kCoco, kWeekScore, period, count}))
+        for (const auto& row : m_database.run(kOldestUnscored, {kAnn, kBen, kCoco, kDot, kWeekScore, period, count}))
             found.push_back({row.number(0), 0});
     }
     std::ranges::sort(found, isAhead);
@@ -245,6 +246,11 @@ void Accounts::addSample(const SampleAccount& sample)
     for (const int itemId : sample.defenseItems) {
         if (itemId != 0)
             placeInDefenseSet(account, itemId);
+    }
+    // A sample that is new to an older database is everyone's friend all the same.
+    for (const int idx : everyone()) {
+        if (!findSample(get(idx).userId()))
+            account.befriend(idx);
     }
 }
 

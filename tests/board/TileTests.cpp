@@ -76,7 +76,6 @@ TEST(TileRules, DrawsFindExactlyTheTilesThatQualify)
     EXPECT_EQ(outcomes([&] { return drawStarTile(normalOnly({2, 3, 4, 17, 18}), {2, 4}); }), (Set{0, 3}));
 }
 
-// A piece that was put on a corner keeps standing 14 points high, so the pictures must hold that too.
 TEST(TileRules, APassAddsAFishUpToThreeAndABadCountStartsAgain)
 {
     const std::pair<int, int> cases[]{{1, 2}, {2, 3}, {3, 3}, {0, 1}, {4, 1}, {-1, 1}};
@@ -84,6 +83,7 @@ TEST(TileRules, APassAddsAFishUpToThreeAndABadCountStartsAgain)
         EXPECT_EQ(nextFishCount(count), next) << count;
 }
 
+// A piece that was put on a corner keeps standing 14 points high, so the pictures must hold that too.
 TEST(Board, EveryFaceHoldsItsOwnPointAndNoOther)
 {
     QuietMatch game;

@@ -169,6 +169,23 @@ TEST_F(Store, ALevelBelowTheFirstFromTheServerReadsAsTheFirst)
     store().setEnemyIndex(store().getPlayerIndex());
     EXPECT_EQ(store().getUserLevel(), 1);
     EXPECT_EQ(store().getEnemyLevel(), 1) << "the player's own entry, as a rival would meet it";
+    // The lists, cards and profiles draw the entries' own levels.
+    EXPECT_EQ(store().getPlayerDic()->getInt("level"), 1);
+
+    store().serverFetchUserInfo(kPlayerIdx, 0, 100, -3, 0, 0, 0, 0, "me");
+    store().FBAddFriend("low", "Low", "", 0, false, 1);
+    store().serverAddBuddyList(77, "low", -2, 0, false);
+    store().initFriendData();
+    EXPECT_EQ(store().getUserLevel(), 1);
+    EXPECT_EQ(store().getPlayerDic()->getInt("level"), 1);
+    EXPECT_EQ(store().findFriend(77)->getInt("level"), 1);
+
+    store().updateFrinedLevelWithServerIdx(77, -4);
+    EXPECT_EQ(store().findFriend(77)->getInt("level"), 1);
+
+    store().multiSetEnemy(5, "Peer", -5, "none", 1, "orange", "lock", "lock", "lock");
+    store().setMultiplayModeOutEnabled(true);
+    EXPECT_EQ(store().getMultiplayEnemeyDic()->getInt("level"), 1) << "a peer's level, drawn on its card";
 }
 
 TEST_F(Store, StockCharactersFillTheFriendListUpToFive)

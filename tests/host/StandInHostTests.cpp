@@ -1,3 +1,4 @@
+#include "BuildSettings.h"
 #include "data/TrophyManager.h"
 #include "data/ui/CommAlertMsg.h"
 #include "net/GameSharing.h"
@@ -86,14 +87,26 @@ TEST_F(StandInHostTest, TheStoreNamesAPackInWords)
 
 TEST_F(StandInHostTest, OpensOnlyWebAddressesAndPausesAroundThemAndExplainsTheRest)
 {
-    // Anything else is never handed on, and the player is told why nothing opens.
-    for (const char* url : {"", "file:///etc/passwd", "--help", "javascript://http://"}) {
-        WrapperClass::Instance().openURL(url);
+    // Anything else, and this build's stand-in pages, are never handed on; the player is told what would show.
+    const std::pair<std::string_view, const char*> cases[]{
+        {"", "host_browser.png"},
+        {"file:///etc/passwd", "host_browser.png"},
+        {"--help", "host_browser.png"},
+        {"javascript://http://", "host_browser.png"},
+        {build::kIntroVideoUrl, "host_video.png"},
+        {build::kVideoClipUrls[1], "host_video.png"},
+        {build::kCustomerPageUrl, "host_support.png"},
+        {"https://pomo.example/elsewhere", "host_browser.png"},
+    };
+    for (const auto& [url, board] : cases) {
+        WrapperClass::Instance().openURL(std::string(url));
         game.step();
-        EXPECT_TRUE(game.sprite("host_browser.png")) << url;
+        EXPECT_TRUE(game.sprite(board)) << url;
         game.tapButton("host_close.png");
         EXPECT_TRUE(director().overlay().children().empty());
     }
+    EXPECT_TRUE(game.host().browsed.empty());
+    EXPECT_TRUE(takeHeard().empty());
     WrapperClass::Instance().openURL("https://example.org/a;b");
     game.step();
     EXPECT_EQ(takeHeard(), (Strings{"pause", "resume"}));

@@ -185,13 +185,20 @@ TEST_F(Roll, AutoPlayThrowsAtOnce)
 TEST_F(Roll, OddAndEvenShareOneUseThatIsSpentAtTheThrow)
 {
     start({.chanceItems = 2});
+    // From the start an odd sum reaches tile 3 and an even one tile 2.
+    const auto dimmed = [&](int tile) {
+        return std::ranges::any_of(game().sprites("TileDimNormal.png"), [&](const Sprite* dim) {
+            return dim->worldBox().contains(BackgroundLayer::pointOf(tile));
+        });
+    };
     game().tapButton("roll_btn_even.png");
+    EXPECT_TRUE(dimmed(3) && !dimmed(2));
     game().tapButton("roll_btn_even-selected.png");
     EXPECT_FALSE(game().sprite("TileDimNormal.png"));
     game().tapButton("roll_btn_even.png");
     game().tapButton("roll_btn_odd.png");
     EXPECT_FALSE(game().sprite("roll_btn_even-selected.png"));
-    EXPECT_TRUE(game().sprite("TileDimNormal.png"));
+    EXPECT_TRUE(dimmed(2) && !dimmed(3));
     EXPECT_EQ(store().ingameChanceItemCount(itemId::kOddEven), 2);
 
     game().hold(game().button("roll_button_odd.png")->worldBox().centre(), 0.3);
@@ -204,6 +211,16 @@ TEST_F(Roll, OddAndEvenShareOneUseThatIsSpentAtTheThrow)
     game().tapButton("roll_btn_even-noneuse.png");
     EXPECT_TRUE(game().label(text(Text::ChanceItemOncePerMatch)));
     EXPECT_TRUE(game().sprite("roll_btn_double.png"));
+}
+
+TEST_F(Roll, ItemsThatThePlayerLacksAreGreyAndCannotBePressed)
+{
+    start();
+    for (const char* item : {"double", "change", "odd", "even"}) {
+        const std::string picture = fmt::format("roll_btn_{}-noneuse.png", item);
+        EXPECT_TRUE(game().sprite(picture)) << item;
+        EXPECT_FALSE(game().button(picture)) << item;
+    }
 }
 
 TEST_F(Roll, ChangeSwapsThePiecesInsteadOfThrowing)

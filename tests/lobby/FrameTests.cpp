@@ -30,7 +30,7 @@ TEST_F(FrameTest, AsksForBalancesFriendsAndMissionsInTurnAndThenDraws)
     game.waitFor("the drawing", [&] { return isDrawn(); });
     game.clearSounds();
 
-    EXPECT_THAT(server.commands(), ElementsAre(21, 38, 38, 38, 38, 74, 31));
+    EXPECT_THAT(server.commands(), ElementsAre(21, 38, 38, 38, 38, 38, 74, 31));
     EXPECT_THAT(game.labels(), IsSupersetOf({"12", "25%", "50", "20000"}));
     EXPECT_NEAR(lobby().child<Progress>(LobbyTag::ExperienceBar)->percent(), 25, 0.1);
     EXPECT_FALSE(lobby().child(LobbyTag::LoadingAnimation));
@@ -59,7 +59,7 @@ TEST_F(FrameTest, AStepOfTheStartThatFailsIsSentAgainFromItsBox)
 
     game.waitForHome();
     EXPECT_EQ(server.count(Command::PointList), 2);
-    EXPECT_EQ(server.count(Command::UserInfo), 5);
+    EXPECT_EQ(server.count(Command::UserInfo), 6);
     EXPECT_EQ(server.count(Command::MissionList), 2);
 }
 

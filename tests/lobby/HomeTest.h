@@ -25,7 +25,9 @@ protected:
     using Command = wire::Command;
 
     /// The ranking's rows while the player has no score.
-    enum Row { kBoss, kAnn, kBen, kStock, kCoco, kPlayer };
+    enum Row { kBoss, kAnn, kBen, kDot, kCoco, kPlayer };
+    /// Dot's row, once `dropOneFriend` has put a stock character in her place.
+    static constexpr Row kStock = kDot;
 
     static constexpr double kHour = 3600;
     static constexpr double kDay = 24 * kHour;
@@ -38,6 +40,9 @@ protected:
 
     /// Sets the calendar within the day on which the tests begin, a Wednesday.
     void setTimeOfDay(double seconds) { game.setCalendar(m_midnight + seconds); }
+
+    /// With a friend fewer, a stock character fills the list.
+    void dropOneFriend() { game.dropFriend("sample-dot"); }
 
     /// As after a match.
     void reenter()

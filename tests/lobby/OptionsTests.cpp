@@ -108,15 +108,17 @@ TEST_F(OptionsTest, AFailedRemovalWipesNothingAndSignsInAgain)
 TEST_F(OptionsTest, EachLinkHandsItsAddressToTheHost)
 {
     toOptions();
-    for (const auto& [picture, address] : {std::pair{"option_btnmovie_intro.png", build::kIntroVideoUrl},
-                                           {"option_btnmovie_03.png", build::kVideoClipUrls[2]},
-                                           {"option_btn_customer.png", build::kCustomerPageUrl}}) {
+    for (const auto& [picture, address, standIn] :
+         {std::tuple{"option_btnmovie_intro.png", build::kIntroVideoUrl, "host_video.png"},
+          {"option_btnmovie_03.png", build::kVideoClipUrls[2], "host_video.png"},
+          {"option_btn_customer.png", build::kCustomerPageUrl, "host_support.png"}}) {
         const std::string call = "openURL " + std::string(address);
         const int before = game.host().timesCalled(call);
         game.tapButton(picture);
         game.step();
         EXPECT_EQ(game.host().timesCalled(call), before + 1) << picture;
-        // This build names no addresses, and the desktop says so in place of a browser.
+        // This build has no such pages, and the desktop says what a phone would show.
+        EXPECT_TRUE(game.sprite(standIn)) << picture;
         game.tapButton("host_close.png");
     }
 }

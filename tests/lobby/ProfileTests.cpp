@@ -25,6 +25,7 @@ TEST_F(ProfileTest, AFriendsIsFetchedAfreshAndLeadsToAMatchAgainstHim)
 
 TEST_F(ProfileTest, ThePlayersOwnIsRebuiltOnRequestAndAStockCharactersNeedsNoAnswer)
 {
+    dropOneFriend();
     game.toHome();
     lobby().reloadProfile();
     EXPECT_THAT(server.commands(), IsEmpty());

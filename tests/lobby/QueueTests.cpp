@@ -1,6 +1,8 @@
 #include "tests/lobby/HomeTest.h"
 
 #include "lobby_social/MainAttendanceCheckLayer.h"
+#include "match/GameMain.h"
+#include "net/Notifications.h"
 #include "tests/support/MatchBot.h"
 
 namespace pomo::test {
@@ -67,6 +69,25 @@ TEST_P(AfterMatchTest, ARiseAndALevelAreCelebratedInThatOrder)
     EXPECT_FALSE(game.button(kClose));
 }
 
+// The place that the lobby remembers for the celebration, and the opponent chosen, are places in the ranking.
+TEST_F(QueueTest, ARankingThatLandsOutsideTheLobbyKeepsItsOrder)
+{
+    server.account(game.userId(SignIn::Google), [](Account& player) { player.addWeekScore(60000); });
+    game.toHome(SignIn::Google);
+    ASSERT_EQ(data().getPlayerIndex(), 2);
+    game.toGameReady(ReadyMode::Single);
+    game.chooseOpponent(2);
+    ASSERT_EQ(data().getFriendDicAtIndex(data().getEnemyIndex())->getText(key::kName), "Sample Dot");
+
+    // As if the home panel had asked just as the lobby began to leave.
+    game.tapButton("grn_buttonGo.png");
+    game.waitFor("the lobby to leave", [] { return !runningLobby(); });
+    data().rankingUserList_Req();
+    game.waitForScreen<GameMain>("the match");
+    EXPECT_EQ(data().getPlayerIndex(), 2);
+    EXPECT_EQ(data().getFriendDicAtIndex(data().getEnemyIndex())->getText(key::kName), "Sample Dot");
+}
+
 TEST_F(QueueTest, ThePlayersBarOvertakesTheFriendsAndClosingMovesOnOnce)
 {
     toHomeAtLevel(2);
@@ -77,7 +98,7 @@ TEST_F(QueueTest, ThePlayersBarOvertakesTheFriendsAndClosingMovesOnOnce)
     const Sprite& up = *game.sprite("rc_upbar.png");
     const Sprite& down = *game.sprite("rc_downbar.png");
     EXPECT_THAT(game.labels(&up), IsSupersetOf({"3", "player", "80,000"}));
-    EXPECT_THAT(game.labels(&down), IsSupersetOf({"4", "72,000"}));
+    EXPECT_THAT(game.labels(&down), IsSupersetOf({"4", "Sample Dot", "54,800"}));
     EXPECT_EQ(up.position().y, fromCentre(0, -131).y);
     game.advance(0.8);
     EXPECT_EQ(up.position().y, fromCentre(0, 166).y);

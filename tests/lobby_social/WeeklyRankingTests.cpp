@@ -64,7 +64,8 @@ TEST_F(RankingListTest, AFriendStaysWhenAnotherProfileComesAlong)
     playAs(bob, "friends-bob", {"ann"});
     game.host().setIdentity(host::localIdentity("ann", server.endpoints(), {"bob"}));
     game.toHome();
-    EXPECT_THAT(names(), testing::UnorderedElementsAre("Sample Ann", "Sample Ben", "Sample Coco", "bob", "ann"));
+    EXPECT_THAT(names(),
+                testing::UnorderedElementsAre("Sample Ann", "Sample Ben", "Sample Coco", "Sample Dot", "bob", "ann"));
 
     // Carl befriends the two of them; Dan signs in the other way, which has no friends.
     TestPeer carl(server);
@@ -74,12 +75,13 @@ TEST_F(RankingListTest, AFriendStaysWhenAnotherProfileComesAlong)
     game.host().setIdentity(host::localIdentity("ann", server.endpoints(), {"bob", "carl", "dan"}));
     game.restart();
     game.toHome();
-    EXPECT_THAT(names(),
-                testing::UnorderedElementsAre("Sample Ann", "Sample Ben", "Sample Coco", "bob", "carl", "ann"));
+    EXPECT_THAT(names(), testing::UnorderedElementsAre("Sample Ann", "Sample Ben", "Sample Coco", "Sample Dot", "bob",
+                                                       "carl", "ann"));
 }
 
 TEST_F(RankingListTest, EachRowHasItsOwnButtonWhateverItsCellShowedBefore)
 {
+    dropOneFriend();
     game.toHome();
     data().setBossPomoCompleted(true);
     for (const Row waiting : {kAnn, kBen, kPlayer})
@@ -153,6 +155,8 @@ TEST_P(WeeklyResultTest, ShowsLastWeeksPlaceAndClaimsItsRewardOnce)
     game.advance(1.5);
     EXPECT_TRUE(game.sprite(medal));
     EXPECT_THAT(game.labels(&result), IsSupersetOf({rubies, gold}));
+    // The medal's rank is the server's, and the list below it shows the player in that place.
+    EXPECT_EQ(data().getPlayerIndex() + 1, data().getPlayerRank());
     EXPECT_EQ(data().getPlayerDic()->getInt(key::kWeekScore), score);
     EXPECT_EQ(mailBadge(), "1");
 
@@ -172,7 +176,7 @@ TEST_P(WeeklyResultTest, ShowsLastWeeksPlaceAndClaimsItsRewardOnce)
 INSTANTIATE_TEST_SUITE_P(Ranks, WeeklyResultTest,
                          testing::Values(Result{900000, "rankweek_medal01.png", "7", "7000"},
                                          Result{100000, "rankweek_medal02.png", "5", "5000", SignIn::Google},
-                                         Result{30000, "rankweek_medal03.png", "3", "3000"},
+                                         Result{60000, "rankweek_medal03.png", "3", "3000"},
                                          Result{10, "rankweek_medal04.png", "0", "1000"}));
 
 TEST_F(NewWeekTest, TheRewardIsClaimedEvenWhenLastWeeksRankingFails)

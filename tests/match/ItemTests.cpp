@@ -218,6 +218,28 @@ TEST(Items, HypnosisSendsTheEnemyBackByThePlayersThrowOntoTheNextEffect)
     EXPECT_EQ(game.tile(kPlayer), 40);
 }
 
+TEST(Items, HypnosisTakesAwayTheVictimsStatusBeforeItGoesBack)
+{
+    const std::pair<const char*, Side> statuses[]{
+        {item::kSpeed, kEnemy}, {item::kReturn, kPlayer}, {item::kDeadZone, kPlayer}};
+    for (const auto& [item, owner] : statuses) {
+        SCOPED_TRACE(item);
+        PlainMatch game;
+        game.landOnItem(kEnemy, kItemTile, item, owner);
+        game.untilNextRoll();
+        game.board.changeTileToNormal(kItemTile);
+        ASSERT_NE(game.state(kEnemy).status, Status::None);
+
+        game.landOnItem(kEnemy, 30, item::kHypnosis, kPlayer);
+        game.waitFor("the roll", [&] { return game.isOpen(PopupLayer::Tag::Roll); });
+        game.tapButton("roll_button.png");
+        game.untilNextRoll();
+        EXPECT_LT(game.tile(kEnemy), 30);
+        EXPECT_EQ(game.state(kEnemy), SideState{.baseMoney = kEnemyStake});
+        EXPECT_FALSE(game.sprite(fmt::format("item_{}.png", item), &game.match.piece(kEnemy)));
+    }
+}
+
 TEST(Items, TheHellMoveEndsInHell)
 {
     PlainMatch game;
@@ -229,16 +251,25 @@ TEST(Items, TheHellMoveEndsInHell)
 
 TEST(Items, TheSweepPaysForTiles2To60InSevenRows)
 {
-    PlainMatch game;
-    const int pot = game.pot();
-    game.board.putItem(30, item::kGiantBread, kEnemy);
-    game.landOnItem(kPlayer, 1, item::kSweep, kEnemy);
-    game.setKind(31, TileKind::OnFish);
-    game.clearSounds();
-    EXPECT_NEAR(game.untilNextRoll(), 3, kSlack);
-    game.advance(0.4);
-    EXPECT_EQ(game.pot() - pot, 590);
-    EXPECT_EQ(game.timesPlayed("se_score_01"), 7);
+    // Tiles 2 to 60 pay 10 each, but for item tiles other than the giant bread, the sweep's own among them.
+    const struct {
+        int sweepTile;
+        int score;
+    } cases[]{{1, 580}, {10, 570}};
+    for (const auto& [sweepTile, score] : cases) {
+        SCOPED_TRACE(sweepTile);
+        PlainMatch game;
+        const int pot = game.pot();
+        game.board.putItem(30, item::kGiantBread, kEnemy);
+        game.board.putItem(45, item::kBomb, kPlayer);
+        game.landOnItem(kPlayer, sweepTile, item::kSweep, kEnemy);
+        game.setKind(31, TileKind::OnFish);
+        game.clearSounds();
+        EXPECT_NEAR(game.untilNextRoll(), 3, kSlack);
+        game.advance(0.4);
+        EXPECT_EQ(game.pot() - pot, score);
+        EXPECT_EQ(game.timesPlayed("se_score_01"), 7);
+    }
 }
 
 TEST(Statuses, ShapeTheNextMoveOnly)
@@ -268,6 +299,20 @@ TEST(Statuses, ShapeTheNextMoveOnly)
     }
 }
 
+TEST(Statuses, FreezeAndTheDeadZoneKeepTheirIconsThroughAMove)
+{
+    for (const char* item : {item::kFreeze, item::kDeadZone}) {
+        SCOPED_TRACE(item);
+        PlainMatch game;
+        game.afflict(kPlayer, item);
+        game.turnTo(kPlayer);
+        game.roll(kPlayer, 1);
+        game.untilNextRoll();
+        EXPECT_EQ(game.state(kPlayer).status, itemNamed(item) == Item::Freeze ? Status::Freeze : Status::DeadZone);
+        EXPECT_TRUE(game.sprite(fmt::format("item_{}.png", item), &game.match.piece(kPlayer)));
+    }
+}
+
 TEST(Statuses, ChooseTheRolls)
 {
     using enum RollType;
@@ -286,6 +331,21 @@ TEST(Statuses, ChooseTheRolls)
         }
         EXPECT_EQ(game.state(kPlayer).status, Status::None) << item;
     }
+}
+
+TEST(Statuses, AHammeredSideStaysStunnedThroughItsOwnExtraTurns)
+{
+    PlainMatch game;
+    game.afflict(kPlayer, item::kHammer);
+    // As an orange of its own would give, reached by a push in place during the other side's turns.
+    game.match.addExtraTurn(kPlayer);
+    game.turnTo(kPlayer);
+    EXPECT_EQ(game.match.state().rollType, RollType::Normal);
+    EXPECT_EQ(game.state(kPlayer).status, Status::Hammer);
+    game.roll(kPlayer, 1);
+    game.untilNextRoll();
+    EXPECT_EQ(game.turn(), kPlayer);
+    EXPECT_EQ(game.state(kPlayer).status, Status::None);
 }
 
 TEST(Statuses, FreezeDisarmsEveryItemForTheOpponentDuringThreeTurns)

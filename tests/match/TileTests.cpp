@@ -117,13 +117,35 @@ TEST(Hell, TakesThePieceThatStandsOnItAndOffersThatSideTheShield)
         EXPECT_TRUE(game.sprite(shield ? "shield_00.png" : "reaperBody.png", &game.match.piece(kPlayer)));
         EXPECT_FLOAT_EQ(game.musicVolume(), shield ? 0.4f : 0.3f);
 
-        game.untilNextRoll();
+        double seconds = 2;
+        if (!shield) {
+            // The reaper carries the piece at 200 points a second, and the tile reached acts a second after.
+            game.waitFor("the fall", [&] { return game.tile(kPlayer) != 20; });
+            const float distance =
+                (BackgroundLayer::pointOf(game.tile(kPlayer)) - BackgroundLayer::pointOf(20)).length();
+            seconds = distance * 0.005 + 1;
+        }
+        EXPECT_NEAR(game.untilNextRoll(), seconds, kSlack);
         EXPECT_EQ(game.tile(kPlayer) == 20, shield);
         EXPECT_LE(game.tile(kPlayer), 32);
         EXPECT_EQ(game.tile(kEnemy), positionAbove(20));
         EXPECT_FLOAT_EQ(game.musicVolume(), 0.4f);
         EXPECT_FALSE(game.sprite("reaperBody.png"));
     }
+}
+
+TEST(Hell, TheTileThatThePieceFallsOnActsNext)
+{
+    PlainMatch game;
+    game.board.addHellTileNumber(kHellTile);
+    const int pot = game.pot();
+    game.land(kPlayer, kHellTile);
+    game.waitFor("the fall", [&] { return game.tile(kPlayer) != kHellTile; });
+    const int target = game.tile(kPlayer);
+    game.setKind(target, TileKind::Friend);
+    game.untilNextRoll();
+    EXPECT_EQ(game.board.getTileType(target), TileKind::FriendOpen);
+    EXPECT_EQ(game.pot() - pot, kStake / 10);
 }
 
 /// Until the player's duel of five seconds shows its GO.
@@ -192,6 +214,21 @@ TEST(Duel, ACasketCanBeTappedAndBreaksOnceTappedOrNot)
     }
 }
 
+TEST(Duel, ATapTakesAHammeredEnemysExtraTurns)
+{
+    for (const int taps : {0, 1}) {
+        PlainMatch game;
+        game.afflict(kEnemy, item::kHammer);
+        // None can be pending when the hammer has just struck; this one stands for any.
+        game.match.addExtraTurn(kEnemy);
+        beginDuel(game);
+        game.advance(1.3);
+        for (int tap = 0; tap < taps; ++tap)
+            game.tap(game.match.piece(kEnemy).position());
+        EXPECT_EQ(game.state(kEnemy).extraTurns, taps == 0 ? 1 : 0) << taps;
+    }
+}
+
 TEST(Duel, TheComputersHitScoresAndEndsThePlayersStatus)
 {
     const struct {
@@ -244,6 +281,16 @@ TEST(Fever, StarsPayByComboAndTheTileIsUsedUp)
     EXPECT_EQ(game.pot() - pot, kTotal);
     EXPECT_EQ(game.board.getTileType(kFeverTile), TileKind::UsedFever);
     EXPECT_THAT(game.music(), testing::HasSubstr("bgm_ingame"));
+}
+
+TEST(Fever, APushedSideUsesUpTheTileItIsPushedOnto)
+{
+    PlainMatch game;
+    game.setKind(20, TileKind::Fever);
+    knockPlayerOntoTile20(game);
+    game.untilNextRoll();
+    EXPECT_EQ(game.board.getTileType(20), TileKind::UsedFever);
+    EXPECT_EQ(game.board.getTileType(positionAbove(20)), TileKind::Normal);
 }
 
 } // namespace

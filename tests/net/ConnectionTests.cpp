@@ -278,7 +278,7 @@ TEST_F(Session, SignsInThroughTheAuthenticationEndpoint)
     setLogLevel(LogLevel::Warning);
 
     EXPECT_THAT(server.commands(), ElementsAre(0, 9, 11));
-    EXPECT_EQ(server.bodies()[2], R"({"Cmd":11, "Idx":4, "Data":"","SData":"Amy  Jr.,0,http://a/b.png"})");
+    EXPECT_EQ(server.bodies()[2], R"({"Cmd":11, "Idx":5, "Data":"","SData":"Amy  Jr.,0,http://a/b.png"})");
     EXPECT_EQ(takePosted(), kSignedIn);
     EXPECT_EQ(store().serverGetUserInfoIntegerForKey(key::kGold), 20000);
 
@@ -464,14 +464,14 @@ TEST_F(Session, MatchingLeadsToTheRelayWhoseLossCountsAsLeaving)
 
     CommMulti& relay = CommMulti::sharedObject();
     relay.initServerConnect();
-    bobLink.send(R"({"Cmd":9,"Idx":5,"TargetIdx":4})");
+    bobLink.send(R"({"Cmd":9,"Idx":6,"TargetIdx":5})");
     game.step(2);
     relay.sendGiveUp();
-    bobLink.send(R"({"Cmd":137,"Idx":5})");
+    bobLink.send(R"({"Cmd":137,"Idx":6})");
     game.step();
     EXPECT_THAT(takePosted(),
                 ElementsAre("multiplayMatchingSuccess", "multiplayDoneConnect", "multiGiveUpCheckResponse"));
-    EXPECT_EQ(bobLink.take().back(), R"({"Cmd":136,"Idx":4})");
+    EXPECT_EQ(bobLink.take().back(), R"({"Cmd":136,"Idx":5})");
 
     bobLink.close();
     server.dropConnections(server::Service::Relay);

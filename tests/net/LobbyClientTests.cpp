@@ -364,7 +364,7 @@ TEST_F(LobbyClient, ARankingReloadKeepsTheOutfitsThatProfilesBrought)
         pal.push_back(store().findFriend(8)->getText(field));
     EXPECT_THAT(pal, ElementsAre("No Name", "crown", "slip", "blind", "lock"));
     EXPECT_EQ(store().getFriendCount(), 5);
-    EXPECT_EQ(store().getFriendDicAtIndex(4)->getText(key::kBlanketType), "return") << "a stock character";
+    EXPECT_EQ(store().getFriendDicAtIndex(0)->getText(key::kBlanketType), "return") << "a stock character, in the lead";
 }
 
 TEST_F(LobbyClient, ABuddyBlocksMessagesByItsFlagOrABrokenLine)

@@ -83,7 +83,7 @@ TEST_F(Progress, ALostAttackCostsTheStakeAndMailsTheDefender)
         bob.ask(Command::StartGame, object({{"TargetIdx", amy.idx()}}));
         bob.send(
             R"({"Cmd":98,"Win":0,"Exp":1,"Ranking":null,"Ranking":[{"RankPoint":-120,"Type":1}],"GameType":1,"RankPoint":150})");
-        EXPECT_EQ(bob.ask(Command::BuddyRankingList)["Ranking"][3]["RankPoint"], left);
+        EXPECT_EQ(bob.ask(Command::BuddyRankingList)["Ranking"][4]["RankPoint"], left);
     }
     EXPECT_THAT(column(posts(), "Type"), ElementsAre(10, 10));
     EXPECT_EQ(posts()[0]["Contents"], R"({"RankPoint":150})");
@@ -158,7 +158,7 @@ TEST_F(Progress, GiftsGoToWillingBuddiesOnceAnHour)
     pass(kHour);
     amy.ask(Command::UpdateProfile, object({{"Idx", amy.idx()}, {"SData", "에이미,1,"}}));
     EXPECT_EQ(gift()["Rtn"], rtn::kRefused);
-    EXPECT_EQ(bob.ask(Command::BuddyList)["Buddy"][3]["SData"], "에이미,1,");
+    EXPECT_EQ(bob.ask(Command::BuddyList)["Buddy"][4]["SData"], "에이미,1,");
     takeMail();
     EXPECT_EQ(balance(Point::Dice), 6);
 }

@@ -27,7 +27,7 @@ TEST_F(Sessions, ANewAccountCanPlayAtOnceAndSurvivesARestart)
     const Json::Value outfit =
         again.ask(Command::UserInfo, object({{"TargetIdx", amy.idx()}}))["TargetInfo"][0]["Item"];
     EXPECT_THAT(column(outfit, "ItemId"), ElementsAre(5004, 4010));
-    EXPECT_EQ(again.ask(Command::BuddyList)["Buddy"].size(), 3U);
+    EXPECT_EQ(again.ask(Command::BuddyList)["Buddy"].size(), 4U);
     EXPECT_EQ(again.ask(Command::UserInfo, object({{"TargetIdx", 9999}}))["TargetInfo"], Json::Value(Json::arrayValue));
 }
 
@@ -116,6 +116,23 @@ TEST(Accounts, NeverGetTheIndexOfABossOrAStockCharacter)
     }
 }
 
+TEST(Accounts, BefriendASampleThatIsNewToTheirDatabase)
+{
+    const TempDir folder;
+    const std::string path = folder.path() + "/accounts.sqlite";
+    Environment world;
+    int amy = 0;
+    {
+        Accounts older(path, world);
+        amy = older.findOrCreate("amy").idx();
+        older.remove(*older.find("sample-dot"));
+    }
+    Accounts accounts(path, world);
+    const int dot = accounts.find("sample-dot")->idx();
+    EXPECT_THAT(accounts.get(amy).buddies(), testing::Contains(dot));
+    EXPECT_THAT(accounts.get(dot).buddies(), ElementsAre(amy));
+}
+
 TEST_F(Sessions, ABadFrameCostsOnlyItsConnection)
 {
     for (const std::string& bytes :
@@ -166,6 +183,29 @@ TEST(Utf8, EachIllFormedSequenceBecomesOneReplacement)
         EXPECT_EQ(mendedUtf8(text), mended) << text;
         EXPECT_EQ(isUtf8(text), text == mended) << text;
     }
+}
+
+TEST(Utf8, EveryCharacterPassesUnchanged)
+{
+    // Korean above all, whose syllables end where the surrogates begin.
+    std::string everything;
+    for (char32_t code = 0; code <= 0x10FFFF; ++code) {
+        if (code >= 0xD800 && code <= 0xDFFF)
+            continue;
+        const auto byte = [](char32_t bits) { return static_cast<char>(bits); };
+        if (code < 0x80) {
+            everything += byte(code);
+        } else if (code < 0x800) {
+            everything += {byte(0xC0 | code >> 6), byte(0x80 | (code & 0x3F))};
+        } else if (code < 0x10000) {
+            everything += {byte(0xE0 | code >> 12), byte(0x80 | (code >> 6 & 0x3F)), byte(0x80 | (code & 0x3F))};
+        } else {
+            everything += {byte(0xF0 | code >> 18), byte(0x80 | (code >> 12 & 0x3F)), byte(0x80 | (code >> 6 & 0x3F)),
+                           byte(0x80 | (code & 0x3F))};
+        }
+    }
+    EXPECT_TRUE(isUtf8(everything));
+    EXPECT_TRUE(mendedUtf8(everything) == everything);
 }
 
 TEST_F(Sessions, NoOtherAccountIsSentATextThatIsNotUtf8)
@@ -305,6 +345,39 @@ TEST_F(Matching, ASeatIsKeptForTheAddressFromWhichItsPlayerWasMatched)
     amyLink.send(fmt::format("{{\"Cmd\":118,\"Idx\":{},\"Name\":\"Am\xFF\"}}", amy.idx()));
     EXPECT_THAT(bobLink.take(),
                 ElementsAre(fmt::format("{{\"Cmd\":118,\"Idx\":{},\"Name\":\"Am\uFFFD\"}}", amy.idx())));
+}
+
+TEST_F(Matching, TheRealPlayersAreAdmittedAgainInEveryLaterMatch)
+{
+    pair();
+    join(amyLink, amy, bob);
+    join(bobLink, bob, amy);
+    EXPECT_THAT(bobLink.take(), ElementsAre(kJoined));
+
+    // A lobby connection renewed during the match leaves the seats as they are.
+    amy.close();
+    TestPeer amyAgain(server);
+    amyAgain.signIn("amy");
+    amyLink.send(R"({"Cmd":138})");
+    EXPECT_THAT(bobLink.take(), ElementsAre(R"({"Cmd":138})"));
+
+    // The opponent leaves; both cancel, and meet again in a search among friends, on new relay connections.
+    amyLink.close();
+    EXPECT_THAT(bobLink.take(), ElementsAre(kLeft));
+    bobLink.close();
+    amyAgain.ask(Command::CancelMatch);
+    bob.ask(Command::CancelMatch);
+    const auto among = [](const TestPeer& other) {
+        return object({{"TargetIdx", arrayOf(std::vector{other.idx()}, std::identity())}});
+    };
+    EXPECT_TRUE(amyAgain.ask(Command::FindMatch, among(bob)).isNull());
+    EXPECT_EQ(bob.ask(Command::FindMatch, among(amyAgain))["TargetIdx"], amyAgain.idx());
+    TestPeer amyNewLink(server, Service::Relay);
+    TestPeer bobNewLink(server, Service::Relay);
+    join(amyNewLink, amyAgain, bob);
+    join(bobNewLink, bob, amyAgain);
+    EXPECT_THAT(amyNewLink.take(), ElementsAre(kJoined));
+    EXPECT_THAT(bobNewLink.take(), ElementsAre(kJoined));
 }
 
 TEST_F(Matching, ASideThatCancelsBeforeJoiningIsReportedAsGone)

@@ -45,6 +45,13 @@ void GameDriver::useServer(const Endpoints& endpoints, const std::vector<std::st
     m_host.setIdentity(host::localIdentity(m_profile, endpoints, friends));
 }
 
+void GameDriver::dropFriend(const std::string& userId)
+{
+    host::Identity identity = m_host.identity();
+    std::erase_if(identity.facebookFriends, [&](const host::Account& other) { return other.id == userId; });
+    m_host.setIdentity(std::move(identity));
+}
+
 const std::string& GameDriver::userId(SignIn kind) const
 {
     return kind == SignIn::Google ? m_host.identity().google.id : m_host.identity().facebook.id;

@@ -38,6 +38,8 @@ public:
     TestServer& server();
     /// Uses a server that runs elsewhere in place of `server()`, befriended with those profiles.
     void useServer(const Endpoints& endpoints, const std::vector<std::string>& friends = {});
+    /// Before the sign-in: the player no longer counts that user among the platform's friends.
+    void dropFriend(const std::string& userId);
     /// The id by which the server knows the player.
     const std::string& userId(SignIn kind = SignIn::Facebook) const;
 

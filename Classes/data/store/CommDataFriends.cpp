@@ -81,7 +81,7 @@ void CommData::serverAddBuddyList(int idx, std::string_view uid, int level, int 
     m_people.buddies.push_back(Dictionary::of({
         {key::kIdx, idx},
         {key::kBuddyUid, uid},
-        {key::kLevel, level},
+        {key::kLevel, atLeastFirstLevel(level)},
         {key::kGiftTime, giftTime},
         {key::kBuddyMessageBlock, messageBlock ? 1 : 0},
     }));
@@ -189,7 +189,7 @@ void CommData::updateFrinedMedalBronzeServerIdx(int serverIdx, int count)
 
 void CommData::updateFrinedLevelWithServerIdx(int serverIdx, int level)
 {
-    updateFriend(serverIdx, key::kLevel, level);
+    updateFriend(serverIdx, key::kLevel, atLeastFirstLevel(level));
 }
 
 void CommData::updateFrinedBlanketWithServerIdx(int serverIdx, int id)

@@ -37,7 +37,7 @@ void CommData::multiSetEnemy(int serverIdx, std::string_view name, int level, st
         {key::kIndexNo, 0},
         {key::kName, name},
         {key::kPhoto, kPlayerPhoto},
-        {key::kLevel, level},
+        {key::kLevel, atLeastFirstLevel(level)},
         {key::kPomoType, pomoType},
         {key::kPomoLevel, pomoLevel},
         {key::kBlanketType, blanketType},
@@ -61,7 +61,7 @@ Ref<Dictionary> CommData::getEnemyDic() const
 
 int CommData::getEnemyLevel() const
 {
-    return std::max(intOf(getEnemyDic(), key::kLevel), kFirstLevel);
+    return atLeastFirstLevel(intOf(getEnemyDic(), key::kLevel));
 }
 
 void CommData::initBossPomoData()

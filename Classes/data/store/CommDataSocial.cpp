@@ -115,12 +115,12 @@ void CommData::awaitRanking(const char* announcement)
 {
     notifications().observe(*this, note::kCompletedRankingListFetch, [this, announcement] {
         notifications().forget(*this, note::kCompletedRankingListFetch);
-        completedRankingListFetch();
+        rankFriends();
         postLater(announcement);
     });
 }
 
-void CommData::completedRankingListFetch()
+void CommData::rankFriends()
 {
     for (const auto& entry : m_people.friends) {
         if (!isStockCharacter(*entry))

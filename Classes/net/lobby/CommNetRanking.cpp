@@ -50,6 +50,8 @@ void rebuildFriendsKeepingOutfits()
         for (const char* field : key::kItemSlots)
             entry->set(field, old->get(field));
     }
+    // Nobody sorts a list that comes while no lobby is running, and the match and the next lobby read its places.
+    store().rankFriends();
 }
 
 } // namespace

@@ -40,6 +40,7 @@ void describe(const Package& package)
         {"sample-ann.png", kPortrait, portrait(kPink, {.blanket = "fireworks", .hat = "crown"})},
         {"sample-ben.png", kPortrait, portrait(kMint, {.blanket = "slip", .hat = "glass"})},
         {"sample-coco.png", kPortrait, portrait(kYellow, {.blanket = "balloon", .pose = kCheering})},
+        {"sample-dot.png", kPortrait, portrait(kPurple, {.blanket = "hammer", .hat = "helmet"})},
 
         {"face0.png", kPortrait, portrait(kSky, {.pose = {.eyes = Eyes::Happy}})},
         {"face1.png", kPortrait, portrait(kPurple, {.blanket = "speed", .pose = {.mouth = Mouth::Grin}})},

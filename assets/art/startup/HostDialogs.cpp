@@ -15,6 +15,11 @@ Drawing question(const Words& title, const Drawing& middle, const Words& explana
     });
 }
 
+Drawing wellWith(const char* emoji)
+{
+    return layers({at({0, 70, 380, 196}, Well{}), at({0, 70, 150, 150}, Emoji{emoji})});
+}
+
 struct Achievement {
     Drawing icon;
     Words name;
@@ -64,10 +69,17 @@ void describe(const Package& package)
              {"This ad is only pretend.\nThere is nothing to sit through.",
               "진짜 광고가 아닙니다.\n기다리지 않아도 됩니다."})},
         {"host_browser.png", kQuestionBoard,
-         question({"Pretend Browser", "가상 브라우저"},
-                  layers({at({0, 70, 380, 196}, Well{}), at({0, 70, 150, 150}, Emoji{"🌐"})}),
-                  {"A phone would open a web page\nor a video here. This desktop\nversion has none to show.",
-                   "휴대폰이라면 여기서 웹 페이지나\n영상이 열립니다. 이 데스크톱 판에는\n보여 드릴 것이 없습니다."})},
+         question({"Pretend Browser", "가상 브라우저"}, wellWith("🌐"),
+                  {"A phone would open a web page\nhere. This desktop version\nhas none to show.",
+                   "휴대폰이라면 여기서 웹 페이지가\n열립니다. 이 데스크톱 판에는\n보여 드릴 페이지가 없습니다."})},
+        {"host_support.png", kQuestionBoard,
+         question({"Pretend Browser", "가상 브라우저"}, wellWith("💬"),
+                  {"A phone would open the customer\nsupport page here. This desktop\nversion has no such page.",
+                   "휴대폰이라면 여기서 고객 센터\n페이지가 열립니다. 이 데스크톱 판에는\n그 페이지가 없습니다."})},
+        {"host_video.png", kQuestionBoard,
+         question({"Pretend Video", "가상 영상"}, wellWith("🎬"),
+                  {"A phone would play the video\nhere. This desktop version\nhas no videos to show.",
+                   "휴대폰이라면 여기서 영상이\n재생됩니다. 이 데스크톱 판에는\n보여 드릴 영상이 없습니다."})},
         {"host_achievements.png", {580, 900}, achievements},
         {"host_buy.png", kChoice, Button{.caption = {"Pretend to buy", "가상 구매"}, .textSize = 26}},
         {"host_watched.png", kChoice, Button{.caption = {"Call it watched", "시청 완료"}, .textSize = 26}},

@@ -57,6 +57,8 @@ TEST_F(MatchStartTest, ASingleMatchNeedsAnOpponentAndCostsOneDie)
 
 TEST_F(MatchStartTest, AStockCharacterIsNobodyToTheServer)
 {
+    // With a friend fewer, a stock character fills the list.
+    game.dropFriend("sample-dot");
     game.toGameReady(ReadyMode::Single);
     game.chooseOpponent(2);
     ASSERT_TRUE(isStockCharacter(*data().getEnemyDic()));

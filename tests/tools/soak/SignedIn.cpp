@@ -51,7 +51,12 @@ bool playMatch(Run& run, GameDriver& game, SignIn kind, ReadyMode mode)
     const auto weekScore = [&] {
         return game.server().account(game.userId(kind), [](server::Account& account) { return account.weekScore(); });
     };
+    const auto week = [&] {
+        return game.server().account(game.userId(kind),
+                                     [](server::Account& account) { return account.now().rankingPeriod(); });
+    };
     const int weekBefore = weekScore();
+    const int weekOfStart = week();
 
     game.toGameReady(mode);
     drawOutfit(run, game);
@@ -69,8 +74,10 @@ bool playMatch(Run& run, GameDriver& game, SignIn kind, ReadyMode mode)
     ++run.tally[won ? "won" : "lost"];
     if (onServer(server::Tally::Wins) != wins + won || onServer(server::Tally::Losses) != losses + !won)
         throw test::DriverError("the server has another result");
-    // A loss lowers the week's score by the stake, but not below nothing.
-    if (const int wanted = std::max(0, weekBefore + rewards.rankChange); weekScore() != wanted)
+    // A loss lowers the week's score by the stake, but not below nothing. A week that turned during the match
+    // started from nothing, and the result counts in it.
+    const int weekFrom = week() == weekOfStart ? weekBefore : 0;
+    if (const int wanted = std::max(0, weekFrom + rewards.rankChange); weekScore() != wanted)
         throw test::DriverError(fmt::format("the week's score went from {} to {}, not {}, for a change of {}",
                                             weekBefore, weekScore(), wanted, rewards.rankChange));
 

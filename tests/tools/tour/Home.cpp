@@ -63,7 +63,10 @@ const Area kPanels("home", [](Tour& tour) {
     tour.tap(*tour.button("weekly_option.png"));
     tour.stopAfter(kSettle, "options");
     tour.tapButton("option_btnmovie_intro.png");
-    tour.stopAfter(0.1, "options-link");
+    tour.stopAfter(0.1, "options-video");
+    tour.tapButton("host_close.png");
+    tour.tapButton("option_btn_customer.png");
+    tour.stopAfter(0.1, "options-support");
     tour.tapButton("host_close.png");
     tour.pressBack();
     tour.advance(0.3);
