@@ -116,6 +116,29 @@ TEST_F(QueueTest, ThePlayersBarOvertakesTheFriendsAndClosingMovesOnOnce)
     EXPECT_EQ(game.buttons("").size(), 1u);
 }
 
+TEST_F(QueueTest, ARiseThatComesUpWhileTheGameReadyPopupLoadsWaitsBeneathItAndClosesAfterIt)
+{
+    toHomeAtLevel(2);
+    server.delay(Command::BuddyRankingList, 5);
+    returnRisen();
+    game.advance(1);
+    game.toGameReady(ReadyMode::Single);
+    waitForCelebration(LobbyTag::RankChange);
+    game.advance(1);
+    ASSERT_TRUE(lobby().child(LobbyTag::GameReady));
+
+    // The popup in front takes every touch, and the back key closes it first.
+    tapTwice(kClose);
+    game.advance(1);
+    EXPECT_TRUE(lobby().child(LobbyTag::RankChange));
+    game.pressBack();
+    game.advance(2);
+    EXPECT_FALSE(lobby().child(LobbyTag::GameReady));
+    game.tapButton(kClose);
+    game.waitForHome();
+    EXPECT_FALSE(lobby().child(LobbyTag::RankChange));
+}
+
 TEST_F(QueueTest, ANewLevelIsShownAndClaimedEvenWhenTheRankingFails)
 {
     toHomeAtLevel(12);

@@ -31,10 +31,32 @@ SignIn signedInAs()
     return CommData::sharedObject().getLoginTYPE() == eLoginTYPE::Google ? SignIn::Google : SignIn::Facebook;
 }
 
+/// The game-ready popup takes every touch that reaches it, and what it draws hides the lobby's celebrations behind it.
+std::vector<Node*> reachableNodes(const GameDriver& game)
+{
+    auto nodes = uncoveredNodes(game);
+    const MainScene* lobby = game.screen<MainScene>();
+    if (!lobby || lobby->gameReady().phase == ReadyPhase::Closed || !lobby->gameReady().popup)
+        return nodes;
+    const Node& ready = *lobby->gameReady().popup;
+    const auto behind = std::ranges::find(nodes, &ready);
+    if (behind != nodes.end())
+        nodes.erase(std::remove_if(behind + 1, nodes.end(), [&](const Node* node) { return !node->isWithin(ready); }),
+                    nodes.end());
+    return nodes;
+}
+
+/// A celebration that comes up in front of a box hides it until it is closed.
+bool isReachable(const GameDriver& game, const Node& node)
+{
+    const auto nodes = reachableNodes(game);
+    return std::ranges::find(nodes, &node) != nodes.end();
+}
+
 /// Taps the frontmost uncovered button that has one of these pictures.
 bool tapOneOf(GameDriver& game, std::initializer_list<std::string_view> pictures, const Node* within = nullptr)
 {
-    for (const Node* node : within ? game.shownNodes(within) : uncoveredNodes(game)) {
+    for (const Node* node : within ? game.shownNodes(within) : reachableNodes(game)) {
         if (!dynamic_cast<const Menu*>(node))
             continue;
         for (const std::string_view picture : pictures) {
@@ -69,7 +91,7 @@ bool stepHome(GameDriver& game, test::MatchBot& bot)
 
     if (!director().overlay().children().empty()) {
         game.pressBack();
-    } else if (box) {
+    } else if (box && isReachable(game, *box)) {
         // A box may wait, disabled, behind a game-ready popup that a tutorial has opened.
         tapOneOf(game, {"comon_btn_cancle.png", "popup_btn_close.png"}, box) ||
             tapOneOf(game, {"comon_btn_ok.png"}, box) || tapOneOf(game, {"popup_btn_close.png"});
