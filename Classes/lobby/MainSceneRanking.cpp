@@ -1,5 +1,7 @@
 #include "lobby/MainScene.h"
 
+#include <algorithm>
+
 #include "data/CommData.h"
 #include "data/Settings.h"
 #include "lobby/LobbyRequest.h"
@@ -122,8 +124,13 @@ void MainScene::lastWeekScheduleChecker()
 
 void MainScene::mainReloadRankLastWeekCompleted(int currentWeek)
 {
-    // The answer may have stored last week's number, which the next lobby would take for another new week.
-    CommData::sharedObject().serverAddRankingIdx(currentWeek);
+    // The answer may have stored last week's number, which the next lobby would take for another new week. Or the
+    // week may have turned again since the lobby looked: the reward that follows is for the week before the server's
+    // own, so that week is the one handled, or the next lobby would claim it a second time.
+    const int serverWeek = std::max(currentWeek, CommData::sharedObject().getRankingIdx());
+    CommData::sharedObject().serverAddRankingIdx(serverWeek);
+    if (serverWeek != currentWeek)
+        saveSetting(setting::kLastRankIdx, serverWeek);
     initLastWeeklyRank();
     CommNet::sharedObject().requestRankingReward();
     checkScoreRecoverNewWeek();

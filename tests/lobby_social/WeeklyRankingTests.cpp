@@ -179,6 +179,35 @@ INSTANTIATE_TEST_SUITE_P(Ranks, WeeklyResultTest,
                                          Result{60000, "rankweek_medal03.png", "3", "3000"},
                                          Result{10, "rankweek_medal04.png", "0", "1000"}));
 
+// The lobby saw one new week, and another began before it asked for the last one: the server pays the week before
+// its own, and that week must count as handled.
+TEST_F(NewWeekTest, AWeekThatTurnsAgainWhileTheLobbyLooksIsClaimedOnce)
+{
+    returnNextWeek(900000);
+    // Answering the box reloads the ranking, and the week turns once that answer is in.
+    const int reloads = server.count(Command::BuddyRankingList);
+    game.answerBox();
+    for (int frame = 0; frame < 20 && server.count(Command::BuddyRankingList) == reloads; ++frame)
+        game.step();
+    game.step(2);
+    ASSERT_EQ(server.count(Command::RankingReward), 0);
+    setTimeOfDay(14 * kDay + 10 * kHour);
+    waitForPopup<MainWeeklyRankingLayer>();
+    game.advance(1.5);
+    tapTwice("weekryranking/comon_btn_ok.png");
+    game.waitForHome();
+    EXPECT_EQ(server.count(Command::RankingReward), 1);
+
+    // The first lobby after it learns the server's week, the second acts on it.
+    for (int visit = 0; visit < 2; ++visit) {
+        reenter();
+        game.waitForHome();
+        game.advance(3);
+        EXPECT_FALSE(game.find<MainWeeklyRankingLayer>());
+    }
+    EXPECT_EQ(server.count(Command::RankingReward), 1);
+}
+
 TEST_F(NewWeekTest, TheRewardIsClaimedEvenWhenLastWeeksRankingFails)
 {
     returnNextWeek(900000);
