@@ -121,6 +121,15 @@ TEST_F(OptionsTest, EachLinkHandsItsAddressToTheHost)
         EXPECT_TRUE(game.sprite(standIn)) << picture;
         game.tapButton("host_close.png");
     }
+
+    // The back key closes the stand-in page alone and leaves the options open beneath it.
+    game.tapButton("option_btnmovie_01.png");
+    game.step();
+    ASSERT_TRUE(game.sprite("host_video.png"));
+    game.pressBack();
+    game.step();
+    EXPECT_FALSE(game.sprite("host_video.png"));
+    EXPECT_TRUE(lobby().panel(Panel::Options));
 }
 
 TEST_F(OptionsTest, TheMedalOpensTheAchievements)
