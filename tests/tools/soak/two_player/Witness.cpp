@@ -70,6 +70,8 @@ void Witness::look()
         noteEnd(*match);
         return;
     }
+    // The match's rewards may raise the level before the pot is read; the bonus was paid at this one.
+    m_level = CommData::sharedObject().getPlayerLevel();
     if (std::exchange(m_rolls, match->state().rollCount) != match->state().rollCount) {
         if (isTwoPlayer())
             m_turns.push_back(std::exchange(m_acts, {}) + describe(*match));
@@ -102,7 +104,7 @@ void Witness::noteEnd(const GameMain& match)
     // The pot is taken once the friend bonus has been paid.
     m_ending.pot = match.state().finalScore;
     const int opened = static_cast<int>(match.board().tiles().tilesOf(TileKind::FriendOpen).size());
-    m_ending.ownBonus = opened * test::rules::friendBonus(CommData::sharedObject().getPlayerLevel());
+    m_ending.ownBonus = opened * test::rules::friendBonus(m_level);
 }
 
 void Witness::noteRewards(int experience, int gold)

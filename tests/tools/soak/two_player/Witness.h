@@ -45,6 +45,8 @@ private:
     test::GameDriver& m_game;
     const int m_seat;
     int m_rolls = 0;
+    /// The player's level while the match is played.
+    int m_level = 0;
     /// A frame ago: a roll that has arrived early puts the piece right in the very frame in which it opens.
     PerSide<int> m_tiles;
     std::string m_acts;
