@@ -4,7 +4,9 @@
 #include "server/Server.h"
 
 #include <fcntl.h>
+#include <netdb.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <charconv>
@@ -30,16 +32,30 @@ bool isListening(const Endpoints& endpoints)
     return server::isListening(endpoints.host, endpoints.authPort);
 }
 
-/// A server that the record names may be slow to answer on a busy machine; taking it for gone would start a second
-/// server on the same accounts. Where nothing listens, each try is refused at once.
-bool answersSoon(const Endpoints& endpoints)
+/// Whether anything takes connections on the authentication port: what the record names was started by a game of
+/// this folder, so a busy server that is slow to answer is still there.
+bool takesConnections(const Endpoints& endpoints)
 {
-    constexpr int kTries = 3;
-    for (int attempt = 0; attempt < kTries; ++attempt) {
-        if (isListening(endpoints))
-            return true;
+    addrinfo hints{};
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    if (getaddrinfo(endpoints.host.c_str(), std::to_string(endpoints.authPort).c_str(), &hints, &found) != 0)
+        return false;
+    bool taken = false;
+    for (const addrinfo* each = found; each && !taken; each = each->ai_next) {
+        const int socket = ::socket(each->ai_family, each->ai_socktype | SOCK_CLOEXEC, each->ai_protocol);
+        taken = socket >= 0 && connect(socket, each->ai_addr, each->ai_addrlen) == 0;
+        if (socket >= 0)
+            close(socket);
     }
-    return false;
+    freeaddrinfo(found);
+    return taken;
+}
+
+/// Taking the recorded server for gone would start a second one on the same accounts.
+bool stillServes(const Endpoints& endpoints)
+{
+    return isListening(endpoints) || takesConnections(endpoints);
 }
 
 /// The record of the data folder, locked for as long as this lives, so that two games that start together do not
@@ -92,7 +108,7 @@ LocalServer::LocalServer(const Endpoints& usual, const std::string& dataDir, con
 {
     {
         const Record record(m_record);
-        if (const auto port = record.port(); port && answersSoon(on(usual, *port))) {
+        if (const auto port = record.port(); port && stillServes(on(usual, *port))) {
             m_endpoints = on(usual, *port);
         } else if (!isListening(usual)) {
             // Something else may hold the usual ports; then any free ones do.
