@@ -34,6 +34,8 @@ public:
 
     /// Buttons do nothing before the lobby is drawn, during a flip and once it is logging out.
     bool isBusy() const { return !m_drawn || m_flipping || m_loggingOut; }
+    /// Whether the popups that greet the player (attendance, the week's ranking, a rank change, a level) have gone.
+    bool celebrationsAreOver() const;
     void MenuStatusOff() { MenuStatus(false, *this); }
     void MenuStatusOn() { MenuStatus(true, *this); }
     void applyLocks() override;
@@ -216,7 +218,6 @@ private:
     void popupManage();
     /// Whether the step shows something, and moves the queue on by itself.
     bool runQueueStep(int step);
-    bool celebrationsAreOver() const;
 
     // MainSceneNotices.cpp
     void pomoNotice();

@@ -131,13 +131,14 @@ void GameDriver::closeAnnouncements()
         }
         return nullptr;
     };
+    // A notice that the server is slow to send holds the greetings back, so their end is awaited as well.
     waitFor("the last announcement", [&] {
-        waitForHome();
+        const MainScene& lobby = waitForHome();
         advance(kPopupSeconds);
         const Button* close = closeButton();
         if (close)
             tap(*close);
-        return !close;
+        return !close && lobby.celebrationsAreOver();
     });
 }
 

@@ -74,7 +74,8 @@ void Player::play()
     try {
         m_game.beginSignIn();
         m_game.waitForScreen<MainScene>("the lobby", kLongestSignIn);
-        m_game.waitForHome();
+        // The calendar may have turned to a new day between the server's setting up and the sign-in.
+        m_game.closeAnnouncements();
         CommData& data = CommData::sharedObject();
         data.setUserPomo(1 + m_run.below(kHats.size()));
         data.setUserPomoLevel(1 + m_run.below(kMaxPomoLevel));
