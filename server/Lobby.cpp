@@ -63,10 +63,12 @@ std::optional<Json::Value> Lobby::answer(const std::shared_ptr<Peer>& peer, Comm
     if (!handler)
         return std::nullopt;
     Session& session = signedIn();
-    // A save of the defense set is a run of position updates and the profile request that ends it; anything else
-    // between them means that the save was given up.
-    if (command != Command::UpdateItemPos && command != Command::UserInfo)
-        session.setChanges = {};
+    // A pomo swap is two position updates in a row. A save of the whole set may have other requests between its
+    // steps, but not a list of owned items, which the game asks for again when it gives a save up.
+    if (command != Command::UpdateItemPos)
+        session.setChanges.pomoOut.reset();
+    if (command == Command::ItemList)
+        session.setChanges.clear();
     Json::Value reply = run(handler, session, body);
     if (command == Command::StartGame)
         session.partner = 0;

@@ -3,6 +3,9 @@
 #include "server/Json.h"
 #include "server/accounts/Accounts.h"
 
+#include <optional>
+#include <vector>
+
 /// The requests of a signed-in player that concern only the accounts. Each runs in a transaction of its own and
 /// returns the reply's members, "Rtn" only when it is not 0; or it throws a `Refusal`.
 namespace pomo::server::commands {
@@ -14,7 +17,13 @@ struct SetChanges {
         int key = 0;
         bool inDefenseSet = false;
     };
+    /// The editor's save, written at the profile request that ends it. The lobby's other requests may come between
+    /// its steps; an item list asked for means that the game gave the save up and reads what it owns again.
     std::vector<Change> changes;
+    /// A pomo taken out, written with the one put in by the very next request.
+    std::optional<Change> pomoOut;
+
+    void clear() { *this = {}; }
 };
 
 struct Request {

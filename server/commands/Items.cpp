@@ -123,17 +123,25 @@ Json::Value updateItemPos(const Request& request)
         require(kind == ItemKind::Defense || kind == ItemKind::Blanket || kind == ItemKind::Pomo);
         item.inDefenseSet = request.number("Pos") != 0;
         const SetChanges::Change change{item.key, item.inDefenseSet};
-        if (!request.setChanges)
+        SetChanges* held = request.setChanges;
+        if (!held) {
             place(request.player, {change});
-        else
-            request.setChanges->changes.push_back(change);
-        // A pomo is swapped on its own: taken out, then the new one put in, and nothing follows.
-        if (kind == ItemKind::Pomo && item.inDefenseSet)
-            commitSetChanges(request);
+        } else if (kind != ItemKind::Pomo) {
+            held->pomoOut.reset();
+            held->changes.push_back(change);
+        } else if (!item.inDefenseSet) {
+            held->pomoOut = change;
+        } else {
+            // A pomo is swapped on its own: taken out, then the new one put in.
+            std::vector<SetChanges::Change> swap{change};
+            if (held->pomoOut)
+                swap.insert(swap.begin(), *std::exchange(held->pomoOut, std::nullopt));
+            place(request.player, swap);
+        }
         return itemJson(request.player, item);
     } catch (const Refusal&) {
         if (request.setChanges)
-            request.setChanges->changes.clear();
+            request.setChanges->clear();
         throw;
     }
 }

@@ -136,13 +136,19 @@ TEST_F(Economy, ADefenseSetIsSavedWholeOrNotAtAll)
         if (ending == std::string_view("refused"))
             EXPECT_EQ(intAt(device.ask(Command::UpdateItemPos, with(give(1000), "Pos", 1)), "Rtn"), rtn::kRefused);
         else
-            device.ask(Command::PostList);
+            device.ask(Command::ItemList, object({{"Type", 3}}));
         EXPECT_THAT(saveSet(device), ElementsAre(5004, 4010, 3003));
     }
     amy.signIn("amy");
 
-    for (const Json::Value& step : steps)
+    // The lobby's own requests, such as those of the greetings after a slow notice, may fall between the steps.
+    for (const Json::Value& step : steps) {
         amy.ask(Command::UpdateItemPos, step);
+        amy.ask(Command::PostList);
+        amy.ask(Command::QuestList);
+        amy.ask(Command::UserInfo, object({{"TargetIdx", challenger.idx()}}));
+    }
+    EXPECT_THAT(setSeenBy(challenger), ElementsAre(5004, 4010, 3003));
     EXPECT_THAT(saveSet(), UnorderedElementsAre(5004, 4005, 3001));
     EXPECT_THAT(setSeenBy(challenger), UnorderedElementsAre(5004, 4005, 3001));
 }
@@ -154,6 +160,11 @@ TEST_F(Economy, APomoSwapIsWrittenWhenTheNewOneGoesIn)
     amy.ask(Command::UpdateItemPos, with(plain, "Pos", 0));
     amy.ask(Command::PostList);
     EXPECT_THAT(defenseSet(), ElementsAre(5004, 4010)) << "a swap cut short keeps the pomo";
+    amy.ask(Command::UpdateItemPos, with(plain, "Pos", 0));
+    EXPECT_THAT(saveSet(), ElementsAre(5004, 4010)) << "nor is it written by the end of a save";
+    amy.ask(Command::UpdateItemPos, with(plain, "Pos", 0));
+    amy.ask(Command::UpdateItemPos, with(keys(owned(4)[0]), "Pos", 1));
+    EXPECT_THAT(saveSet(), ElementsAre(5004, 4010)) << "nor by a save that follows it";
     amy.ask(Command::UpdateItemPos, with(plain, "Pos", 0));
     amy.ask(Command::UpdateItemPos, with(glass, "Pos", 1));
     amy.ask(Command::PostList);
