@@ -137,6 +137,29 @@ void GameMain::addScore(int amount)
         m_hudLayer->addScore(amount);
 }
 
+// The two devices of a match fly their labels a moment apart. Each tells the other the pot with what is still on its
+// way, so one that takes that pot must not count its own labels of the same scores again.
+std::function<void()> GameMain::scoreOnArrival(int amount, bool quietly)
+{
+    m_scoreOnItsWay += amount;
+    return [this, amount, quietly, taken = m_potsTaken] {
+        if (taken != m_potsTaken)
+            return;
+        m_scoreOnItsWay -= amount;
+        if (!quietly)
+            addScore(amount);
+        else if (!m_potTaken)
+            m_hudLayer->addScoreNoEffect(amount);
+    };
+}
+
+void GameMain::setPotFromOpponent(int score)
+{
+    ++m_potsTaken;
+    m_scoreOnItsWay = 0;
+    m_hudLayer->changeScore(score);
+}
+
 void GameMain::announce(std::string_view name)
 {
     logDebug("tile acts: {}", name);

@@ -43,6 +43,8 @@ public:
     int getPlayerPomoPosition() const { return tileOf(Side::Player); }
     int getEnemyPomoPosition() const { return tileOf(Side::Enemy); }
     int getCurrentScore() const;
+    /// The pot once the scores on their way to it have landed, which is what a two-player device tells the other.
+    int potWhenLanded() const { return getCurrentScore() + m_scoreOnItsWay; }
 
     // Services for the other layers (GameMain.cpp)
 
@@ -154,6 +156,8 @@ private:
     struct Fever {
         bool running = false;
         int feverScoreSum = 0;
+        /// The points of stars still flying, which the total sent to the other device counts as well.
+        int starsOnTheirWay = 0;
     };
 
     struct Controls {
@@ -167,6 +171,10 @@ private:
     void pomoInit(Side side);
     void initHud();
     void addScore(int amount);
+    /// Adds a score when the label that carries it lands: the arrival of that label.
+    std::function<void()> scoreOnArrival(int amount, bool quietly = false);
+    /// Takes the pot that the opponent's device tells, which holds what is still on its way here.
+    void setPotFromOpponent(int score);
     static void announce(std::string_view name);
     /// A delayed step of the rules. Unlike a presentation, it is dropped when the match ends.
     void later(float seconds, Step step);
@@ -297,7 +305,7 @@ private:
 
     // GameMainFever.cpp
     void actionFeverMode();
-    void feverAddScore(int combo);
+    void feverAddScore(int combo, int points);
     /// Shows the result; without another device there is no enemy total.
     void multiFeverRequest(int score);
     void multiFeverStop(std::optional<int> enemyTotal);
@@ -337,6 +345,9 @@ private:
     Duel m_duel;
     Fever m_fever;
     bool m_potTaken = false;
+    int m_scoreOnItsWay = 0;
+    /// How often the pot has been set from the opponent's device: a label that set off before lands on nothing.
+    int m_potsTaken = 0;
     Controls m_controls;
 
     PeerInbox m_inbox;

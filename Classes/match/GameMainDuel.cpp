@@ -81,8 +81,8 @@ void GameMain::actionSendMultiInfo()
 {
     if (!relay())
         return;
-    logDebug("sendEndInfo : {}, {}", tileOf(Side::Enemy), getCurrentScore());
-    relay()->sendHitEndWithEnemyPosition(tileOf(Side::Enemy), getCurrentScore());
+    logDebug("sendEndInfo : {}, {}", tileOf(Side::Enemy), potWhenLanded());
+    relay()->sendHitEndWithEnemyPosition(tileOf(Side::Enemy), potWhenLanded());
 }
 
 void GameMain::multiHitTileWait()
@@ -133,14 +133,14 @@ void GameMain::actionHitTouch()
     }
     sound().effectPlay("se_hit_02");
     const int amount = tapScore(turnStake(), tap);
-    effectTapScore(*this, pointOf(victim), amount, isBigTap(tap), [=, this] { addScore(amount); });
+    effectTapScore(*this, pointOf(victim), amount, isBigTap(tap), scoreOnArrival(amount));
 }
 
 void GameMain::multiActionHitEnd(const PeerMessage& end)
 {
     closeDuel();
     piece(Side::Player).moveToTileNum(end["enemyPos"]);
-    m_hudLayer->changeScore(end["lastScore"]);
+    setPotFromOpponent(end["lastScore"]);
     actionHitTileEnd();
 }
 
@@ -180,7 +180,7 @@ void GameMain::actionHitByEnemy(int amount)
         sound().voicePlayOneOf({"vo_hit_05_01_a", "vo_hit_05_02_a"});
         piece(Side::Player).randomBeatByEnemy();
         sound().soundPlay("sound/", "sound_hit");
-        effectTakenFish(*this, pointOf(Side::Player), amount, [=, this] { addScore(amount); });
+        effectTakenFish(*this, pointOf(Side::Player), amount, scoreOnArrival(amount));
         passTurnAfter(1.6f);
     });
 }

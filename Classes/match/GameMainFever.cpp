@@ -29,12 +29,14 @@ void GameMain::feverStart()
 void GameMain::starTileEffect(Vec2 point, int entry, int combo)
 {
     const int row = entry / kRowLength;
-    effectFlyingStar(*this, point, 0.82f - 0.1f * static_cast<float>(row), [=, this] { feverAddScore(combo); });
+    const int points = starScore(CommData::sharedObject().getPlayerLevel(), combo);
+    m_fever.starsOnTheirWay += points;
+    effectFlyingStar(*this, point, 0.82f - 0.1f * static_cast<float>(row), [=, this] { feverAddScore(combo, points); });
 }
 
-void GameMain::feverAddScore(int combo)
+void GameMain::feverAddScore(int combo, int points)
 {
-    const int points = starScore(CommData::sharedObject().getPlayerLevel(), combo);
+    m_fever.starsOnTheirWay -= points;
     m_fever.feverScoreSum += points;
     logDebug("Fever Score : {}, {}, {}", combo, points, m_fever.feverScoreSum);
     addScore(points);
@@ -71,7 +73,7 @@ void GameMain::feverStop()
 {
     if (isGameOver())
         return;
-    multiFeverRequest(m_fever.feverScoreSum);
+    multiFeverRequest(m_fever.feverScoreSum + m_fever.starsOnTheirWay);
     awaitPeer({.wait = Wait::FeverTotal,
                .onMessage = [this](const PeerMessage& total) { multiFeverStop(total["score"]); },
                .takeOver = [this] { multiFeverStop(std::nullopt); }});

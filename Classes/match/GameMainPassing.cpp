@@ -10,18 +10,15 @@ void GameMain::effectNormalThrough(int tile)
 {
     logDebug("move on normal!");
     const int amount = shareOf(turnStake(), share::kFish, m_board->getMiniFishCount(tile));
-    effectTileScore(*this, BackgroundLayer::pointOf(tile), amount, 0, [=, this] {
-        if (!m_potTaken)
-            m_hudLayer->addScoreNoEffect(amount);
-    });
+    effectTileScore(*this, BackgroundLayer::pointOf(tile), amount, 0, scoreOnArrival(amount, true));
 }
 
 void GameMain::effectItemFireworksThrough(int tile)
 {
     logDebug("eat fish!");
     const int amount = shareOf(turnStake(), share::kFireworksFish);
-    effectTileScore(*this, BackgroundLayer::pointOf(tile), amount, 0, [=, this] {
-        addScore(amount);
+    effectTileScore(*this, BackgroundLayer::pointOf(tile), amount, 0, [=, this, land = scoreOnArrival(amount)] {
+        land();
         // The tile has been free since the piece passed, so an item may have claimed it meanwhile.
         if (m_board->checkNormalTileIndex(tile))
             m_board->changeTileToNormalWithFish(tile);
@@ -33,7 +30,7 @@ void GameMain::effectItemPopBreadMoving(int tile)
     logDebug("pop bread!");
     sound().effectPlay("se_item_18_01");
     const int amount = shareOf(turnStake(), share::kPopBreadStep);
-    effectTileScore(*this, BackgroundLayer::pointOf(tile), amount, 0.16f, [=, this] { addScore(amount); });
+    effectTileScore(*this, BackgroundLayer::pointOf(tile), amount, 0.16f, scoreOnArrival(amount));
     later(0.08f, [this] {
         burst(*this, particlePath("eff_randomBasicHit.plist"),
               {.at = pointOf(m_state.acting()), .seconds = 0.12f, .z = MatchZ::Score, .scale = 2});

@@ -49,7 +49,7 @@ void GameMain::actionItemGiantBread()
 void GameMain::serveGiantBread()
 {
     petCheersJump();
-    effectItemGiantBread(*this, [this] { addScore(shareOf(turnStake(), share::kGiantBread)); });
+    effectItemGiantBread(*this, scoreOnArrival(shareOf(turnStake(), share::kGiantBread)));
     for (const Side side : kSides)
         piece(side).actionGiantBread();
     passTurnAfter(2.6f);
@@ -150,7 +150,7 @@ void GameMain::effectItemSweepEatFish()
         }
         burst(*this, particlePath("sweep_lineExp.plist"),
               {.at = BackgroundLayer::pointOf(row.firstEntry + 4), .wait = row.wait, .seconds = 0.2f});
-        runAfter(row.wait + 0.12f + row.flight, [=, this] { addScore(sum); });
+        runAfter(row.wait + 0.12f + row.flight, scoreOnArrival(sum));
     }
 }
 

@@ -124,7 +124,7 @@ void GameMain::replayRoll(const PeerMessage& roll)
 
 void GameMain::multiScoreUpdate(int score)
 {
-    m_hudLayer->changeScore(score);
+    setPotFromOpponent(score);
 }
 
 void GameMain::multiEnemyPositionUpdate(int tile)

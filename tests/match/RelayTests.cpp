@@ -91,6 +91,22 @@ TEST(Relay, AThrowIsHeldUntilItsTurnAndThenStands)
     EXPECT_THAT(game.takeSent(), IsEmpty());
 }
 
+// The last rows of a sweep are still flying here when the opponent throws, and the pot that it tells holds them.
+TEST(Relay, APotToldWithAThrowAlreadyHoldsTheScoresFlyingHere)
+{
+    RelayedMatch game;
+    game.clearBoard();
+    game.landOnItem(kPlayer, 30, item::kSweep, kEnemy);
+    game.untilWaitingFor(Wait::Dice);
+    ASSERT_GT(game.match.potWhenLanded(), game.pot());
+    // The opponent walks over swept tiles, which pay nothing.
+    const int told = game.match.potWhenLanded();
+    peerThrows(1, 2, 0, told);
+    game.untilNextRoll();
+    game.advance(3);
+    EXPECT_EQ(game.pot(), told);
+}
+
 TEST(Relay, ACasketTakesItsParityFromItsTileAndOpensOneRoll)
 {
     RelayedMatch game;
@@ -207,6 +223,29 @@ TEST(Relay, ADuelIsSentTapByTap)
     game.untilNextRoll();
     EXPECT_THAT(game.takeSent(), ElementsAre("132", "133", "133", "134"));
     EXPECT_EQ(game.messages.back()->getInt("lastScore"), game.pot());
+}
+
+// Taps up to the end of the duel, whose scores are still flying when the pot is told.
+TEST(Relay, TheLastTapsOfADuelCountInThePotThatItsEndTells)
+{
+    RelayedMatch game;
+    game.setKind(5, TileKind::Hit);
+    game.place(kEnemy, 30);
+    game.land(kPlayer, 5);
+    peerSends(131, R"("itemMode":8)");
+    game.waitFor("the duel", [&] { return game.sprite("rc_stopwatch_01.png") != nullptr; });
+    const auto told = [&]() -> const Dictionary* {
+        const auto end =
+            std::ranges::find_if(game.messages, [](const auto& sent) { return sent->getInt("Cmd") == 134; });
+        return end == game.messages.end() ? nullptr : end->get();
+    };
+    while (!told()) {
+        game.tap(BackgroundLayer::pointOf(30));
+        game.advance(0.05);
+    }
+    game.untilNextRoll();
+    game.advance(2);
+    EXPECT_EQ(told()->getInt("lastScore"), game.pot());
 }
 
 TEST(Relay, TapsWaitForTheirCardAndEndTheVictimsStatusHereToo)

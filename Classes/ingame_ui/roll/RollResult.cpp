@@ -46,7 +46,7 @@ void PopupLayer::sendDice(Dice dice) const
 {
     const auto* match = GameMain::current();
     if (match && m_roll.isOwn() && m_roll.type != RollType::Hypnosis && CommData::sharedObject().isMultiplayMode())
-        CommMulti::sharedObject().sendDiceResult(dice.a, dice.b, match->getCurrentScore(),
+        CommMulti::sharedObject().sendDiceResult(dice.a, dice.b, match->potWhenLanded(),
                                                  match->getPlayerPomoPosition());
 }
 

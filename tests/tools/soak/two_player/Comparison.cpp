@@ -45,7 +45,6 @@ void Comparison::tallyActs(const std::string& turn)
     std::istringstream stream(turn);
     for (std::string word, name, rest; stream >> word >> name && word == Witness::kActed; std::getline(stream, rest)) {
         ++m_tally[name];
-        m_lateScores = m_lateScores || name == "fever" || name == "hit";
     }
 }
 
@@ -88,9 +87,8 @@ void Comparison::compareEndings(bool disturbed)
     }
     // Both devices keep one pot, but each pays the friend bonus by its own player's level. Only a goal ends both
     // at the same point of play: each device runs its own clock, which may catch a move on one that the other has
-    // not yet replayed. And a duel or fever time sends its total while its last labels may still fly: those reach the
-    // pot of the device that scored them only.
-    if (bothAtGoal && !m_lateScores && first.pot > 0 && second.pot > 0) {
+    // not yet replayed. What one device tells the other of the pot counts the labels still flying to it.
+    if (bothAtGoal && first.pot > 0 && second.pot > 0) {
         expect(first.pot - first.ownBonus == second.pot - second.ownBonus,
                fmt::format("the pots differ: {} ({} of it the friend bonus) and {} ({})", first.pot, first.ownBonus,
                            second.pot, second.ownBonus));

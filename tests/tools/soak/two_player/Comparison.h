@@ -23,7 +23,6 @@ private:
     const Device& m_second;
     test::Tally& m_tally;
     std::size_t m_compared = 0;
-    bool m_lateScores = false; ///< A duel or fever time has been played.
 };
 
 } // namespace pomo::soak
