@@ -7,6 +7,7 @@
 #include "server/network/Listener.h"
 
 #include <future>
+#include <random>
 
 #include <asio/executor_work_guard.hpp>
 #include <asio/post.hpp>
@@ -17,6 +18,17 @@ namespace {
 
 constexpr std::chrono::seconds kTickInterval(20);
 constexpr int kFreePortAttempts = 50;
+/// Below the ports that the system gives to outgoing connections. HTTP takes the authentication port's neighbour,
+/// and on a busy machine nearly every neighbour of a port that the system picks is still closing as some connection's
+/// far end.
+constexpr int kLowestFreePort = 20'000;
+constexpr int kHighestFreePort = 32'000;
+
+int drawFreePort()
+{
+    static std::mt19937 draw{std::random_device{}()};
+    return std::uniform_int_distribution(kLowestFreePort, kHighestFreePort)(draw);
+}
 
 } // namespace
 
@@ -47,7 +59,7 @@ Server::Parts::Parts(const Options& options)
     // A free port's neighbour, which HTTP needs, may be taken.
     for (int attempt = 1; !http; ++attempt) {
         try {
-            listen(options.bindAddress, options.port);
+            listen(options.bindAddress, options.port == 0 ? drawFreePort() : options.port);
         } catch (const ListenError&) {
             if (options.port != 0 || attempt == kFreePortAttempts)
                 throw;

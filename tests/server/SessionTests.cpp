@@ -1,8 +1,18 @@
 #include "server/Utf8.h"
 #include "tests/server/RawClient.h"
 #include "tests/server/ServerTest.h"
+#include "tests/support/PrivateNetwork.h"
 
 #include <fmt/core.h>
+
+#include <algorithm>
+#include <fstream>
+#include <vector>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace pomo::test {
 namespace {
@@ -258,6 +268,34 @@ TEST_F(Sessions, OnlyOneOfOursCountsAsListeningAndItsPortIsNotShared)
     EXPECT_THROW(Server({.port = port}), std::runtime_error);
     server.stop();
     EXPECT_FALSE(isListening("127.0.0.1", port));
+}
+
+// HTTP serves on the neighbour of the authentication port. Where the system gives out the ports of outgoing
+// connections, each neighbour of a port that it would pick may still be held by one.
+TEST(FreePorts, AreFoundWhereNoOutgoingConnectionHoldsTheirNeighbour)
+{
+    if (!enterPrivateNetwork())
+        GTEST_SKIP() << "a network of its own needs root";
+    static constexpr int kOutgoing = 40'000;
+    const auto giveOutgoing = [](int last) {
+        std::ofstream("/proc/sys/net/ipv4/ip_local_port_range") << kOutgoing << ' ' << last;
+    };
+    // Four ports, of which outgoing connections hold the second and the fourth.
+    giveOutgoing(kOutgoing + 3);
+    std::vector<int> held;
+    for (const int port : {kOutgoing + 1, kOutgoing + 3}) {
+        held.push_back(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port)};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(bind(held.back(), reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    }
+
+    const Server server({.port = 0});
+    EXPECT_FALSE(server.port() >= kOutgoing && server.port() <= kOutgoing + 3);
+    // Asking needs an outgoing port.
+    giveOutgoing(kOutgoing + 100);
+    EXPECT_TRUE(isListening("127.0.0.1", server.port()));
+    std::ranges::for_each(held, close);
 }
 
 class Matching : public ServerTest {

@@ -6,6 +6,7 @@
 #include "data/Items.h"
 #include "ingame_ui/PopupLayer.h"
 #include "match/GameMain.h"
+#include "match/effects/ScoreEffects.h"
 #include "tests/support/RuleBook.h"
 
 #include <fmt/ranges.h>
@@ -140,6 +141,13 @@ int Referee::stakeOf(Side side) const
     if (side == Side::Enemy)
         return rules::stake(data.getEnemyLevel(), false, 0);
     return rules::stake(data.getPlayerLevel(), data.getUserPomoString() == hat::kPirate, data.getUserPomoLevel());
+}
+
+// The scores that rise from tiles along a walk fly for as long as their tile is far from the pot, so that a later
+// one may overtake an earlier one; none can land sooner than this.
+double Referee::tileScoreFlight(int tile)
+{
+    return tileScoreSeconds(BackgroundLayer::pointOf(tile), 0) - Driver::kFrame;
 }
 
 void Referee::owe(int amount, std::string what, double seconds, double notBefore)
@@ -363,7 +371,8 @@ void Referee::watchSteps(const GameMain& match)
             owePassing(m_lastTiles[side], stake, side);
         for (int passed = m_lastTiles[side] + 1; passed <= tile; ++passed) {
             if (m_hopping == side)
-                owe(rules::popBreadStep(stake), fmt::format("a hop from tile {}", passed - 1));
+                owe(rules::popBreadStep(stake), fmt::format("a hop from tile {}", passed - 1), kPayWithin,
+                    tileScoreFlight(passed - 1));
             if (passed < kGoalTile)
                 owePassing(passed, stake, side);
         }
@@ -386,11 +395,12 @@ void Referee::owePassing(int tile, int stake, Side side)
     TileKind& kind = m_walkKinds[tile];
     int& fish = m_walkFish[tile];
     if (kind == TileKind::Normal) {
-        owe(rules::fishOnTile(stake, fish),
-            fmt::format("{} fish of tile {}, passed by {}", fish, tile, sideName(side)));
+        owe(rules::fishOnTile(stake, fish), fmt::format("{} fish of tile {}, passed by {}", fish, tile, sideName(side)),
+            kPayWithin, tileScoreFlight(tile));
         fish = std::min(fish + 1, rules::kMostFish);
     } else if (kind == TileKind::OnFish) {
-        owe(rules::fireworksFish(stake), fmt::format("the fireworks fish of tile {}", tile));
+        owe(rules::fireworksFish(stake), fmt::format("the fireworks fish of tile {}", tile), kPayWithin,
+            tileScoreFlight(tile));
         kind = TileKind::Normal;
         fish = 1;
     }

@@ -68,6 +68,7 @@ private:
     void onRoll(const GameMain& match);
     void watchSteps(const GameMain& match);
     void owePassing(int tile, int stake, Side side);
+    static double tileScoreFlight(int tile);
     void watchPot(const GameMain& match);
     void settle(int rise);
     void listen();

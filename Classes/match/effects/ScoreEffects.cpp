@@ -4,11 +4,24 @@
 
 namespace pomo {
 
+namespace {
+
+constexpr Vec2 kTileScoreRise{0, 30};
+constexpr Vec2 kTileScoreJump{0, 55};
+constexpr float kTileScoreJumpSeconds = 0.12f;
+constexpr float kTileScoreRestSeconds = 0.16f;
+
+float flightSeconds(Vec2 from)
+{
+    return (kScoreCounter - from).length() * 0.001f;
+}
+
+} // namespace
+
 Action flyToPot(Vec2 from)
 {
     const Action squash = sequence(scaleTo(0.12f, 0.85f, 1.25f), scaleTo(0.08f, 1.15f, 0.9f), scaleTo(0.08f, 1));
-    return sequence(call([squash](Node& node) { node.run(squash); }),
-                    moveTo((kScoreCounter - from).length() * 0.001f, kScoreCounter));
+    return sequence(call([squash](Node& node) { node.run(squash); }), moveTo(flightSeconds(from), kScoreCounter));
 }
 
 Ref<Node> makeScoreFish(const Ref<Label>& label, float fishScale)
@@ -34,12 +47,17 @@ void numberCountAnimation(Label& label, int countTarget, float seconds)
 
 void effectTileScore(Node& stage, Vec2 tile, int amount, float wait, Arrival arrived)
 {
-    constexpr Vec2 kJump{0, 55};
-    const Vec2 start = tile + Vec2{0, 30};
+    const Vec2 start = tile + kTileScoreRise;
     const auto label =
         stage.addAt(scaled(makeScoreLabel(gain(amount), 36, kScoreColor, kBlack), 0), start, MatchZ::Score);
-    label->run(sequence(delay(wait), parallel(moveBy(0.12f, kJump), scaleTo(0.12f, 1)), delay(0.16f),
-                        flyToPot(start + kJump), call(std::move(arrived)), removeSelf()));
+    label->run(sequence(
+        delay(wait), parallel(moveBy(kTileScoreJumpSeconds, kTileScoreJump), scaleTo(kTileScoreJumpSeconds, 1)),
+        delay(kTileScoreRestSeconds), flyToPot(start + kTileScoreJump), call(std::move(arrived)), removeSelf()));
+}
+
+float tileScoreSeconds(Vec2 tile, float wait)
+{
+    return wait + kTileScoreJumpSeconds + kTileScoreRestSeconds + flightSeconds(tile + kTileScoreRise + kTileScoreJump);
 }
 
 } // namespace pomo

@@ -16,5 +16,7 @@ void numberCountAnimation(Label& label, int countTarget, float seconds);
 
 /// What a piece earns on a tile that it passes.
 void effectTileScore(Node& stage, Vec2 tile, int amount, float wait, Arrival arrived);
+/// How long after it sets off a tile's score reaches the pot; scores of nearer tiles may overtake it.
+float tileScoreSeconds(Vec2 tile, float wait);
 
 } // namespace pomo

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace pomo::test {
+
+/// Moves this process, and the children that it starts from now on, into a network of its own with only the
+/// loopback, so that ports can be held and the system's settings for them changed whatever else runs on the machine.
+/// False when that is not allowed, as it needs root.
+bool enterPrivateNetwork();
+
+} // namespace pomo::test
