@@ -1,18 +1,17 @@
 #include "Display.h"
 #include "host/LocalServer.h"
 #include "lobby/LobbyLayout.h"
+#include "tests/support/PrivateNetwork.h"
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <csignal>
 #include <deque>
 #include <fstream>
 
 #include <arpa/inet.h>
-#include <net/if.h>
 #include <netinet/in.h>
-#include <sched.h>
-#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -21,21 +20,6 @@ namespace {
 
 using testing::HasSubstr;
 using testing::Not;
-
-/// A network of this process's own, with only the loopback, so that the usual ports can be held whatever else runs
-/// on the machine. Its children share it.
-bool enterPrivateNetwork()
-{
-    if (unshare(CLONE_NEWNET) != 0)
-        return false;
-    const int socket = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    ifreq loopback{};
-    std::snprintf(loopback.ifr_name, IFNAMSIZ, "lo");
-    loopback.ifr_flags = IFF_UP | IFF_LOOPBACK | IFF_RUNNING;
-    const bool up = ioctl(socket, SIOCSIFFLAGS, &loopback) == 0;
-    close(socket);
-    return up;
-}
 
 /// Another program on a port: it takes connections and never answers.
 class Squatter final {
