@@ -18,6 +18,7 @@ public:
     void onImageDownloadComplete() override;
 
 private:
+    void onOpened() override { logDebug("waiting for the notice to be closed"); }
     void onClosing() override;
 
     void stopAwaitingPicture();

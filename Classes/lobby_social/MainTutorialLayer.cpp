@@ -42,6 +42,16 @@ std::span<const Text> pagesOf(Tutorial kind)
 
 constexpr int kOpaque = 255;
 
+std::string_view nameOf(Tutorial kind)
+{
+    switch (kind) {
+    case Tutorial::Main: return "lobby";
+    case Tutorial::GameReady: return "game-ready";
+    case Tutorial::OnlineBattle: return "two-player";
+    }
+    return {};
+}
+
 Tag circleOf(Tutorial kind)
 {
     return kind == Tutorial::Main ? Tag::MainCircle : Tag::OnlineCircle;
@@ -81,10 +91,22 @@ MainTutorialLayer::MainTutorialLayer(Tutorial kind) : m_kind(kind)
         Z::Button, Tag::Next);
 }
 
+void MainTutorialLayer::awaitPage() const
+{
+    logDebug("waiting for a touch on page {} of the {} tutorial", m_page, nameOf(m_kind));
+}
+
+void MainTutorialLayer::onGone()
+{
+    logDebug("the {} tutorial is over", nameOf(m_kind));
+}
+
 void MainTutorialLayer::movePageCallBack()
 {
-    if (const auto pages = pagesOf(m_kind); ++m_page < std::ssize(pages))
+    if (const auto pages = pagesOf(m_kind); ++m_page < std::ssize(pages)) {
         m_text->setText(text(pages[m_page]));
+        awaitPage();
+    }
 
     switch (m_kind) {
     case Tutorial::Main: return viewDescPage();

@@ -27,6 +27,9 @@ private:
     void moveGameReadyCallBack();
     void moveOnlineBatteCallback();
     void removeLayer() { removePopupLayer(); }
+    void onOpened() override { awaitPage(); }
+    void onGone() override;
+    void awaitPage() const;
 
     void addPointer(const Pointer& pointer);
     /// Takes the first circle and arrow to the new place, with the new pictures, and shows them.

@@ -54,10 +54,9 @@ private:
     std::string m_setting;
 };
 
-/// From the sign-in screen, by the mouse, to the first move of a guest's match.
-inline void playAsGuestToFirstMove(Program& game, const Display& display)
+/// From the pick of the turn order, by the mouse, to the first move of a match.
+inline void playToFirstMove(Program& game, const Display& display)
 {
-    display.click(fromCentre(0, -495));
     const std::pair<const char*, Vec2> road[]{
         {"waiting for a dish to be picked", fromCentre(-141, -237)},
         {"waiting for the items to be placed", fromCentre(-2, -396)},
@@ -68,6 +67,13 @@ inline void playAsGuestToFirstMove(Program& game, const Display& display)
         display.click(button);
     }
     game.waitForLine("MoveCount");
+}
+
+/// From the sign-in screen, by the mouse, to the first move of a guest's match.
+inline void playAsGuestToFirstMove(Program& game, const Display& display)
+{
+    display.click(fromCentre(0, -495));
+    playToFirstMove(game, display);
 }
 
 } // namespace pomo::test

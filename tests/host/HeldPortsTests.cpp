@@ -1,17 +1,17 @@
 #include "Display.h"
 #include "host/LocalServer.h"
+#include "lobby/LobbyLayout.h"
+#include "tests/support/PrivateNetwork.h"
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <csignal>
 #include <deque>
 #include <fstream>
 
 #include <arpa/inet.h>
-#include <net/if.h>
 #include <netinet/in.h>
-#include <sched.h>
-#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -20,21 +20,6 @@ namespace {
 
 using testing::HasSubstr;
 using testing::Not;
-
-/// A network of this process's own, with only the loopback, so that the usual ports can be held whatever else runs
-/// on the machine. Its children share it.
-bool enterPrivateNetwork()
-{
-    if (unshare(CLONE_NEWNET) != 0)
-        return false;
-    const int socket = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    ifreq loopback{};
-    std::snprintf(loopback.ifr_name, IFNAMSIZ, "lo");
-    loopback.ifr_flags = IFF_UP | IFF_LOOPBACK | IFF_RUNNING;
-    const bool up = ioctl(socket, SIOCSIFFLAGS, &loopback) == 0;
-    close(socket);
-    return up;
-}
 
 /// Another program on a port: it takes connections and never answers.
 class Squatter final {
@@ -99,6 +84,46 @@ protected:
     std::deque<Display> m_displays;
 };
 
+/// Reads on to both lines, which may come in either order.
+void waitForBoth(Program& game, const std::array<std::string_view, 2>& lines)
+{
+    for (const std::string_view line : lines) {
+        if (game.output().find(line) == std::string::npos)
+            game.waitForLine(line);
+    }
+}
+
+/// From the sign-in screen of a new account, by the mouse, through the welcome notice and the tutorials that lead a
+/// newcomer into a single match against the first friend, to its first move.
+void signInAndPlayToFirstMove(Program& game, const Display& display)
+{
+    display.click(fromCentre(0, -410));
+    game.waitForLine("waiting for the notice to be closed");
+    display.click(fromCentre(-236, 326));
+
+    constexpr Vec2 kLobbyNext = fromCentre(205, -35);
+    constexpr int kLobbyPages = 8;
+    for (int page = 0; page < kLobbyPages; ++page) {
+        game.waitForLine(fmt::format("waiting for a touch on page {} of the lobby tutorial", page));
+        display.click(kLobbyNext);
+    }
+    game.waitForLine(fmt::format("waiting for a touch on page {} of the lobby tutorial", kLobbyPages));
+    display.click(mainButton::kSingleStart);
+
+    // Over the game-ready popup the tutorial's board, and its button, move from page to page.
+    constexpr Vec2 kReadyNext[]{fromCentre(205, -77), fromCentre(205, -281), fromCentre(205, -521),
+                                fromCentre(205, -35)};
+    for (int page = 0; page < std::ssize(kReadyNext); ++page) {
+        game.waitForLine(fmt::format("waiting for a touch on page {} of the game-ready tutorial", page));
+        display.click(kReadyNext[page]);
+    }
+    waitForBoth(game, {"waiting for an opponent to be picked", "the game-ready tutorial is over"});
+    display.click(fromCentre(76, 243));
+    // The go button, on the popup that rests a little below the middle.
+    display.click(fromCentre(0, -527));
+    playToFirstMove(game, display);
+}
+
 TEST_F(HeldPorts, AGuestPlays)
 {
     const auto game = startGame();
@@ -106,8 +131,9 @@ TEST_F(HeldPorts, AGuestPlays)
     quit(*game);
 }
 
-// The first game serves on free ports and says so in the data folder; the second finds its server there.
-TEST_F(HeldPorts, ASecondGameSignsInOnTheServerOfTheFirst)
+// The first game serves on free ports and says so in the data folder; the second finds its server there, and a new
+// player plays on it.
+TEST_F(HeldPorts, ASecondGamePlaysSignedInOnTheServerOfTheFirst)
 {
     const auto first = startGame();
     const std::optional<int> port = recordedPort();
@@ -117,8 +143,7 @@ TEST_F(HeldPorts, ASecondGameSignsInOnTheServerOfTheFirst)
     const auto second = startGame();
     EXPECT_EQ(recordedPort(), port);
     EXPECT_THAT(second->output(), Not(HasSubstr("the local server cannot start")));
-    m_displays.back().click(fromCentre(0, -410));
-    second->waitForLine("[ans ANS_POINTLIST]");
+    signInAndPlayToFirstMove(*second, m_displays.back());
     quit(*second);
     quit(*first);
     EXPECT_EQ(recordedPort(), std::nullopt);

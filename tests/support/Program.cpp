@@ -8,14 +8,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 
 namespace pomo::test {
 namespace {
 
-/// Generous, for a sanitised build on a busy machine.
-constexpr int kLongestSilenceMs = 120'000;
+/// Generous, for a sanitised build on a busy machine. It bounds the whole of a wait, for a program that goes on
+/// writing other lines.
+constexpr std::chrono::milliseconds kLongestWait{120'000};
 constexpr int kGraceMs = 5'000;
 
 bool becomesReadable(int descriptor, int milliseconds)
@@ -73,10 +75,11 @@ Program::~Program()
 std::string Program::waitForLine(std::string_view text)
 {
     const std::string awaited = fmt::format("a line with \"{}\"", text);
+    const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
     for (;;) {
         const std::size_t end = m_output.find('\n', m_nextLine);
         if (end == std::string::npos) {
-            if (!readMore(awaited))
+            if (!readMore(awaited, deadline))
                 fail(awaited);
             continue;
         }
@@ -90,7 +93,8 @@ std::string Program::waitForLine(std::string_view text)
 int Program::waitForExit()
 {
     if (!m_status) {
-        while (readMore("the program's end")) {
+        const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
+        while (readMore("the program's end", deadline)) {
         }
         int status = 0;
         waitpid(m_process, &status, 0);
@@ -105,9 +109,11 @@ void Program::signal(int number) const
         kill(m_process, number);
 }
 
-bool Program::readMore(std::string_view awaited)
+bool Program::readMore(std::string_view awaited, std::chrono::steady_clock::time_point deadline)
 {
-    if (!becomesReadable(m_pipe, kLongestSilenceMs))
+    using namespace std::chrono;
+    const auto left = duration_cast<milliseconds>(deadline - steady_clock::now());
+    if (left.count() <= 0 || !becomesReadable(m_pipe, static_cast<int>(left.count())))
         fail(awaited);
     char buffer[4096];
     const ssize_t count = read(m_pipe, buffer, sizeof buffer);

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,8 +31,8 @@ public:
     const std::string& output() const { return m_output; }
 
 private:
-    /// False at the end of the output.
-    bool readMore(std::string_view awaited);
+    /// False at the end of the output. Throws when nothing more comes before the deadline.
+    bool readMore(std::string_view awaited, std::chrono::steady_clock::time_point deadline);
     [[noreturn]] void fail(std::string_view awaited) const;
 
     pid_t m_process = -1;

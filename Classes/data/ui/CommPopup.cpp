@@ -37,7 +37,7 @@ void CommPopup::initWithPosition(Vec2 start, Vec2 closeButton)
         *m_content, picturePath("main/", "popup_btn_close.png"), fromCentre(closeButton),
         [this] { removePopupLayer(); }, kCloseButtonZ, kCloseButtonTag);
     m_content->setScale(0);
-    m_content->run(flyTo({}, 1));
+    m_content->run(sequence(flyTo({}, 1), call([this] { onOpened(); })));
 }
 
 void CommPopup::onEnter()
@@ -58,6 +58,7 @@ void CommPopup::removePopupLayer()
     m_content->run(sequence(flyTo(m_exit, 0), removeSelf()));
     runAfter(kBackdropGoneAfter, [this] { removeChild(kBackdropTag); });
     runAfter(kGoneAfter, [this] {
+        onGone();
         removeBackKeyEvent();
         removeFromParent();
     });

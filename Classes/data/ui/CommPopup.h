@@ -28,8 +28,12 @@ public:
     void removeCloseBtn() { m_content->removeChild(kCloseButtonTag); }
 
 protected:
+    /// Runs once, when the content has flown in and waits for touches.
+    virtual void onOpened() {}
     /// Runs once, when the closing begins.
     virtual void onClosing() {}
+    /// Runs once, when the popup is about to leave the screen for good.
+    virtual void onGone() {}
 
 private:
     void onEnter() final;

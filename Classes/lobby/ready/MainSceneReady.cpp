@@ -117,7 +117,10 @@ void MainScene::initGameReadyCreate()
     // A list that the lobby builds behind the popup would otherwise take touches.
     popup->swallowTouches();
     popup->addAt(picture(backgroundOf(m_ready.mode)), kCanvasCentre, Z::Background);
-    popup->run(bounceOut(moveTo(1, kPopupPlace)));
+    popup->run(sequence(bounceOut(moveTo(1, kPopupPlace)), call([mode = m_ready.mode] {
+                            if (mode == ReadyMode::Single)
+                                logDebug("waiting for an opponent to be picked");
+                        })));
     m_ready.popup = popup;
     m_ready.phase = ReadyPhase::Open;
     // Only what lies behind: a tutorial or a box may have come up while the lists were on their way.
