@@ -81,7 +81,7 @@ Json::Value Lobby::run(commands::Handler handler, Session& session, const Json::
     m_accounts.transaction([&] {
         Account player = m_accounts.get(session.idx);
         reply = handler({body, player, m_accounts, session.partner, session.peer->serverAddress(), m_ports.http,
-                         &session.setChanges});
+                         &session.setChanges, &session.weekShown});
     });
     return reply;
 }

@@ -36,6 +36,7 @@ private:
         int idx = 0;
         int partner = 0;
         commands::SetChanges setChanges{};
+        std::optional<int> weekShown;
     };
 
     struct Search {

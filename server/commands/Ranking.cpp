@@ -60,6 +60,8 @@ Json::Value rankingJson(const Request& request, const std::vector<Standing>& sta
                             {"Lev", face.level},
                             {"SData", request.profileLineOf(face.userId, face.profileLine)}}));
     }
+    if (request.weekShown)
+        *request.weekShown = currentPeriod(request);
     return object({{"Ranking", rows}, {"RankingIdx", currentPeriod(request)}});
 }
 
@@ -171,9 +173,14 @@ Json::Value updateRanking(const Request& request)
     return {};
 }
 
+// The lobby claims the reward of the week before the one that its ranking shows, which may have ended since: the
+// claim is for that week while the next has not ended as well, so that a turn between the look and the claim loses
+// neither week's reward.
 Json::Value rankingReward(const Request& request)
 {
-    const int lastPeriod = currentPeriod(request) - 1;
+    const int current = currentPeriod(request);
+    const std::optional<int> shown = request.weekShown ? *request.weekShown : std::nullopt;
+    const int lastPeriod = (shown && *shown >= current - 1 && *shown <= current ? *shown : current) - 1;
     require(request.player.count(Tally::WeeklyRewardPaid, lastPeriod) == 0);
     request.player.setTally(Tally::WeeklyRewardPaid, 1, lastPeriod);
     const std::size_t place = std::min(placeAmongBuddies(request, lastPeriod), kWeeklyRewards.size() - 1);

@@ -142,6 +142,19 @@ TEST_F(Progress, TheWeekTurnsOnTuesdayAtFourAndPaysOnce)
                 ElementsAre(55, 25000, 1));
 }
 
+// The week may turn between the lobby's look at the ranking and its claim, which is for the week before the one it
+// saw; the next look claims the week that has just ended.
+TEST_F(Progress, AClaimIsForTheWeekBeforeTheOneThatTheRankingShowed)
+{
+    const int period = amy.ask(Command::BuddyRankingList)["RankingIdx"].asInt();
+    pass(7 * kDay);
+    EXPECT_EQ(rtnOf(Command::RankingReward), 0);
+    EXPECT_EQ(amy.ask(Command::BuddyRankingList)["RankingIdx"], period + 1);
+    EXPECT_EQ(rtnOf(Command::RankingReward), 0) << "the week that ended after the look";
+    EXPECT_EQ(rtnOf(Command::RankingReward), rtn::kRefused);
+    EXPECT_EQ(std::ssize(posts()), 2);
+}
+
 TEST_F(Progress, GiftsGoToWillingBuddiesOnceAnHour)
 {
     TestPeer bob(server);
