@@ -80,6 +80,24 @@ TEST_F(MailTest, ReceivingAllReloadsOnceAfterEveryMergeAndPack)
     EXPECT_FALSE(game.button(kReceiveAll));
 }
 
+// The slip blanket of the defense set runs out, the orange one stands in on the server, and a mailed rental renews it.
+TEST_F(MailTest, ARentalThatRenewsABlanketWhichRanOutInTheSetLeavesItOutOfTheSet)
+{
+    const int slip = blanketId(item::kSlip);
+    server.account(game.userId(), [&](Account& account) {
+        server::Item rented = account.give(slip, server::kDay);
+        rented.inDefenseSet = true;
+        account.save(rented);
+    });
+    openWith({{{}, slip, server::kDay}});
+    ASSERT_EQ(data().getServerBlanketDicAtItemId(slip)->getInt(key::kPos), 1);
+    game.setCalendar(game.steppedCalendar().now() + 2 * server::kDay);
+    game.tapButton(kReceive);
+    game.advance(0.5);
+    ASSERT_EQ(server.count(Command::MergeItem), 1);
+    EXPECT_EQ(data().getServerBlanketDicAtItemId(slip)->getInt(key::kPos), 0);
+}
+
 TEST_F(MailTest, AReceiveThatFailsLeavesTheListUsable)
 {
     openWith({{server::gold(500)}, {{}, server::kLevelPack}});

@@ -167,8 +167,11 @@ void CommNet::responseItemMerge(Reply reply)
 
     logDebug("merge success");
     if (const auto item = reply.getDictionary("Item"); item && !blanketName(item->getInt("ItemId")).empty()) {
-        store().updateBlanketItemMergeDataAtServerIndex(item->getInt("hIdx"), item->getInt("lIdx"),
-                                                        item->getInt("ExpireTime"), item->getInt("Amount"));
+        const int hIdx = item->getInt("hIdx");
+        const int lIdx = item->getInt("lIdx");
+        store().updateBlanketItemMergeDataAtServerIndex(hIdx, lIdx, item->getInt("ExpireTime"), item->getInt("Amount"));
+        // A blanket that had run out in the defense set has left it on the server, for the orange one.
+        store().updateServerPosAtServerIndex(ItemGroup::Blanket, hIdx, lIdx, item->getInt("Pos"));
     } else {
         logDebug("responseItemMerge : not blanket");
     }
