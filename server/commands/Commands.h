@@ -20,8 +20,8 @@ struct SetChanges {
     /// The editor's save, written at the profile request that ends it. The lobby's other requests may come between
     /// its steps; an item list asked for means that the game gave the save up and reads what it owns again.
     std::vector<Change> changes;
-    /// A pomo taken out, written with the one put in by the very next request.
-    std::optional<Change> pomoOut;
+    /// The pomos taken out, written with the one put in next. An update of another kind of item drops them.
+    std::vector<Change> pomosOut;
 
     void clear() { *this = {}; }
 };

@@ -171,6 +171,18 @@ TEST_F(Economy, APomoSwapIsWrittenWhenTheNewOneGoesIn)
     EXPECT_THAT(defenseSet(), UnorderedElementsAre(5000, 4010));
 }
 
+// The lobby's own requests may fall between the two steps of a swap as they may between those of a save.
+TEST_F(Economy, APomoSwapKeepsOnePomoWhateverFallsBetweenItsSteps)
+{
+    const Json::Value glass = give(5000);
+    const Json::Value plain = keys(owned(5)[0]);
+    amy.ask(Command::UpdateItemPos, with(plain, "Pos", 0));
+    amy.ask(Command::PostList);
+    amy.ask(Command::UpdateItemPos, with(glass, "Pos", 1));
+    amy.ask(Command::PostList);
+    EXPECT_THAT(defenseSet(), UnorderedElementsAre(5000, 4010));
+}
+
 TEST_F(Economy, ADefenseItemThatRanOutIsStillListedInItsPlaceWithNoTimeLeft)
 {
     const Json::Value casket = give(3001, 100);
