@@ -37,7 +37,7 @@ struct Request {
     int httpPort = 0;
     /// Those of the player's connection; null where none can be held.
     SetChanges* setChanges = nullptr;
-    /// The week that a ranking list last told the player's connection was the current one.
+    /// The week that a list of buddies' ranking last told the player's connection was the current one.
     std::optional<int>* weekShown = nullptr;
 
     int number(const char* key) const { return intAt(body, key); }
