@@ -63,10 +63,8 @@ std::optional<Json::Value> Lobby::answer(const std::shared_ptr<Peer>& peer, Comm
     if (!handler)
         return std::nullopt;
     Session& session = signedIn();
-    // A pomo swap is two position updates in a row. A save of the whole set may have other requests between its
-    // steps, but not a list of owned items, which the game asks for again when it gives a save up.
-    if (command != Command::UpdateItemPos)
-        session.setChanges.pomoOut.reset();
+    // A save of the set, or a pomo swap, may have other requests between its steps, but not a list of owned items,
+    // which the game asks for again when it gives a save up.
     if (command == Command::ItemList)
         session.setChanges.clear();
     Json::Value reply = run(handler, session, body);

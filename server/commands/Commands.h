@@ -20,8 +20,8 @@ struct SetChanges {
     /// The editor's save, written at the profile request that ends it. The lobby's other requests may come between
     /// its steps; an item list asked for means that the game gave the save up and reads what it owns again.
     std::vector<Change> changes;
-    /// A pomo taken out, written with the one put in by the very next request.
-    std::optional<Change> pomoOut;
+    /// The pomos taken out, written with the one put in next. An update of another kind of item drops them.
+    std::vector<Change> pomosOut;
 
     void clear() { *this = {}; }
 };
@@ -37,7 +37,7 @@ struct Request {
     int httpPort = 0;
     /// Those of the player's connection; null where none can be held.
     SetChanges* setChanges = nullptr;
-    /// The week that a ranking list last told the player's connection was the current one.
+    /// The week that a list of buddies' ranking last told the player's connection was the current one.
     std::optional<int>* weekShown = nullptr;
 
     int number(const char* key) const { return intAt(body, key); }

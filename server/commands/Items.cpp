@@ -127,15 +127,14 @@ Json::Value updateItemPos(const Request& request)
         if (!held) {
             place(request.player, {change});
         } else if (kind != ItemKind::Pomo) {
-            held->pomoOut.reset();
+            held->pomosOut.clear();
             held->changes.push_back(change);
         } else if (!item.inDefenseSet) {
-            held->pomoOut = change;
+            held->pomosOut.push_back(change);
         } else {
-            // A pomo is swapped on its own: taken out, then the new one put in.
-            std::vector<SetChanges::Change> swap{change};
-            if (held->pomoOut)
-                swap.insert(swap.begin(), *std::exchange(held->pomoOut, std::nullopt));
+            // A pomo is swapped on its own: those in the set taken out, then the new one put in.
+            std::vector<SetChanges::Change> swap = std::exchange(held->pomosOut, {});
+            swap.push_back(change);
             place(request.player, swap);
         }
         return itemJson(request.player, item);

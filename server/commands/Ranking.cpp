@@ -60,8 +60,6 @@ Json::Value rankingJson(const Request& request, const std::vector<Standing>& sta
                             {"Lev", face.level},
                             {"SData", request.profileLineOf(face.userId, face.profileLine)}}));
     }
-    if (request.weekShown)
-        *request.weekShown = currentPeriod(request);
     return object({{"Ranking", rows}, {"RankingIdx", currentPeriod(request)}});
 }
 
@@ -156,8 +154,11 @@ Json::Value rankingList(const Request& request)
     return rankingJson(request, standings);
 }
 
+// The lobby takes the current week from this list alone.
 Json::Value buddyRankingList(const Request& request)
 {
+    if (request.weekShown)
+        *request.weekShown = currentPeriod(request);
     return rankingJson(request, rankBuddies(request, requestedPeriod(request)));
 }
 

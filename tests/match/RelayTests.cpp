@@ -4,6 +4,8 @@
 #include "net/Json.h"
 #include "net/wire/Frame.h"
 
+#include <map>
+
 namespace pomo::test {
 namespace {
 
@@ -69,6 +71,14 @@ struct RelayedMatch : PlainMatch {
     void untilWaitingFor(Wait wait)
     {
         waitFor("a wait", [&] { return match.waitingFor() == wait; });
+    }
+
+    /// The first message with that "Cmd", if one has been sent.
+    const Dictionary* firstSent(int command) const
+    {
+        const auto sent =
+            std::ranges::find_if(messages, [=](const auto& message) { return message->getInt("Cmd") == command; });
+        return sent == messages.end() ? nullptr : sent->get();
     }
 
     std::vector<Ref<Dictionary>> messages;
@@ -234,11 +244,7 @@ TEST(Relay, TheLastTapsOfADuelCountInThePotThatItsEndTells)
     game.land(kPlayer, 5);
     peerSends(131, R"("itemMode":8)");
     game.waitFor("the duel", [&] { return game.sprite("rc_stopwatch_01.png") != nullptr; });
-    const auto told = [&]() -> const Dictionary* {
-        const auto end =
-            std::ranges::find_if(game.messages, [](const auto& sent) { return sent->getInt("Cmd") == 134; });
-        return end == game.messages.end() ? nullptr : end->get();
-    };
+    const auto told = [&] { return game.firstSent(134); };
     while (!told()) {
         game.tap(BackgroundLayer::pointOf(30));
         game.advance(0.05);
@@ -283,6 +289,32 @@ TEST(Relay, AnEarlyFeverTotalWaitsForTheEndOfFeverHere)
     EXPECT_NEAR(game.untilNextRoll(), 11 + 2.86, kSlack);
     EXPECT_EQ(game.pot() - pot, 640);
     EXPECT_THAT(game.takeSent(), ElementsAre("135"));
+}
+
+// Stars touched at the end of fever time are still flying when its total is told, and the total holds them.
+TEST(Relay, AFeverTotalHoldsTheStarsStillFlyingHere)
+{
+    RelayedMatch game;
+    const int pot = game.pot();
+    game.setKind(30, TileKind::Fever);
+    game.land(kEnemy, 30);
+    const auto told = [&] { return game.firstSent(135); };
+    // Each star is touched as late as it can be, so that the last ones set off just before the end.
+    std::map<int, double> opened;
+    while (!told()) {
+        for (const int tile : game.board.tiles().tilesOf(TileKind::FeverOpen)) {
+            if (game.now() - opened.try_emplace(tile, game.now()).first->second >= 0.7)
+                game.tap(BackgroundLayer::pointOf(tile));
+        }
+        std::erase_if(opened,
+                      [&](const auto& entry) { return !game.board.tiles().is(entry.first, TileKind::FeverOpen); });
+        game.advance(0.02);
+    }
+    const int landed = game.pot() - pot;
+    peerSends(135, R"("score":0)");
+    game.untilNextRoll();
+    ASSERT_GT(game.pot() - pot, landed) << "no star was on its way as the total went";
+    EXPECT_EQ(told()->getInt("score"), game.pot() - pot);
 }
 
 TEST(Relay, EveryWaitGoesOnOnceWhenTheOpponentLeaves)

@@ -171,6 +171,30 @@ TEST_F(Economy, APomoSwapIsWrittenWhenTheNewOneGoesIn)
     EXPECT_THAT(defenseSet(), UnorderedElementsAre(5000, 4010));
 }
 
+// The lobby's own requests may fall between the two steps of a swap as they may between those of a save.
+TEST_F(Economy, APomoSwapKeepsOnePomoWhateverFallsBetweenItsSteps)
+{
+    const Json::Value glass = give(5000);
+    const Json::Value plain = keys(owned(5)[0]);
+    amy.ask(Command::UpdateItemPos, with(plain, "Pos", 0));
+    amy.ask(Command::PostList);
+    amy.ask(Command::UpdateItemPos, with(glass, "Pos", 1));
+    amy.ask(Command::PostList);
+    EXPECT_THAT(defenseSet(), UnorderedElementsAre(5000, 4010));
+
+    // A set that has come to hold two pomos: the game takes both out before it puts one in.
+    const Json::Value crown = give(5001);
+    server.account("amy", [](Account& account) {
+        Item item = *account.findItem(5004);
+        item.inDefenseSet = true;
+        account.save(item);
+    });
+    amy.ask(Command::UpdateItemPos, with(plain, "Pos", 0));
+    amy.ask(Command::UpdateItemPos, with(glass, "Pos", 0));
+    amy.ask(Command::UpdateItemPos, with(crown, "Pos", 1));
+    EXPECT_THAT(defenseSet(), UnorderedElementsAre(5001, 4010));
+}
+
 TEST_F(Economy, ADefenseItemThatRanOutIsStillListedInItsPlaceWithNoTimeLeft)
 {
     const Json::Value casket = give(3001, 100);

@@ -143,11 +143,13 @@ TEST_F(Progress, TheWeekTurnsOnTuesdayAtFourAndPaysOnce)
 }
 
 // The week may turn between the lobby's look at the ranking and its claim, which is for the week before the one it
-// saw; the next look claims the week that has just ended.
+// saw; the next look claims the week that has just ended. The list of all players tells a week that the lobby does
+// not read.
 TEST_F(Progress, AClaimIsForTheWeekBeforeTheOneThatTheRankingShowed)
 {
     const int period = amy.ask(Command::BuddyRankingList)["RankingIdx"].asInt();
     pass(7 * kDay);
+    amy.ask(Command::RankingList);
     EXPECT_EQ(rtnOf(Command::RankingReward), 0);
     EXPECT_EQ(amy.ask(Command::BuddyRankingList)["RankingIdx"], period + 1);
     EXPECT_EQ(rtnOf(Command::RankingReward), 0) << "the week that ended after the look";
