@@ -220,14 +220,20 @@ TEST(Relay, GoldCardsAndHellFollowTheLandersDraw)
     EXPECT_THAT(game.takeSent(), ElementsAre("130(7)", "131(10)", "131(6)"));
 }
 
-TEST(Relay, ADuelIsSentTapByTap)
+/// The player lands on a duel tile, with the opponent's piece on tile 30, and the duel opens.
+void openPlayersDuel(RelayedMatch& game)
 {
-    RelayedMatch game;
     game.setKind(5, TileKind::Hit);
     game.place(kEnemy, 30);
     game.land(kPlayer, 5);
     peerSends(131, R"("itemMode":8)");
     game.waitFor("the duel", [&] { return game.sprite("rc_stopwatch_01.png") != nullptr; });
+}
+
+TEST(Relay, ADuelIsSentTapByTap)
+{
+    RelayedMatch game;
+    openPlayersDuel(game);
     game.tap(BackgroundLayer::pointOf(30));
     game.tap(BackgroundLayer::pointOf(30));
     game.untilNextRoll();
@@ -239,11 +245,7 @@ TEST(Relay, ADuelIsSentTapByTap)
 TEST(Relay, TheLastTapsOfADuelCountInThePotThatItsEndTells)
 {
     RelayedMatch game;
-    game.setKind(5, TileKind::Hit);
-    game.place(kEnemy, 30);
-    game.land(kPlayer, 5);
-    peerSends(131, R"("itemMode":8)");
-    game.waitFor("the duel", [&] { return game.sprite("rc_stopwatch_01.png") != nullptr; });
+    openPlayersDuel(game);
     const auto told = [&] { return game.firstSent(134); };
     while (!told()) {
         game.tap(BackgroundLayer::pointOf(30));

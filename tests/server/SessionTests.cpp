@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include <arpa/inet.h>
@@ -277,9 +278,14 @@ TEST(FreePorts, AreFoundWhereNoOutgoingConnectionHoldsTheirNeighbour)
     if (!enterPrivateNetwork())
         GTEST_SKIP() << "a network of its own needs root";
     static constexpr int kOutgoing = 40'000;
-    const auto giveOutgoing = [](int last) {
-        std::ofstream("/proc/sys/net/ipv4/ip_local_port_range") << kOutgoing << ' ' << last;
-    };
+    static constexpr char kRange[] = "/proc/sys/net/ipv4/ip_local_port_range";
+    const auto giveOutgoing = [](int last) { std::ofstream(kRange) << kOutgoing << ' ' << last; };
+    // The later tests of this process stay in its network, so they get the usual range back.
+    struct Usual {
+        ~Usual() { std::ofstream(kRange) << range; }
+        std::string range;
+    } usual;
+    std::getline(std::ifstream(kRange), usual.range);
     // Four ports, of which outgoing connections hold the second and the fourth.
     giveOutgoing(kOutgoing + 3);
     std::vector<int> held;
