@@ -84,6 +84,8 @@ public:
     void actionSamplaceEnd(bool stoppedByGlue);
     void actionBackMotionEnd();
     void pomoChange();
+    /// From a dice change or a gold card until the pieces stand on each other's tiles.
+    bool isSwapping() const { return m_swapping; }
 
     // What a walking piece reports (GameMainPassing.cpp)
 
@@ -345,6 +347,7 @@ private:
     Duel m_duel;
     Fever m_fever;
     bool m_potTaken = false;
+    bool m_swapping = false;
     int m_scoreOnItsWay = 0;
     /// How often the pot has been set from the opponent's device: a label that set off before lands on nothing.
     int m_potsTaken = 0;

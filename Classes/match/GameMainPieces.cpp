@@ -63,6 +63,7 @@ void GameMain::pomoChange()
     if (isGameOver())
         return;
     stopIdleTimer();
+    m_swapping = true;
     m_board->removeMarkNextMove();
     effectSwap(*this);
     for (const Side side : kSides) {
@@ -87,6 +88,7 @@ void GameMain::pomoChange()
 
 void GameMain::pomoChangeEnd()
 {
+    m_swapping = false;
     for (const Side side : kSides)
         piece(side).actionPositionChangeEnd();
     const Side ahead = leader(tileOf(Side::Player), tileOf(Side::Enemy));

@@ -227,7 +227,6 @@ void Referee::onRoll(const GameMain& match)
     m_hopping = state.sides[roller].status == Status::PopBread ? std::optional(roller) : std::nullopt;
     m_walking = {};
     m_rollWalks = true;
-    m_swapDue = false;
     m_doubleExtra.reset();
     for (int tile = 1; tile <= kTileCount; ++tile) {
         m_walkKinds[tile] = match.board().getTileType(tile);
@@ -342,9 +341,9 @@ void Referee::watchSteps(const GameMain& match)
     const MatchState& state = match.state();
     const PerSide<int> tiles{match.tileOf(Side::Player), match.tileOf(Side::Enemy)};
     // A swap of places walks no tile. A step onto the other piece's tile, next to it, that pushes it back looks
-    // the same, but no dice change or gold card came before it.
+    // the same, but the pieces are not swapping then.
     if (tiles.player != m_lastTiles.player && tiles.player == m_lastTiles.enemy && tiles.enemy == m_lastTiles.player &&
-        (std::exchange(m_swapDue, false) || !m_rollWalks)) {
+        match.isSwapping()) {
         m_walking = {};
         return;
     }
@@ -476,7 +475,6 @@ void Referee::listen()
     const std::vector<PlayedSound>& sounds = m_driver.sounds();
     for (; m_soundsHeard < sounds.size(); ++m_soundsHeard) {
         const std::string& name = sounds[m_soundsHeard].name;
-        m_swapDue = m_swapDue || name == "se_diceitem_swap";
         if (m_duel && m_duel->hitter == Side::Player && name == "sound_hit") {
             const int tap = ++m_duel->taps;
             owe(rules::duelTap(stakeOf(Side::Player), tap), fmt::format("tap {} of the player's duel", tap));

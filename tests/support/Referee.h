@@ -95,7 +95,6 @@ private:
     std::vector<Owed> m_owed;
     bool m_stakesDue = false;
     bool m_fever = false;
-    bool m_swapDue = false; ///< A dice change has sounded, and its pieces have yet to change places.
     std::size_t m_soundsHeard = 0;
     std::optional<Duel> m_duel;
     bool m_doubleShown = false;
