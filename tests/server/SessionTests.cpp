@@ -315,9 +315,14 @@ protected:
         ASSERT_EQ(amy.take().size(), 1U);
     }
 
+    static std::string joining(const TestPeer& own, const TestPeer& other, const std::string& token)
+    {
+        return fmt::format(R"({{"Cmd":9,"Idx":{},"TargetIdx":{},"Token":"{}"}})", own.idx(), other.idx(), token);
+    }
+
     static void join(TestPeer& link, const TestPeer& own, const TestPeer& other)
     {
-        link.send(fmt::format(R"({{"Cmd":9,"Idx":{},"TargetIdx":{}}})", own.idx(), other.idx()));
+        link.send(joining(own, other, own.token()));
     }
 
     static constexpr char kJoined[] = R"({"Cmd":10,"Rtn":0})";
@@ -377,9 +382,9 @@ TEST_F(Matching, TheRelayAdmitsThePairOnceAndForwardsOnlyTheirMessages)
 TEST_F(Matching, ASeatIsKeptForTheAddressFromWhichItsPlayerWasMatched)
 {
     pair();
-    // Elsewhere, somebody who knows the two indexes from a ranking.
+    // Elsewhere, somebody who knows the two indexes from a ranking, and even the token.
     RawClient stranger(server.relayPort(), "127.0.0.2");
-    stranger.send(wire::makeFrame(fmt::format(R"({{"Cmd":9,"Idx":{},"TargetIdx":{}}})", amy.idx(), bob.idx()), 1));
+    stranger.send(wire::makeFrame(joining(amy, bob, amy.token()), 1));
     EXPECT_EQ(stranger.nextFrame(std::chrono::seconds(5)), kTurnedAway);
     join(amyLink, amy, bob);
     join(bobLink, bob, amy);
@@ -389,6 +394,27 @@ TEST_F(Matching, ASeatIsKeptForTheAddressFromWhichItsPlayerWasMatched)
     amyLink.send(fmt::format("{{\"Cmd\":118,\"Idx\":{},\"Name\":\"Am\xFF\"}}", amy.idx()));
     EXPECT_THAT(bobLink.take(),
                 ElementsAre(fmt::format("{{\"Cmd\":118,\"Idx\":{},\"Name\":\"Am\uFFFD\"}}", amy.idx())));
+}
+
+TEST_F(Matching, ASeatIsTakenOnlyWithItsPlayersLobbySignIn)
+{
+    pair();
+    // On this machine, where every program shares the players' address, a program that never signed in names the
+    // pair by their indexes; or borrows the other side's token, or one of its own sign-in.
+    TestPeer cat(server);
+    cat.signIn("cat");
+    TestPeer stranger(server, Service::Relay);
+    for (const std::string& token : {std::string(), std::string("0123456789abcdef"), bob.token(), cat.token()})
+        stranger.send(joining(amy, bob, token));
+    stranger.send(fmt::format(R"({{"Cmd":9,"Idx":{},"TargetIdx":{}}})", amy.idx(), bob.idx()));
+    EXPECT_THAT(stranger.take(), ElementsAre(kTurnedAway, kTurnedAway, kTurnedAway, kTurnedAway, kTurnedAway));
+
+    join(amyLink, amy, bob);
+    join(bobLink, bob, amy);
+    EXPECT_THAT(amyLink.take(), ElementsAre(kJoined));
+    EXPECT_THAT(bobLink.take(), ElementsAre(kJoined));
+    stranger.send(fmt::format(R"({{"Cmd":129,"Idx":{}}})", amy.idx()));
+    EXPECT_THAT(bobLink.take(), IsEmpty());
 }
 
 TEST_F(Matching, TheRealPlayersAreAdmittedAgainInEveryLaterMatch)
