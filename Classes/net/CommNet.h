@@ -70,8 +70,9 @@ public:
     void setLastWeekRanking(bool lastWeek) { m_lastWeekRanking = lastWeek; }
     /// kCompletedRankingListFetch; kErrorRankingList
     void requestRanklist();
-    /// kRankingPointUpdateCompleted
-    void requestUpdateRank(int rankPoint);
+    /// kRankingPointUpdateCompleted. `ofDefenseResults` when the points are the sum of the listed defense results,
+    /// which the server then stops listing; the lobby's refill of an empty week may bring the same sum.
+    void requestUpdateRank(int rankPoint, bool ofDefenseResults = false);
     /// Success raises the lobby's mail badge.
     void requestRankingReward();
     /// kUserInfoFetchCompleted, also for a refusal

@@ -92,34 +92,49 @@ TEST_F(Progress, ALostAttackCostsTheStakeAndMailsTheDefender)
 
 TEST_F(Progress, CountedDefensePointsSetTheirResultsAside)
 {
-    server.account("amy", [](Account& account) {
+    const auto result = [](int points) {
+        return Post{.type = PostType::Defense, .contents = fmt::format(R"({{"RankPoint":{}}})", points)};
+    };
+    server.account("amy", [&](Account& account) {
         for (const int points : {30, 0, 12})
-            account.mail({.type = PostType::Defense, .contents = fmt::format(R"({{"RankPoint":{}}})", points)});
+            account.mail(result(points));
         account.mail({.type = PostType::Gift, .reward = {gold(10)}});
     });
+    const auto collect = [&](int points) { amy.ask(Command::UpdateRanking, object({{"RankPoint", points}, {"Defense", 1}})); };
     for (const int other : {10, 31, 43})
-        amy.ask(Command::UpdateRanking, object({{"Type", 1}, {"RankPoint", other}}));
+        collect(other);
     EXPECT_THAT(column(posts(), "Type"), ElementsAre(10, 10, 10, 11)) << "no other sum is theirs";
 
-    amy.ask(Command::UpdateRanking, object({{"Type", 1}, {"RankPoint", 42}}));
+    // A result that came in after the record listed the others is not part of their sum.
+    server.account("amy", [&](Account& account) { account.mail(result(5)); });
+    collect(42);
     EXPECT_EQ(weekScore(), 126);
+    EXPECT_THAT(column(posts(), "Type"), ElementsAre(11, 10));
+    collect(5);
     EXPECT_THAT(column(posts(), "Type"), ElementsAre(11));
     amy.signIn("amy");
     EXPECT_EQ(server.account("amy", [](Account& account) { return account.posts().size(); }), 1u);
 }
 
-TEST_F(Progress, TheRefillOfAnEmptyWeekLeavesDefenseResultsOfTheSameSum)
+// A first-level player's week with no score: the lobby's refill and the record's collection both bring 100.
+TEST_F(Progress, ACollectionIsNeverTakenForTheRefillOfAnEmptyWeek)
 {
     server.account("amy", [](Account& account) {
         for (const int points : {60, 40})
             account.mail({.type = PostType::Defense, .contents = fmt::format(R"({{"RankPoint":{}}})", points)});
     });
     amy.ask(Command::UpdateRanking, object({{"Type", 1}, {"RankPoint", 100}}));
-    EXPECT_THAT(column(posts(), "Type"), ElementsAre(10, 10)) << "a first-level refill";
+    EXPECT_THAT(column(posts(), "Type"), ElementsAre(10, 10)) << "the refill";
 
-    amy.ask(Command::UpdateRanking, object({{"Type", 1}, {"RankPoint", 100}}));
-    EXPECT_EQ(weekScore(), 200);
-    EXPECT_TRUE(posts().empty()) << "with a score, the same sum is the results' own";
+    pass(kWeek);
+    ASSERT_EQ(weekScore(), 0);
+    // The collection's answer is lost with the connection, so the record would list the results again.
+    amy.send(R"({"Cmd":33,"Type":1, "RankPoint":100,"Defense":1 })");
+    amy.close();
+    TestPeer again(server);
+    again.signIn("amy");
+    EXPECT_EQ(weekScore(), 100);
+    EXPECT_TRUE(again.ask(Command::PostList)["Post"].empty());
 }
 
 TEST_F(Progress, TheWeekTurnsOnTuesdayAtFourAndPaysOnce)
