@@ -196,6 +196,26 @@ TEST_F(DefenseEditor, ASaveCutAfterAnyStepLeavesTheSetAsItWas)
     EXPECT_THAT(savedSet(), UnorderedElementsAre(kPlain, kSlipBlanket, kBlind));
 }
 
+// The lobby asks for the player's own profile when it opens and from its panels, which may fall between the steps.
+TEST_F(DefenseEditor, TheLobbysOwnProfileBetweenTheStepsWritesNothing)
+{
+    own(kCannon, kDay, true);
+    own(kBombBlanket, kDay);
+    openEditor();
+    removeFromSlot(0);
+    chooseBlanket(kBombBlanket);
+    const auto before = UnorderedElementsAre(kPlain, kOrange, kCannon);
+
+    server.delay(Command::UpdateItemPos, 1, 2);
+    game.tapButton("historyset_buttonOK.png");
+    CommNet::sharedObject().requestUserInfo(CommData::sharedObject().getPlayerDic()->getInt(key::kServerIdx));
+    game.advance(1.5);
+    EXPECT_THAT(server.commands(), testing::Contains(38));
+    EXPECT_THAT(savedSet(), before) << "the cannon is out, the blankets not yet changed";
+    game.waitFor("the editor's end", [&] { return !game.find<MainDefSetLayer>(); });
+    EXPECT_THAT(savedSet(), UnorderedElementsAre(kPlain, kBombBlanket));
+}
+
 TEST_F(DefenseEditor, AStepAnsweredTooLateIsNotSavedWithTheNextSave)
 {
     own(kCannon, kDay, true);
