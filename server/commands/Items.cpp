@@ -159,7 +159,8 @@ void commitSetChanges(const Request& request)
     place(request.player, changes);
 
     const auto inSet = [items = request.player.listedItems()](ItemKind kind) {
-        return std::ranges::count_if(items, [kind](const Item& item) { return item.inDefenseSet && kindOf(item.itemId) == kind; });
+        return std::ranges::count_if(
+            items, [kind](const Item& item) { return item.inDefenseSet && kindOf(item.itemId) == kind; });
     };
     require(inSet(ItemKind::Blanket) == 1 && inSet(ItemKind::Defense) <= kDefenseSlots);
 }

@@ -100,7 +100,9 @@ TEST_F(Progress, CountedDefensePointsSetTheirResultsAside)
             account.mail(result(points));
         account.mail({.type = PostType::Gift, .reward = {gold(10)}});
     });
-    const auto collect = [&](int points) { amy.ask(Command::UpdateRanking, object({{"RankPoint", points}, {"Defense", 1}})); };
+    const auto collect = [&](int points) {
+        amy.ask(Command::UpdateRanking, object({{"RankPoint", points}, {"Defense", 1}}));
+    };
     for (const int other : {10, 31, 43})
         collect(other);
     EXPECT_THAT(column(posts(), "Type"), ElementsAre(10, 10, 10, 11)) << "no other sum is theirs";
