@@ -349,6 +349,15 @@ TEST_F(Economy, MixingTrustsTheStoredPointsOnly)
     EXPECT_EQ(keys(won), target);
     EXPECT_THAT(column(owned(6), "ItemId"), ElementsAre(10005, 10000, 10005));
     EXPECT_EQ(owned(6)[0]["Data"], "3,0");
+
+    // Points that reach the sure mix partway stop there, and the next mix is sure.
+    amy.ask(Command::UpdateItem, with(target, "Data", "3,90"));
+    server.scriptDraws({99, 99});
+    EXPECT_EQ(mix(give(10003))["Result"], 0);
+    EXPECT_EQ(owned(6)[0]["Data"], "3,100");
+    server.scriptDraws({99, 99});
+    EXPECT_EQ(mix(give(10003))["Result"], 1);
+    EXPECT_EQ(owned(6)[0]["ItemId"], 10006);
 }
 
 TEST_F(Economy, APostIsPaidOnce)

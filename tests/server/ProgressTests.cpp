@@ -50,6 +50,16 @@ TEST_F(Progress, AStartCostsADieThatRefills)
     EXPECT_EQ(dicePoint(), json(R"({"Type":3,"Balance":5,"LeftTime":0})"));
 
     amy.ask(Command::CancelGame);
+    // Three dice spent: a wait that covers two of them brings those two, and the third is on its way.
+    for (int start = 0; start < 3; ++start) {
+        amy.ask(Command::StartGame);
+        amy.ask(Command::CancelGame);
+    }
+    pass(1000);
+    EXPECT_EQ(dicePoint(), json(R"({"Type":3,"Balance":4,"LeftTime":440})"));
+    pass(440);
+    EXPECT_EQ(dicePoint(), json(R"({"Type":3,"Balance":5,"LeftTime":0})"));
+
     setBalance(dice(0));
     EXPECT_EQ(rtnOf(Command::StartGame), rtn::kNoDice);
 }
@@ -88,6 +98,14 @@ TEST_F(Progress, ALostAttackCostsTheStakeAndMailsTheDefender)
     EXPECT_THAT(column(posts(), "Type"), ElementsAre(10, 10));
     EXPECT_EQ(posts()[0]["Contents"], R"({"RankPoint":150})");
     EXPECT_EQ(posts()[0]["SenderIdx"], bob.idx());
+
+    // The other side: an attack won is a defense lost, worth nothing to the defender.
+    bob.ask(Command::StartGame, object({{"TargetIdx", amy.idx()}}));
+    bob.ask(Command::EndGame, json(R"({"Win":1,"Ranking":[{"RankPoint":90,"Type":1}],"GameType":1,"RankPoint":0})"));
+    EXPECT_EQ(bob.ask(Command::BuddyRankingList)["Ranking"][4]["RankPoint"], 90);
+    ASSERT_EQ(posts().size(), 3U);
+    EXPECT_EQ(posts()[2]["Contents"], R"({"RankPoint":0})");
+    EXPECT_EQ(posts()[2]["SenderIdx"], bob.idx());
 }
 
 TEST_F(Progress, CountedDefensePointsSetTheirResultsAside)
@@ -193,6 +211,26 @@ TEST_F(Progress, GiftsGoToWillingBuddiesOnceAnHour)
     EXPECT_EQ(bob.ask(Command::BuddyList)["Buddy"][4]["SData"], "에이미,1,");
     takeMail();
     EXPECT_EQ(balance(Point::Dice), 6);
+}
+
+// The pause is the giver's, for each buddy apart; one request may name several.
+TEST_F(Progress, TheGiftPauseHoldsForOneGiverAndOneBuddy)
+{
+    TestPeer bob(server);
+    bob.signIn("bob");
+    TestPeer cat(server);
+    cat.signIn("cat");
+    for (const char* buddy : {"bob", "cat"})
+        amy.ask(Command::InsertBuddy, object({{"UId", buddy}}));
+    const auto gifts = [](TestPeer& giver, const std::vector<int>& buddies) {
+        const Json::Value named = arrayOf(buddies, [](int idx) { return object({{"Idx", idx}}); });
+        return column(giver.ask(Command::GiftToBuddy, object({{"Buddy", named}}))["Buddy"], "Rtn");
+    };
+    EXPECT_THAT(gifts(bob, {amy.idx()}), ElementsAre(0));
+    EXPECT_THAT(gifts(amy, {bob.idx()}), ElementsAre(0)) << "the other way round";
+    EXPECT_THAT(gifts(amy, {bob.idx(), cat.idx(), cat.idx()}), ElementsAre(rtn::kRefused, 0, rtn::kRefused));
+    EXPECT_THAT(gifts(cat, {amy.idx()}), ElementsAre(0));
+    EXPECT_EQ(posts().size(), 2U);
 }
 
 TEST_F(Progress, AttendanceWalksThroughItsBoard)

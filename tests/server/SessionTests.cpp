@@ -415,6 +415,10 @@ TEST_F(Matching, ASeatIsTakenOnlyWithItsPlayersLobbySignIn)
     EXPECT_THAT(bobLink.take(), ElementsAre(kJoined));
     stranger.send(fmt::format(R"({{"Cmd":129,"Idx":{}}})", amy.idx()));
     EXPECT_THAT(bobLink.take(), IsEmpty());
+    const std::string roll = fmt::format(R"({{"Cmd":129,"Idx":{}}})", bob.idx());
+    bobLink.send(roll);
+    EXPECT_THAT(amyLink.take(), ElementsAre(roll));
+    EXPECT_THAT(stranger.take(), IsEmpty());
 }
 
 TEST_F(Matching, TheRealPlayersAreAdmittedAgainInEveryLaterMatch)
@@ -471,9 +475,11 @@ TEST_F(Matching, ASideLostBeforeEitherJoinedIsReportedOnJoining)
 TEST_F(Matching, ATwoPlayerMatchFinishedAloneIsNoAttack)
 {
     pair();
-    bob.ask(Command::StartGame, object({{"TargetIdx", amy.idx()}}));
-    bob.ask(Command::EndGame, json(R"({"Win":1,"GameType":1})"));
-    EXPECT_THAT(column(posts(), "Type"), IsEmpty());
+    for (auto [side, other] : {std::pair(&bob, &amy), std::pair(&amy, &bob)}) {
+        side->ask(Command::StartGame, object({{"TargetIdx", other->idx()}}));
+        side->ask(Command::EndGame, json(R"({"Win":0,"GameType":1,"RankPoint":40})"));
+        EXPECT_THAT(column(other->ask(Command::PostList)["Post"], "Type"), IsEmpty());
+    }
 }
 
 } // namespace
