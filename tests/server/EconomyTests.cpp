@@ -362,11 +362,21 @@ TEST_F(Economy, MixingTrustsTheStoredPointsOnly)
 
 TEST_F(Economy, APostIsPaidOnce)
 {
-    server.account("amy", [](Account& account) { account.mail({PostType::Gift, {gold(500)}}); });
-    const Json::Value post = keys(posts()[0]);
-    EXPECT_EQ(rtnOf(Command::TakePost, object({{"Post", arrayOf(std::array{post, post}, std::identity())}})),
-              rtn::kRefused);
-    EXPECT_THAT(column(takeMail()["Point"], "Balance"), ElementsAre(50, 20500, 5));
+    server.account("amy", [](Account& account) {
+        for (const int amount : {500, 70})
+            account.mail({PostType::Gift, {gold(amount)}});
+    });
+    const Json::Value first = keys(posts()[0]);
+    const Json::Value second = keys(posts()[1]);
+    const auto take = [&](std::vector<Json::Value> keys) {
+        return rtnOf(Command::TakePost, object({{"Post", arrayOf(keys, std::identity())}}));
+    };
+    EXPECT_EQ(take({first, first}), rtn::kRefused);
+    EXPECT_EQ(take({first}), 0);
+    // Taken partway, as by another device: the rest of a list that names it again is not paid either.
+    EXPECT_EQ(take({second, first}), rtn::kRefused);
+    EXPECT_EQ(balance(Point::Gold), 20500);
+    EXPECT_THAT(column(takeMail()["Point"], "Balance"), ElementsAre(50, 20570, 5));
     EXPECT_EQ(rtnOf(Command::PostList), rtn::kNothingFound);
 }
 

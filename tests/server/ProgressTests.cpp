@@ -290,6 +290,7 @@ TEST_F(Progress, QuestsPayOnceAndOnlyTheBossesComeBack)
     server.account("amy", [](Account& account) { account.setLevel(50); });
     for (const int id : {2048, 2049, 3003, 4000, 2048, 3003, 4000})
         finishQuest(id);
+    EXPECT_EQ(rtnOf(Command::AcceptQuest, json(R"({"QuestId":2050})")), rtn::kRefused) << "the next level's";
     takeMail();
     EXPECT_EQ(balance(Point::Gold), 20000 + 300 + 30000 + 3000);
     EXPECT_EQ(balance(Point::Ruby), 50 + 1 + 300 + 4 + 10);

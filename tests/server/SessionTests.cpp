@@ -407,7 +407,8 @@ TEST_F(Matching, ASeatIsTakenOnlyWithItsPlayersLobbySignIn)
     for (const std::string& token : {std::string(), std::string("0123456789abcdef"), bob.token(), cat.token()})
         stranger.send(joining(amy, bob, token));
     stranger.send(fmt::format(R"({{"Cmd":9,"Idx":{},"TargetIdx":{}}})", amy.idx(), bob.idx()));
-    EXPECT_THAT(stranger.take(), ElementsAre(kTurnedAway, kTurnedAway, kTurnedAway, kTurnedAway, kTurnedAway));
+    stranger.send(joining(bob, amy, amy.token()));
+    EXPECT_EQ(stranger.take(), std::vector<std::string>(6, kTurnedAway));
 
     join(amyLink, amy, bob);
     join(bobLink, bob, amy);
