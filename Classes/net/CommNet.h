@@ -75,8 +75,8 @@ public:
     void requestUpdateRank(int rankPoint, bool ofDefenseResults = false);
     /// Success raises the lobby's mail badge.
     void requestRankingReward();
-    /// kUserInfoFetchCompleted, also for a refusal. The defense-set editor ends its save with the number of position
-    /// updates that it sent, and the server writes the set only then; that save's refusal fails the request.
+    /// kUserInfoFetchCompleted. The defense-set editor ends its save with the number of position updates that it sent,
+    /// and the server writes the set only then.
     void requestUserInfo(int targetIdx, std::optional<int> savedSteps = std::nullopt);
     /// kGiftBuddyCompleted; kGiftBuddyError
     void requestGiftBuddy(int idx);

@@ -161,6 +161,26 @@ TEST_F(DefenseEditor, ARefusedSaveLeavesTheEditorUsableAndTheNextOneMakesItGood)
     EXPECT_THAT(savedSet(), UnorderedElementsAre(kPlain, kBombBlanket, kCannon));
 }
 
+// A save that the server will not write at its end, as when a step of it was lost, must not pass for done.
+TEST_F(DefenseEditor, ASaveRefusedAtItsEndIsNotTakenForDone)
+{
+    own(kCannon, kDay, true);
+    own(kBombBlanket, kDay);
+    openEditor();
+    chooseBlanket(kBombBlanket);
+    for (const int refusal : {wire::rtn::kRefused, wire::rtn::kDatabaseProblem}) {
+        SCOPED_TRACE(refusal);
+        server.refuse(Command::UserInfo, refusal);
+        game.tapButton("historyset_buttonOK.png");
+        EXPECT_EQ(game.waitForBox(), text(Text::ServerError));
+        game.answerBox();
+        EXPECT_TRUE(game.find<MainDefSetLayer>());
+        EXPECT_THAT(savedSet(), UnorderedElementsAre(kPlain, kOrange, kCannon));
+    }
+    save();
+    EXPECT_THAT(savedSet(), UnorderedElementsAre(kPlain, kBombBlanket, kCannon));
+}
+
 TEST_F(DefenseEditor, ASaveCutAfterAnyStepLeavesTheSetAsItWas)
 {
     own(kCasket, kDay, true);

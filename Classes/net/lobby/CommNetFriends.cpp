@@ -150,8 +150,8 @@ void CommNet::requestUserInfo(int targetIdx, std::optional<int> savedSteps)
 
 void CommNet::responseUserInfo(Reply reply)
 {
-    // Only a save is refused.
-    if (result(reply) == rtn::kRefused)
+    // Above all a save of the defense set, which the server refuses when it is not whole: it must not pass for done.
+    if (result(reply) < rtn::kOk)
         return postRefusal(Command::UserInfo);
     if (result(reply) == rtn::kOk) {
         for (const auto& info : recordOrRecordsAt(reply, "TargetInfo"))
