@@ -129,7 +129,7 @@ TEST_F(LobbyClient, EachReplyPostsOneName)
         {30, "completedFriendList", "completedFriendList"},
         {32, "completedRankingListFetch", "errorRankingList"},
         {34, "rankingPointUpdateCompleted", kFailed},
-        {39, "userInfoFetchCompleted", "userInfoFetchCompleted"},
+        {39, "userInfoFetchCompleted", kFailed},
         {50, "completedItemUpdate", "completedItemUpdate"},
         {52, kFailed, kFailed},
         {60, "completedPostList", "errorPostList"},
