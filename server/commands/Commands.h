@@ -95,8 +95,8 @@ Json::Value buyItem(const Request& request);
 Json::Value itemList(const Request& request);
 Json::Value useItem(const Request& request);
 Json::Value updateItem(const Request& request);
-/// Holds the change until the save is whole: it goes in with the next profile request for the player, or at once
-/// when it puts a pomo into the set. A refusal drops every change held.
+/// Holds the change until the save is whole: it goes in with the profile request that ends the save, or at once when
+/// it puts a pomo into the set. A refusal drops every change held.
 Json::Value updateItemPos(const Request& request);
 /// Writes the changes held for the player's connection when the request ends a save; refuses a save that is not whole.
 void commitSetChanges(const Request& request);
