@@ -71,9 +71,11 @@ TEST_F(Economy, BuyingGivesANewItemThenAddsToIt)
     EXPECT_EQ(rtnOf(Command::BuyItem, with(more, "PosIdx", 1)), rtn::kRefused) << "the keys of another item";
     EXPECT_EQ(balance(Point::Gold), 299);
 
-    const Json::Value use = with(keys(first["Item"][0]), "Amount", 1);
-    EXPECT_THAT((std::array{rtnOf(Command::UseItem, use), rtnOf(Command::UseItem, use), rtnOf(Command::UseItem, use)}),
-                ElementsAre(0, 0, rtn::kRefused));
+    // Two owned: no more than is left may be used, once one has gone as well.
+    std::vector<int> uses;
+    for (const int amount : {3, 1, 2, 0, 1, 1})
+        uses.push_back(rtnOf(Command::UseItem, with(keys(first["Item"][0]), "Amount", amount)));
+    EXPECT_THAT(uses, ElementsAre(rtn::kRefused, 0, rtn::kRefused, rtn::kRefused, 0, rtn::kRefused));
 }
 
 TEST_F(Economy, APomoOrAKeyIsSoldOnce)
