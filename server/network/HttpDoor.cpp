@@ -337,6 +337,11 @@ HttpDoor::~HttpDoor()
     inside.thread.join();
 }
 
+int HttpDoor::port() const
+{
+    return m_inside->acceptor.local_endpoint().port();
+}
+
 void HttpDoor::open(Handler handler)
 {
     m_inside->handler = std::move(handler);

@@ -34,6 +34,7 @@ public:
     /// Closes the port and every connection at once.
     ~HttpDoor();
 
+    int port() const;
     void open(Handler handler);
 
 private:
