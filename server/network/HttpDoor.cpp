@@ -161,14 +161,14 @@ private:
 
     void read()
     {
-        m_socket.async_read_some(asio::buffer(m_chunk), [self = shared_from_this()](asio::error_code error,
-                                                                                     std::size_t size) {
-            if (self->m_closed)
-                return;
-            if (error)
-                return self->close();
-            self->receive({self->m_chunk.data(), size});
-        });
+        m_socket.async_read_some(asio::buffer(m_chunk),
+                                 [self = shared_from_this()](asio::error_code error, std::size_t size) {
+                                     if (self->m_closed)
+                                         return;
+                                     if (error)
+                                         return self->close();
+                                     self->receive({self->m_chunk.data(), size});
+                                 });
     }
 
     void receive(std::string_view bytes)
@@ -206,9 +206,8 @@ private:
     {
         m_unsent = std::move(bytes);
         giveUntil(m_door.limits.patience);
-        asio::async_write(m_socket, asio::buffer(m_unsent), [self = shared_from_this()](asio::error_code, std::size_t) {
-            self->close();
-        });
+        asio::async_write(m_socket, asio::buffer(m_unsent),
+                          [self = shared_from_this()](asio::error_code, std::size_t) { self->close(); });
     }
 
     static constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";

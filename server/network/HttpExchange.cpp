@@ -93,7 +93,8 @@ const char* reasonOf(int status)
 
 std::string HttpRequest::header(std::string_view name) const
 {
-    const auto found = std::ranges::find_if(headers, [name](const auto& header) { return sameLetters(header.first, name); });
+    const auto found =
+        std::ranges::find_if(headers, [name](const auto& header) { return sameLetters(header.first, name); });
     return found == headers.end() ? std::string() : found->second;
 }
 

@@ -45,11 +45,11 @@ INSTANTIATE_TEST_SUITE_P(
         Reading{"Get", "GET /hello HTTP/1.1\r\nHost: x\r\n\r\n", 0, "/hello"},
         Reading{"BareLineFeeds", "GET /hello HTTP/1.0\nHost: x\n\n", 0, "/hello"},
         Reading{"EscapedPath", "GET /profile/a%20b.png?x=1 HTTP/1.1\r\n\r\n", 0, "/profile/a b.png"},
-        Reading{"Post", "POST /coupon/use HTTP/1.1\r\ncontent-length: 7\r\n\r\n{\"a\":1}", 0, "/coupon/use", "{\"a\":1}"},
+        Reading{"Post", "POST /coupon/use HTTP/1.1\r\ncontent-length: 7\r\n\r\n{\"a\":1}", 0, "/coupon/use",
+                "{\"a\":1}"},
         Reading{"BodyCutAtItsLength", "POST /x HTTP/1.1\r\nContent-Length: 2\r\n\r\n{}GET /", 0, "/x", "{}"},
         Reading{"UnknownMethod", "BREW /hello HTTP/1.1\r\n\r\n", 400},
-        Reading{"OtherVersion", "GET /hello HTTP/2.0\r\n\r\n", 400},
-        Reading{"NoVersion", "GET /hello\r\n\r\n", 400},
+        Reading{"OtherVersion", "GET /hello HTTP/2.0\r\n\r\n", 400}, Reading{"NoVersion", "GET /hello\r\n\r\n", 400},
         Reading{"HeaderWithoutColon", "GET /hello HTTP/1.1\r\nHost\r\n\r\n", 400},
         Reading{"LengthNotANumber", "POST /x HTTP/1.1\r\nContent-Length: 2x\r\n\r\n{}", 400},
         Reading{"LengthOutOfRange", "POST /x HTTP/1.1\r\nContent-Length: 99999999999999999999999\r\n\r\n", 413},
@@ -85,9 +85,11 @@ TEST(Http, AClientThatWaitsToSendItsBodyIsToldToGoOnOnce)
 TEST(Http, RepliesCloseAndHeadRepliesHaveNoBody)
 {
     const server::HttpReply reply{.status = 901, .body = "{}", .contentType = "application/json"};
-    EXPECT_EQ(server::formatReply(reply), "HTTP/1.1 901 Internal Server Error\r\nConnection: close\r\nContent-Length: 2\r\n"
-                                          "Content-Type: application/json\r\n\r\n{}");
-    EXPECT_EQ(server::formatReply({.status = 404}, false), "HTTP/1.1 404 Not Found\r\nConnection: close\r\nContent-Length: 0\r\n\r\n");
+    EXPECT_EQ(server::formatReply(reply),
+              "HTTP/1.1 901 Internal Server Error\r\nConnection: close\r\nContent-Length: 2\r\n"
+              "Content-Type: application/json\r\n\r\n{}");
+    EXPECT_EQ(server::formatReply({.status = 404}, false),
+              "HTTP/1.1 404 Not Found\r\nConnection: close\r\nContent-Length: 0\r\n\r\n");
 }
 
 } // namespace

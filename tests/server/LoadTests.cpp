@@ -4,9 +4,6 @@
 #include "tests/support/Callers.h"
 #include "tests/support/Program.h"
 
-#include <atomic>
-#include <thread>
-
 #include <fmt/core.h>
 
 namespace pomo::test {
@@ -15,7 +12,6 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kSlowClientsPerPort = 50;
 // A busy machine can hold up any one try; a server that makes the work wait holds up every one.
 constexpr int kTries = 3;
 
@@ -30,39 +26,6 @@ Clock::duration quickestOf(Work work)
     }
     return quickest;
 }
-
-/// Senders of a byte now and then, on each port, for as long as they live.
-class SlowCrowd final {
-public:
-    SlowCrowd(const std::vector<std::pair<int, std::string>>& starts)
-    {
-        for (const auto& [port, start] : starts) {
-            for (int n = 0; n < kSlowClientsPerPort; ++n) {
-                m_clients.push_back(std::make_unique<RawClient>(port));
-                m_clients.back()->send(start);
-            }
-        }
-        m_trickle = std::thread([this] {
-            for (int round = 0; round < 100 && m_going; ++round) {
-                for (const auto& client : m_clients)
-                    client->send("x");
-                std::this_thread::sleep_for(100ms);
-            }
-        });
-    }
-    ~SlowCrowd()
-    {
-        m_going = false;
-        m_trickle.join();
-    }
-
-    RawClient& first() { return *m_clients.front(); }
-
-private:
-    std::vector<std::unique_ptr<RawClient>> m_clients;
-    std::atomic<bool> m_going{true};
-    std::thread m_trickle;
-};
 
 constexpr char kSlowNoticeRequest[] = "GET /appnotice/getPostJ?pjseq=9 HTTP/1.1\r\nHost: ";
 // Both ends of each connection are in this process.
@@ -149,37 +112,31 @@ TEST(LoadAtTheFileLimit, SlowHttpClientsLeaveTheLobbyItsDescriptors)
     crowd.awaitConnected(5s);
     crowd.awaitClosed(kSlow, 10s);
     std::optional<std::string> login;
-    EXPECT_LT(quickestOf([&](int attempt) {
-                  RawClient newcomer(port);
-                  const std::string userId = "newcomer" + std::to_string(attempt);
-                  const std::string password(userId.rbegin(), userId.rend());
-                  newcomer.send(wire::makeFrame(toText(object({{"Cmd", number(Command::Authenticate)}, {"UId", userId}, {"Pwd", password}})), 1));
-                  const Json::Value granted = parseObject(newcomer.nextFrame(5s).value_or("{}")).value_or(Json::Value());
-                  newcomer.send(wire::makeFrame(
-                      toText(object({{"Cmd", number(Command::Login)}, {"Idx", granted["Idx"]}, {"Token", granted["Token"]}})), 2));
-                  login = newcomer.nextFrame(5s);
-              }),
-              100ms);
+    EXPECT_LT(
+        quickestOf([&](int attempt) {
+            RawClient newcomer(port);
+            const std::string userId = "newcomer" + std::to_string(attempt);
+            const std::string password(userId.rbegin(), userId.rend());
+            newcomer.send(wire::makeFrame(
+                toText(object({{"Cmd", number(Command::Authenticate)}, {"UId", userId}, {"Pwd", password}})), 1));
+            const Json::Value granted = parseObject(newcomer.nextFrame(5s).value_or("{}")).value_or(Json::Value());
+            newcomer.send(wire::makeFrame(
+                toText(object({{"Cmd", number(Command::Login)}, {"Idx", granted["Idx"]}, {"Token", granted["Token"]}})),
+                2));
+            login = newcomer.nextFrame(5s);
+        }),
+        100ms);
     EXPECT_TRUE(login && parseObject(*login).value_or(Json::Value())["Rtn"] == 0) << login.value_or("no answer");
 }
 
 TEST_F(Load, SlowClientsOnEveryPortKeepNobodyWaiting)
 {
+    constexpr int kSlowPerPort = 50;
+    constexpr char kSlowSignIn[] = "{\"$Size\":1}\n{\"Cmd\":0,\"UId\":\"";
     const Endpoints endpoints = server.endpoints();
-    SlowCrowd crowd({{endpoints.httpPort, "GET /appnotice/getPostJ?pjseq=9 HTTP/1.1\r\nHost: "},
-                     {endpoints.authPort, "{\"$Size\":1}\n{\"Cmd\":0,\"UId\":\""}});
-
-    const std::string coupon = fmt::format(R"({{"coupon_code":"NONE","device_type":1,"user_idx":{}}})", amy.idx());
-    std::optional<std::string> answer;
-    EXPECT_LT(quickestOf([&](int) {
-                  RawClient client(endpoints.httpPort);
-                  client.send(fmt::format("POST /coupon/use HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
-                                          "application/json\r\nContent-Length: {}\r\n\r\n{}",
-                                          coupon.size(), coupon));
-                  answer = client.untilClosed(5s);
-              }),
-              100ms);
-    EXPECT_TRUE(answer && answer->starts_with("HTTP/1.1 400")) << answer.value_or("no answer");
+    Callers http({.port = endpoints.httpPort, .count = kSlowPerPort, .start = kSlowNoticeRequest, .trickle = true});
+    const Callers lobby({.port = endpoints.authPort, .count = kSlowPerPort, .start = kSlowSignIn, .trickle = true});
+    expectQuickHttp();
 
     Json::Value login;
     EXPECT_LT(quickestOf([&](int attempt) {
@@ -190,7 +147,7 @@ TEST_F(Load, SlowClientsOnEveryPortKeepNobodyWaiting)
     EXPECT_EQ(login["Rtn"], 0);
 
     // However often it sends, a slow client has only so long for its request.
-    EXPECT_TRUE(crowd.first().untilClosed(5s));
+    EXPECT_TRUE(http.awaitClosed(kSlowPerPort, 5s));
 }
 
 } // namespace
