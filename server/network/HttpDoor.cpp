@@ -25,6 +25,7 @@ namespace {
 
 constexpr std::chrono::milliseconds kAcceptPause(100);
 constexpr std::size_t kFewestInAll = 64;
+constexpr int kFailed = 500;
 
 std::size_t halfOfDescriptors()
 {
@@ -121,14 +122,18 @@ public:
     {
         m_deadline.expires_at(asio::steady_timer::time_point::max());
         ++m_door.beingAnswered;
-        m_door.handler(m_reader.request(),
-                       [gate = m_door.gate, &door = m_door, self = weak_from_this()](HttpReply reply) {
-                           gate->post([&door, self, reply = std::move(reply)]() mutable {
-                               door.answered();
-                               if (const auto connection = self.lock())
-                                   connection->answer(std::move(reply));
-                           });
-                       });
+        const Reply reply = [gate = m_door.gate, &door = m_door, self = weak_from_this()](HttpReply made) {
+            gate->post([&door, self, made = std::move(made)] {
+                door.answered();
+                if (const auto connection = self.lock())
+                    connection->answer(made);
+            });
+        };
+        try {
+            m_door.handler(m_reader.request(), reply);
+        } catch (const std::exception&) {
+            reply({.status = kFailed});
+        }
     }
 
     /// Leaves the crowds at once; the operations under way end on their own.
@@ -182,8 +187,11 @@ private:
             finishReading();
             return m_door.ready(shared_from_this());
         }
-        if (m_reader.takeContinue())
-            asio::async_write(m_socket, asio::buffer(kContinue), [](asio::error_code, std::size_t) {});
+        // So short that the system takes it at once; written now, it never meets the answer on its way.
+        if (m_reader.takeContinue()) {
+            asio::error_code ignored;
+            asio::write(m_socket, asio::buffer(kContinue), ignored);
+        }
         read();
     }
 
