@@ -64,10 +64,15 @@ void measureHttpCrowds()
 {
     if (test::openAsManyFilesAsAllowed() < 3 * kCrowd)
         throw std::runtime_error("this machine allows too few open files");
-    std::optional<server::Server> server(server::Options{.port = 0});
-    server->withAccounts([](server::Accounts& accounts) { accounts.findOrCreate("amy"); });
-    const int port = server->httpPort();
+    // A server for each crowd, so that neither meets what the other has left.
+    const auto start = [](std::optional<server::Server>& server) {
+        server.emplace(server::Options{.port = 0});
+        server->withAccounts([](server::Accounts& accounts) { accounts.findOrCreate("amy"); });
+        return server->httpPort();
+    };
+    std::optional<server::Server> server;
     {
+        const int port = start(server);
         // Each cut off at the end of its patience, and back at once.
         test::Callers slow({.port = port,
                             .count = kCrowd,
@@ -77,10 +82,9 @@ void measureHttpCrowds()
         slow.awaitClosed(kCrowd, 30s);
         reportAnswers(port, "3000_slow");
     }
+    const int port = start(server);
     const test::Callers idle({.port = port, .count = kCrowd});
-    const Stopwatch burst;
     idle.awaitConnected(30s);
-    report("http_idle_burst_3000_connect_ms", burst.seconds() * 1e3, "ms");
     reportAnswers(port, "3000_idle");
     const Stopwatch quitting;
     server.reset();
