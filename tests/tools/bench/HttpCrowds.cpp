@@ -4,6 +4,8 @@
 #include "server/accounts/Accounts.h"
 #include "tests/support/Callers.h"
 
+#include <algorithm>
+
 #include <arpa/inet.h>
 #include <fmt/core.h>
 #include <netinet/in.h>
@@ -42,7 +44,8 @@ double ask(int port, const std::string& request)
     return watch.seconds();
 }
 
-/// The median milliseconds of the game's check for its server and of a coupon.
+/// The longest that the game's check for its server and a coupon took in a few tries: the first ones meet the crowd
+/// at its biggest.
 void reportAnswers(int port, std::string_view crowd)
 {
     const std::string coupon = R"({"coupon_code":"NONE","device_type":1,"user_idx":1})";
@@ -54,8 +57,8 @@ void reportAnswers(int port, std::string_view crowd)
         hello.push_back(ask(port, kHello) * 1e3);
         coupons.push_back(ask(port, couponRequest) * 1e3);
     }
-    report(fmt::format("http_hello_{}_ms", crowd), median(hello), "ms");
-    report(fmt::format("http_coupon_{}_ms", crowd), median(coupons), "ms");
+    report(fmt::format("http_hello_{}_ms", crowd), std::ranges::max(hello), "ms");
+    report(fmt::format("http_coupon_{}_ms", crowd), std::ranges::max(coupons), "ms");
 }
 
 } // namespace
