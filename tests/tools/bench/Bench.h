@@ -12,6 +12,8 @@ void measureFrameCost();
 void measureLogic();
 void measureDrawnMatch();
 void measureManyMatches();
+/// HTTP answers among thousands of slow and idle connections.
+void measureHttpCrowds();
 
 void report(std::string_view name, double value, std::string_view unit);
 /// `share` runs from 0 to 1.
