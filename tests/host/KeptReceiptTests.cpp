@@ -71,8 +71,8 @@ protected:
     void keepChecks(const std::string& checks) const
     {
         std::filesystem::create_directories(std::filesystem::path(settingsPath()).parent_path());
-        const auto values = engine::Dictionary::of(
-            {{setting::kLoginType, 2}, {setting::kUnansweredReceipts + m_userId, checks}});
+        const auto values =
+            engine::Dictionary::of({{setting::kLoginType, 2}, {setting::kUnansweredReceipts + m_userId, checks}});
         std::ofstream(settingsPath()) << engine::formatPropertyList(*values);
     }
 

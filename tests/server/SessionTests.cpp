@@ -134,7 +134,8 @@ TEST_F(Sessions, AnIdThatIsNotAsciiSignsInToItsOwnAccountOnly)
         TestPeer device(server);
         const Json::Value granted = askWithId(device, Command::Authenticate, id, backwards(id));
         ASSERT_TRUE(granted["Token"].isString()) << toText(granted);
-        const Json::Value login = device.ask(Command::Login, object({{"Idx", granted["Idx"]}, {"Token", granted["Token"]}}));
+        const Json::Value login =
+            device.ask(Command::Login, object({{"Idx", granted["Idx"]}, {"Token", granted["Token"]}}));
         EXPECT_EQ(login["Rtn"], 0);
         EXPECT_EQ(login["UId"], mendedUtf8(id));
         indexes.push_back(granted["Idx"].asInt());

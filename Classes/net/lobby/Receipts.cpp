@@ -22,11 +22,12 @@ std::string keyOf(std::string_view userId)
     return setting::kUnansweredReceipts + std::string(userId);
 }
 
-/// Texts and numbers only, which any reader of JSON takes, however deep it lets objects go.
-bool holdsOnlyValues(const Dictionary& record)
+/// Texts and numbers only, but for the one object named: what any reader of JSON takes, however deep it lets
+/// objects go.
+bool isFlat(const Dictionary& record, std::string_view object = {})
 {
-    return std::ranges::none_of(record, [](const Dictionary::Entry& member) {
-        return member.second.asArray() || member.second.asDictionary();
+    return std::ranges::all_of(record, [&](const Dictionary::Entry& member) {
+        return member.first == object || !(member.second.asArray() || member.second.asDictionary());
     });
 }
 
@@ -64,11 +65,10 @@ const char* receiptFault(std::string_view body)
     if (!check)
         return "it is not JSON";
     const auto charge = check->getDictionary("Charge");
-    if (check->getInt("Cmd") != number(wire::Command::BuyPoints) || check->getInt("Type") != static_cast<int>(Currency::Ruby) || check->getInt("GroupIdx") != kRubyPacks ||
-        !charge)
-        return "it is not the check of a store receipt";
-    check->remove("Charge");
-    if (!holdsOnlyValues(*check) || !holdsOnlyValues(*charge))
+    const bool buysRubies = check->getInt("Cmd") == number(wire::Command::BuyPoints) &&
+                            check->getInt("Type") == static_cast<int>(Currency::Ruby) &&
+                            check->getInt("GroupIdx") == kRubyPacks;
+    if (!buysRubies || !charge || !isFlat(*check, "Charge") || !isFlat(*charge))
         return "it is not the check of a store receipt";
     return nullptr;
 }
@@ -76,16 +76,14 @@ const char* receiptFault(std::string_view body)
 std::vector<std::string> sendableReceipts(std::string_view userId)
 {
     std::vector<std::string> receipts = storedReceipts(userId);
-    const auto dropped = std::ranges::remove_if(receipts, [](const std::string& receipt) {
+    const auto dropped = std::erase_if(receipts, [](const std::string& receipt) {
         const char* fault = receiptFault(receipt);
         if (fault)
             logWarning("A kept receipt check of {} bytes is dropped unsent: {}", receipt.size(), fault);
         return fault != nullptr;
     });
-    if (!dropped.empty()) {
-        receipts.erase(dropped.begin(), dropped.end());
+    if (dropped > 0)
         storeReceipts(userId, receipts);
-    }
     return receipts;
 }
 
