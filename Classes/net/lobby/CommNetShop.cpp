@@ -5,16 +5,13 @@
 #include <algorithm>
 
 namespace pomo {
-namespace {
-
-constexpr char kReceiptsTimer[] = "saveReceipts";
-constexpr float kReceiptsPause = 1;
-
-} // namespace
 
 using namespace replies;
 
 namespace {
+
+constexpr char kReceiptsTimer[] = "saveReceipts";
+constexpr float kReceiptsPause = 1;
 
 struct ShopNames {
     ItemGroup group;
