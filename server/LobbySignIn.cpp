@@ -15,7 +15,9 @@ constexpr std::size_t kLongestUserId = 128;
 // Accounts cost nothing, so a connection may make only one now and then; a game makes one in its life.
 constexpr std::time_t kSecondsBetweenNewAccounts = 10;
 
-// The password is the user id backwards. That is the protocol, and it protects nothing.
+// The password is the user id backwards. That is the protocol, and it protects nothing. Both are as they were sent:
+// the bytes of a character reversed are no UTF-8, and two ids that read alike once mended are two accounts. Only the
+// texts sent out are mended.
 std::string checkedUserId(const Json::Value& body)
 {
     const std::string userId = textAt(body, "UId");

@@ -255,6 +255,8 @@ private:
     void responsePointInfo(Reply reply);
     void responsePointShopList(Reply reply);
     void sendOldestReceipt();
+    void saveReceipts();
+    void saveReceiptsSoon();
     void responsePointBuy(Reply reply);
     void requestPriceListWithPage(ItemGroup group, int page);
     void responsePriceList(Reply reply);

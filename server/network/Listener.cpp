@@ -15,8 +15,6 @@ namespace {
 
 // A peer that lets this much pile up has stopped reading.
 constexpr std::size_t kMostUnsent = 4 * wire::kMaxFrameSize;
-// The game's requests and relay messages are a few kilobytes at most; anything longer is only a burden to hold.
-constexpr std::size_t kLargestIncomingFrame = 64 * 1024;
 constexpr std::chrono::milliseconds kAcceptPause(100);
 
 // A browser that the game starts must not inherit the sockets, or it would keep the port after the game has ended.
@@ -130,7 +128,7 @@ private:
     int m_remotePort = 0;
 
     std::array<char, 4096> m_chunk{};
-    wire::FrameReader m_reader{kLargestIncomingFrame};
+    wire::FrameReader m_reader{wire::kLargestRequestFrame};
     std::string m_writing;
     std::string m_unsent;
     int m_sequence = 0;

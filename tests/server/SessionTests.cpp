@@ -115,6 +115,47 @@ TEST_F(Sessions, DropOutNeedsNoSignInAndItsIndexIsNotReused)
     EXPECT_GT(server.idxOf("amy"), amy.idx());
 }
 
+/// As the game writes them: the bytes of both texts as they stand.
+Json::Value askWithId(TestPeer& device, Command command, std::string_view userId, std::string_view password)
+{
+    device.send(fmt::format(R"({{"Cmd":{},"UId":"{}","Pwd":"{}","Ver":7}})", number(command), userId, password));
+    const auto replies = device.take();
+    return replies.size() == 1 ? parseObject(replies[0]).value() : Json::Value();
+}
+
+// The password is the id's bytes backwards, which are no UTF-8 once a character takes more than one byte.
+TEST_F(Sessions, AnIdThatIsNotAsciiSignsInToItsOwnAccountOnly)
+{
+    const auto backwards = [](std::string_view text) { return std::string(text.rbegin(), text.rend()); };
+    // The last two read alike once what is not UTF-8 in them is replaced.
+    const std::string ids[]{"포모", "p\xFF", "p\xFE"};
+    std::vector<int> indexes;
+    for (const std::string& id : ids) {
+        TestPeer device(server);
+        const Json::Value granted = askWithId(device, Command::Authenticate, id, backwards(id));
+        ASSERT_TRUE(granted["Token"].isString()) << toText(granted);
+        const Json::Value login =
+            device.ask(Command::Login, object({{"Idx", granted["Idx"]}, {"Token", granted["Token"]}}));
+        EXPECT_EQ(login["Rtn"], 0);
+        EXPECT_EQ(login["UId"], mendedUtf8(id));
+        indexes.push_back(granted["Idx"].asInt());
+        pass(10);
+    }
+    EXPECT_NE(indexes[1], indexes[2]);
+
+    TestPeer eve(server);
+    for (const std::string& id : ids) {
+        const std::string lookalike = mendedUtf8(backwards(id));
+        EXPECT_EQ(askWithId(eve, Command::Authenticate, id, lookalike)["Rtn"], rtn::kWrongPassword);
+        EXPECT_EQ(askWithId(eve, Command::DropOut, id, lookalike)["Rtn"], rtn::kWrongPassword);
+    }
+    EXPECT_EQ(askWithId(eve, Command::Authenticate, ids[1], backwards(ids[2]))["Rtn"], rtn::kWrongPassword);
+
+    EXPECT_EQ(askWithId(eve, Command::DropOut, ids[2], backwards(ids[2]))["Rtn"], 0);
+    EXPECT_FALSE(server.hasAccount(ids[2]));
+    EXPECT_EQ(askWithId(eve, Command::Authenticate, ids[1], backwards(ids[1]))["Idx"], indexes[1]);
+}
+
 TEST(Accounts, NeverGetTheIndexOfABossOrAStockCharacter)
 {
     const TempDir folder;

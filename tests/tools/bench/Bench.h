@@ -14,6 +14,8 @@ void measureDrawnMatch();
 void measureManyMatches();
 /// HTTP answers among thousands of slow and idle connections.
 void measureHttpCrowds();
+/// Working off a pile of kept receipt checks.
+void measureKeptReceipts();
 
 void report(std::string_view name, double value, std::string_view unit);
 /// `share` runs from 0 to 1.
