@@ -128,10 +128,12 @@ TEST_F(FrameTest, WhateverTheBackKeyClosesTheLobbyHearsTheNextPress)
         return game.find<CommPopup>() || lobby().child(LobbyTag::GameReady) || !lobby().panel(Panel::Home);
     };
     const Vec2 options = game.button("weekly_option.png")->worldBox().centre();
-    const std::pair<Vec2, const char*> openers[]{
-        {mainButton::kPomo, "pomo"},      {mainButton::kBlanketShop, "blankets"},
-        {mainButton::kPets, "pets"},      {mainButton::kDefenseRecord, "defense record"},
-        {mainButton::kSingleStart, "game ready"}, {options, "options"}};
+    const std::pair<Vec2, const char*> openers[]{{mainButton::kPomo, "pomo"},
+                                                 {mainButton::kBlanketShop, "blankets"},
+                                                 {mainButton::kPets, "pets"},
+                                                 {mainButton::kDefenseRecord, "defense record"},
+                                                 {mainButton::kSingleStart, "game ready"},
+                                                 {options, "options"}};
     for (const auto& [opener, name] : openers) {
         game.tap(opener);
         game.advance(1);
