@@ -141,6 +141,8 @@ void MainScene::applyLocks()
 
 void MainScene::onClickBackKey()
 {
+    // The lobby stays, so it listens again; the quit box, when it opens, takes the key from it.
+    setKeyboardEventEnable(true);
     if (!m_drawn || m_loggingOut)
         return;
     if (child(LobbyTag::GameReady))

@@ -11,7 +11,7 @@ public:
     explicit MainAttendanceCheckLayer(int attendance);
     static Ref<MainAttendanceCheckLayer> create(int attendance) { return make<MainAttendanceCheckLayer>(attendance); }
 
-    void onClickBackKey() override {}
+    void onClickBackKey() override { setKeyboardEventEnable(true); }
 
 private:
     void viewRewardSpr();

@@ -14,8 +14,8 @@ public:
     static Ref<MainTutorialLayer> create(Tutorial kind) { return make<MainTutorialLayer>(kind); }
 
     Tutorial kind() const { return m_kind; }
-    /// A tutorial is only left by its own buttons.
-    void onClickBackKey() override {}
+    /// A tutorial is only left by its own buttons, so the key does nothing, press after press.
+    void onClickBackKey() override { setKeyboardEventEnable(true); }
 
 private:
     struct Pointer;

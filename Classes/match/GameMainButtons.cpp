@@ -97,6 +97,8 @@ void GameMain::pauselayer()
 
 void GameMain::onClickBackKey()
 {
+    // The match stays, so it listens again; a popup that opens now takes the key from it.
+    setKeyboardEventEnable(true);
     if (!m_controls.buttonsShown)
         return;
     if (relay())

@@ -30,7 +30,11 @@ public:
     }
 
     void applyLocks() override { m_locked->setEnabled(false); }
-    void onClickBackKey() override { m_events.emplace_back("lobby back"); }
+    void onClickBackKey() override
+    {
+        setKeyboardEventEnable(true);
+        m_events.emplace_back("lobby back");
+    }
     void onClosePopup() override { m_events.emplace_back("delegate"); }
     void onQuitBoxClosed() override { m_events.emplace_back("quit box closed"); }
     void btnRubyBuyCallback() override { m_events.emplace_back("ruby shop"); }
@@ -54,11 +58,38 @@ public:
     }
 
     void applyLocks() override { m_events.emplace_back("popup locks"); }
+    /// Refuses to close meanwhile, as a popup does while it waits for an answer.
+    void removePopupLayer() override
+    {
+        if (busy)
+            m_events.emplace_back("popup busy");
+        else
+            CommPopup::removePopupLayer();
+    }
+
+    bool busy = false;
 
 private:
     void onClosing() override { m_events.emplace_back("popup closing"); }
 
     Events& m_events;
+};
+
+/// Hears the key with its listener already off, and switches it on again only when told.
+class ProbeOwner final : public Layer, public CKeyboardEvent {
+public:
+    ProbeOwner(Events& events, bool staysOpen) : m_events(events), m_staysOpen(staysOpen) { setKeyboardEvent(*this); }
+
+    void onClickBackKey() override
+    {
+        m_events.emplace_back(isListening() ? "heard while on" : "heard");
+        if (m_staysOpen)
+            setKeyboardEventEnable(true);
+    }
+
+private:
+    Events& m_events;
+    bool m_staysOpen;
 };
 
 class Popups : public DataTest {
@@ -97,6 +128,41 @@ TEST_F(Popups, TheBackKeyClosesOneThingAtATime)
     game.pressBack();
     game.pressBack();
     EXPECT_THAT(takeEvents(), ElementsAre("lobby back", "lobby back"));
+}
+
+TEST_F(Popups, APressSwitchesTheKeyOffAndOnlyAnOwnerThatStaysSwitchesItOn)
+{
+    // The presses that a deaf owner lets go by reach nobody beneath it.
+    for (const bool staysOpen : {false, true}) {
+        const auto owner = lobby.add(make<ProbeOwner>(events, staysOpen));
+        for (int press = 0; press < 3; ++press)
+            game.pressBack();
+        EXPECT_EQ(takeEvents(), Events(staysOpen ? 3 : 1, "heard")) << staysOpen;
+        EXPECT_EQ(owner->isListening(), staysOpen);
+        owner->removeFromParent();
+        game.step();
+    }
+    game.pressBack();
+    EXPECT_THAT(events, ElementsAre("lobby back"));
+}
+
+TEST_F(Popups, APopupThatRefusesToCloseHearsTheNextPressAndAClosingOneNone)
+{
+    ProbePopup& popup = openPopup();
+    popup.busy = true;
+    game.pressBack();
+    game.pressBack();
+    EXPECT_THAT(takeEvents(), ElementsAre("popup busy", "popup busy"));
+
+    popup.busy = false;
+    game.pressBack();
+    game.pressBack();
+    game.advance(0.3);
+    game.pressBack();
+    EXPECT_THAT(takeEvents(), ElementsAre("popup closing"));
+    game.advance(0.2);
+    game.pressBack();
+    EXPECT_THAT(takeEvents(), ElementsAre("lobby back"));
 }
 
 TEST_F(Popups, OnlyTheTopOfTheStackHearsTheBackKey)

@@ -155,6 +155,29 @@ TEST(Pause, FreezesTheRollTimerUntilResumedAndCanOpenAgain)
     }
 }
 
+TEST(Pause, TheBackKeyWaitsOutThePickAndThePlacementAndThenOpensThePopupEachTime)
+{
+    for (const auto mode : {Lineup::Mode::Single, Lineup::Mode::TwoPlayer}) {
+        GameDriver game;
+        OfflineMatch match(game, {.mode = mode});
+        match.toPick();
+        game.pressBack();
+        game.pressBack();
+        match.toPlacement();
+        game.pressBack();
+        EXPECT_FALSE(match.popup(Tag::Pause));
+
+        match.toRoll();
+        for (int round = 0; round < 2; ++round) {
+            game.pressBack();
+            EXPECT_TRUE(match.popup(Tag::Pause)) << round;
+            game.pressBack();
+            EXPECT_FALSE(match.popup(Tag::Pause)) << round;
+            EXPECT_FALSE(director().isPaused());
+        }
+    }
+}
+
 TEST(Pause, LeavingPaysNothing)
 {
     GameDriver game;

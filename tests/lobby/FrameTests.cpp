@@ -1,5 +1,6 @@
 #include "tests/lobby/HomeTest.h"
 
+#include "data/ui/CommPopup.h"
 #include "lobby_social/MainAttendanceCheckLayer.h"
 #include "lobby_social/MainDailyEventLayer.h"
 
@@ -118,6 +119,39 @@ TEST_F(FrameTest, TheQuitPromptComesBackHoweverItWasClosed)
     game.pressBack();
     game.answerBox();
     EXPECT_TRUE(director().isQuitting());
+}
+
+TEST_F(FrameTest, WhateverTheBackKeyClosesTheLobbyHearsTheNextPress)
+{
+    game.toHome();
+    const auto inFront = [&] {
+        return game.find<CommPopup>() || lobby().child(LobbyTag::GameReady) || !lobby().panel(Panel::Home);
+    };
+    const Vec2 options = game.button("weekly_option.png")->worldBox().centre();
+    const std::pair<Vec2, const char*> openers[]{{mainButton::kPomo, "pomo"},
+                                                 {mainButton::kBlanketShop, "blankets"},
+                                                 {mainButton::kPets, "pets"},
+                                                 {mainButton::kDefenseRecord, "defense record"},
+                                                 {mainButton::kSingleStart, "game ready"},
+                                                 {options, "options"}};
+    for (const auto& [opener, name] : openers) {
+        game.tap(opener);
+        game.advance(1);
+        ASSERT_TRUE(inFront()) << name;
+        // The second press comes while the first is still closing what it closes.
+        game.pressBack();
+        game.pressBack();
+        game.advance(1);
+        game.waitForHome();
+        EXPECT_FALSE(inFront()) << name;
+        EXPECT_FALSE(boxIsUp()) << name;
+
+        game.pressBack();
+        EXPECT_EQ(game.waitForBox(), text(Text::QuitGame)) << name;
+        game.pressBack();
+        game.advance(0.5);
+        EXPECT_FALSE(boxIsUp()) << name;
+    }
 }
 
 TEST_F(FrameTest, TheDaysFirstVisitIsReportedBeforeDrawingAndOnlyOnce)

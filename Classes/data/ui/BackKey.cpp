@@ -46,8 +46,11 @@ bool CKeyboardEvent::covers(const CKeyboardEvent& other) const
 void CKeyboardEvent::onKeyboardReleased()
 {
     // The key could close the very popup that is to take the indicator down.
-    if (!CommLoading::isShown())
-        onClickBackKey();
+    if (CommLoading::isShown())
+        return;
+    // Off before the handler, so that a closing owner hears no second press while it goes.
+    m_listener->setEnabled(false);
+    onClickBackKey();
 }
 
 void CBackKeyMgr::addBackKeyNode(CKeyboardEvent& owner)

@@ -5,6 +5,8 @@
 namespace pomo {
 
 /// Mixed into a node that wants the back key. Only the top owner hears it, and nobody under the loading indicator.
+/// A press switches the owner's key off before its handler runs: an owner that stays open switches it on again,
+/// and one that closes stays deaf until it is gone and the owner below takes over.
 class CKeyboardEvent {
 public:
     CKeyboardEvent() = default;
@@ -13,7 +15,6 @@ public:
     virtual ~CKeyboardEvent();
 
     void setKeyboardEvent(Node& node);
-    /// The key stays armed after a press, so an owner that takes a while to close switches it off.
     /// A covered owner cannot switch it on.
     void setKeyboardEventEnable(bool enabled);
     void removeBackKeyEvent();

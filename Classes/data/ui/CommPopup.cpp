@@ -45,6 +45,13 @@ void CommPopup::onEnter()
     CBackKeyMgr::get().sinkBelowCover(*this);
 }
 
+void CommPopup::onClickBackKey()
+{
+    removePopupLayer();
+    if (!m_closing)
+        setKeyboardEventEnable(true);
+}
+
 void CommPopup::removePopupLayer()
 {
     if (std::exchange(m_closing, true))

@@ -20,7 +20,8 @@ public:
 
     /// Closes once, however often it is asked. An override may refuse by not calling this one.
     virtual void removePopupLayer();
-    void onClickBackKey() override { removePopupLayer(); }
+    /// Closes, or, where the popup refuses for now, leaves the key on for a later press.
+    void onClickBackKey() override;
     bool isClosing() const { return m_closing; }
 
     /// Canvas-sized. It stays valid while the popup closes.
