@@ -137,14 +137,20 @@ LocalServer::Outcome LocalServer::search(const Endpoints& usual)
 {
     const Record record(m_record);
     // What a killed game leaves names a port that anything may hold since; only our server answers with the name.
+    std::optional<std::optional<std::string>> atUsual;
     if (const auto entry = record.entry()) {
         const Endpoints recorded = on(usual, entry->port);
-        if (!entry->instance.empty() && greet(recorded) == entry->instance)
+        const std::optional<std::string> answer = greet(recorded);
+        if (!entry->instance.empty() && answer == entry->instance)
             return {recorded, true};
         record.write(std::nullopt);
+        if (entry->port == usual.authPort)
+            atUsual = answer;
     }
 
-    if (greet(usual)) {
+    if (!atUsual)
+        atUsual = greet(usual);
+    if (*atUsual) {
         engine::logDebug("joining the server on port {}", usual.authPort);
         return {usual};
     }

@@ -327,7 +327,7 @@ TEST_F(RealMachine, APlainServerThatStopsIsWaitedForAndNeverReplaced)
 TEST_F(RealMachine, APlainServerWhoseWebServiceIsSwampedIsJoined)
 {
     const auto plain = startPlainServer();
-    constexpr int kCrowd = 200;
+    constexpr int kCrowd = 1000;
     std::vector<int> crowd;
     for (int member = 0; member < kCrowd; ++member)
         crowd.push_back(connectedTo(build::kHttpPort, true));
