@@ -102,8 +102,8 @@ private:
 } // namespace
 
 LocalServer::LocalServer(const Endpoints& usual, const std::string& dataDir, const std::string& package)
-    : m_record(dataDir + '/' + kRecordName), m_database(dataDir + '/' + server::kDatabaseFileName),
-      m_package(package), m_instance(makeInstance())
+    : m_record(dataDir + '/' + kRecordName), m_database(dataDir + '/' + server::kDatabaseFileName), m_package(package),
+      m_instance(makeInstance())
 {
     std::promise<Endpoints> found;
     m_found = found.get_future().share();
