@@ -109,6 +109,7 @@ LocalServer::LocalServer(const Endpoints& usual, const std::string& dataDir, con
     m_found = found.get_future().share();
     m_worker = std::jthread([this, usual, found = std::move(found)](const std::stop_token& stop) mutable {
         const Outcome outcome = search(usual);
+        engine::logDebug("the server is on port {}", outcome.endpoints.authPort);
         found.set_value(outcome.endpoints);
         if (outcome.mayTakeOver)
             standBy(stop, outcome.endpoints);

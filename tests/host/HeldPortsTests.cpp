@@ -107,6 +107,15 @@ private:
     std::jthread m_talker;
 };
 
+/// Reads on to both lines, which may come in either order.
+void waitForBoth(Program& game, const std::array<std::string_view, 2>& lines)
+{
+    for (const std::string_view line : lines) {
+        if (game.output().find(line) == std::string::npos)
+            game.waitForLine(line);
+    }
+}
+
 /// A machine of its own, with only the loopback, on which the usual ports are free unless a test takes them.
 class RealMachine : public testing::Test {
 protected:
@@ -119,7 +128,7 @@ protected:
     }
 
     /// The game with the usual settings, on a display of its own: it starts a server or finds one, in this data
-    /// folder.
+    /// folder, and has done so.
     std::unique_ptr<Program> startGame()
     {
         const Display& display = m_displays.emplace_back();
@@ -127,7 +136,7 @@ protected:
             std::vector<std::string>{Program::built("pomo"), "--verbose", "--data-dir", m_data.path()},
             std::vector<std::string>{display.setting(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
                                      "LSAN_OPTIONS=suppressions=" + m_knownLeaks});
-        game->waitForLine("waiting for a choice of sign-in");
+        waitForBoth(*game, {"waiting for a choice of sign-in", "the server is on port"});
         return game;
     }
 
@@ -185,15 +194,6 @@ protected:
 
     std::vector<std::unique_ptr<Squatter>> m_squatters;
 };
-
-/// Reads on to both lines, which may come in either order.
-void waitForBoth(Program& game, const std::array<std::string_view, 2>& lines)
-{
-    for (const std::string_view line : lines) {
-        if (game.output().find(line) == std::string::npos)
-            game.waitForLine(line);
-    }
-}
 
 /// From the sign-in screen, by the mouse, to the lobby of the player who takes the second button.
 void signInToLobby(Program& game, const Display& display)
