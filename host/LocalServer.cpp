@@ -138,20 +138,18 @@ LocalServer::Outcome LocalServer::search(const Endpoints& usual)
 {
     const Record record(m_record);
     // What a killed game leaves names a port that anything may hold since; only our server answers with the name.
-    std::optional<std::optional<std::string>> atUsual;
-    if (const auto entry = record.entry()) {
-        const Endpoints recorded = on(usual, entry->port);
-        const std::optional<std::string> answer = greet(recorded);
-        if (!entry->instance.empty() && answer == entry->instance)
-            return {recorded, true};
+    const std::optional<Entry> entry = record.entry();
+    std::optional<std::string> atRecorded;
+    if (entry) {
+        atRecorded = greet(on(usual, entry->port));
+        if (!entry->instance.empty() && atRecorded == entry->instance)
+            return {on(usual, entry->port), true};
         record.write(std::nullopt);
-        if (entry->port == usual.authPort)
-            atUsual = answer;
     }
 
-    if (!atUsual)
-        atUsual = greet(usual);
-    if (*atUsual) {
+    // Each question to a program that never answers costs the whole patience, so the usual port is asked once.
+    const bool askedUsual = entry && entry->port == usual.authPort;
+    if (askedUsual ? atRecorded.has_value() : greet(usual).has_value()) {
         engine::logDebug("joining the server on port {}", usual.authPort);
         return {usual};
     }
