@@ -4,18 +4,21 @@
 #include "server/Server.h"
 
 #include <fcntl.h>
-#include <netdb.h>
 #include <sys/file.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <charconv>
 #include <condition_variable>
+#include <random>
+
+#include <fmt/core.h>
 
 namespace pomo::host {
 namespace {
 
 constexpr std::chrono::seconds kCheckInterval{2};
+/// Long enough for a busy lobby, which answers a greeting before any sign-in; short, as the folder stays locked.
+constexpr std::chrono::seconds kPatience{2};
 /// Asks the system for free ports.
 constexpr int kAnyFreePort = 0;
 
@@ -27,36 +30,23 @@ Endpoints on(const Endpoints& usual, int port)
     return endpoints;
 }
 
-bool isListening(const Endpoints& endpoints)
+/// The instance that one of our servers on these ports names, if it answers.
+std::optional<std::string> greet(const Endpoints& endpoints)
 {
-    return server::isListening(endpoints.host, endpoints.authPort);
+    return server::greet(endpoints.host, endpoints.authPort, kPatience);
 }
 
-/// Whether anything takes connections on the authentication port: what the record names was started by a game of
-/// this folder, so a busy server that is slow to answer is still there.
-bool takesConnections(const Endpoints& endpoints)
+std::string makeInstance()
 {
-    addrinfo hints{};
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* found = nullptr;
-    if (getaddrinfo(endpoints.host.c_str(), std::to_string(endpoints.authPort).c_str(), &hints, &found) != 0)
-        return false;
-    bool taken = false;
-    for (const addrinfo* each = found; each && !taken; each = each->ai_next) {
-        const int socket = ::socket(each->ai_family, each->ai_socktype | SOCK_CLOEXEC, each->ai_protocol);
-        taken = socket >= 0 && connect(socket, each->ai_addr, each->ai_addrlen) == 0;
-        if (socket >= 0)
-            close(socket);
-    }
-    freeaddrinfo(found);
-    return taken;
+    std::random_device device;
+    return fmt::format("{:08x}{:08x}{:08x}{:08x}", device(), device(), device(), device());
 }
 
-/// Taking the recorded server for gone would start a second one on the same accounts.
-bool stillServes(const Endpoints& endpoints)
-{
-    return isListening(endpoints) || takesConnections(endpoints);
-}
+/// Where a game of this folder serves, and the name that it gave its server.
+struct Entry {
+    int port = 0;
+    std::string instance;
+};
 
 /// The record of the data folder, locked for as long as this lives, so that two games that start together do not
 /// both start a server on the same accounts. The file is never removed: its lock has to stay the one that all see.
@@ -75,23 +65,32 @@ public:
             close(m_file);
     }
 
-    std::optional<int> port() const
+    /// "PORT INSTANCE". A record without the instance, as older games wrote it, names no server that can be known.
+    std::optional<Entry> entry() const
     {
-        char text[16] = {};
+        char text[128] = {};
         const ssize_t count = m_file < 0 ? -1 : pread(m_file, text, sizeof text - 1, 0);
-        int port = 0;
-        if (count <= 0 || std::from_chars(text, text + count, port).ec != std::errc() || port <= 0 || port > 65535)
+        if (count <= 0)
             return std::nullopt;
-        return port;
+        const char* const end = text + count;
+        Entry entry;
+        const auto [afterPort, error] = std::from_chars(text, end, entry.port);
+        if (error != std::errc() || entry.port <= 0 || entry.port > 65535)
+            return std::nullopt;
+        if (afterPort != end && *afterPort == ' ') {
+            const char* const instance = afterPort + 1;
+            entry.instance.assign(instance, std::find(instance, static_cast<const char*>(end), '\n'));
+        }
+        return entry;
     }
 
-    /// Without a port, the record says that no game of this folder serves.
-    void write(std::optional<int> port) const
+    /// Without an entry, the record says that no game of this folder serves.
+    void write(const std::optional<Entry>& entry) const
     {
         if (m_file < 0 || ftruncate(m_file, 0) != 0)
             return;
-        if (port) {
-            const std::string text = std::to_string(*port) + '\n';
+        if (entry) {
+            const std::string text = fmt::format("{} {}\n", entry->port, entry->instance);
             std::ignore = pwrite(m_file, text.data(), text.size(), 0);
         }
     }
@@ -103,46 +102,74 @@ private:
 } // namespace
 
 LocalServer::LocalServer(const Endpoints& usual, const std::string& dataDir, const std::string& package)
-    : m_endpoints(usual), m_record(dataDir + '/' + kRecordName), m_database(dataDir + '/' + server::kDatabaseFileName),
-      m_package(package)
+    : m_record(dataDir + '/' + kRecordName), m_database(dataDir + '/' + server::kDatabaseFileName), m_package(package),
+      m_instance(makeInstance())
 {
-    {
-        const Record record(m_record);
-        if (const auto port = record.port(); port && stillServes(on(usual, *port))) {
-            m_endpoints = on(usual, *port);
-        } else if (!isListening(usual)) {
-            // Something else may hold the usual ports; then any free ones do.
-            std::optional<int> port = startOn(usual.authPort);
-            if (!port && !isListening(usual))
-                port = startOn(kAnyFreePort);
-            if (port) {
-                m_endpoints = on(usual, *port);
-                record.write(*port);
-            } else if (!isListening(usual)) {
-                engine::logWarning("no local server: only a guest can play");
-            }
-        }
-    }
-    if (!m_server)
-        m_standBy = std::jthread([this](const std::stop_token& stop) { standBy(stop); });
+    std::promise<Endpoints> found;
+    m_found = found.get_future().share();
+    m_worker = std::jthread([this, usual, found = std::move(found)](const std::stop_token& stop) mutable {
+        const Outcome outcome = search(usual);
+        engine::logDebug("the server is on port {}", outcome.endpoints.authPort);
+        found.set_value(outcome.endpoints);
+        if (outcome.mayTakeOver)
+            standBy(stop, outcome.endpoints);
+    });
 }
 
 LocalServer::~LocalServer()
 {
     // The thread may be starting the server: it has to end before anything looks at that.
-    m_standBy = {};
+    m_worker = {};
     if (!m_server)
         return;
     const Record record(m_record);
-    if (record.port() == m_endpoints.authPort)
+    if (const auto entry = record.entry(); entry && entry->instance == m_instance)
         record.write(std::nullopt);
+}
+
+std::optional<Endpoints> LocalServer::found() const
+{
+    if (m_found.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return std::nullopt;
+    return m_found.get();
+}
+
+LocalServer::Outcome LocalServer::search(const Endpoints& usual)
+{
+    const Record record(m_record);
+    // What a killed game leaves names a port that anything may hold since; only our server answers with the name.
+    const std::optional<Entry> entry = record.entry();
+    std::optional<std::string> atRecorded;
+    if (entry) {
+        atRecorded = greet(on(usual, entry->port));
+        if (!entry->instance.empty() && atRecorded == entry->instance)
+            return {on(usual, entry->port), true};
+        record.write(std::nullopt);
+    }
+
+    // Each question to a program that never answers costs the whole patience, so the usual port is asked once.
+    const bool askedUsual = entry && entry->port == usual.authPort;
+    if (askedUsual ? atRecorded.has_value() : greet(usual).has_value()) {
+        engine::logDebug("joining the server on port {}", usual.authPort);
+        return {usual};
+    }
+    // Something else may hold the usual ports; then any free ones do.
+    std::optional<int> port = startOn(usual.authPort);
+    if (!port)
+        port = startOn(kAnyFreePort);
+    if (!port) {
+        engine::logWarning("no local server: only a guest can play");
+        return {usual};
+    }
+    record.write(Entry{*port, m_instance});
+    return {on(usual, *port)};
 }
 
 std::optional<int> LocalServer::startOn(int port)
 {
     try {
         m_server = std::make_unique<server::Server>(
-            server::Options{.port = port, .database = m_database, .package = m_package});
+            server::Options{.port = port, .database = m_database, .package = m_package, .instance = m_instance});
         return m_server->port();
     } catch (const std::runtime_error& error) {
         engine::logDebug("the local server cannot start: {}", error.what());
@@ -150,18 +177,22 @@ std::optional<int> LocalServer::startOn(int port)
     }
 }
 
-// The game keeps the ports that it was given, so a server that takes over has to take the very same.
-void LocalServer::standBy(const std::stop_token& stop)
+// The game keeps the ports that it was given, so a server that takes over has to take the very same. Whoever serves
+// there meanwhile, while they answer, is left alone.
+void LocalServer::standBy(const std::stop_token& stop, const Endpoints& endpoints)
 {
     std::mutex mutex;
     std::condition_variable_any wakeUp;
     std::unique_lock lock(mutex);
     while (!wakeUp.wait_for(lock, stop, kCheckInterval, [&] { return stop.stop_requested(); })) {
-        if (isListening(m_endpoints))
+        if (greet(endpoints))
             continue;
         const Record record(m_record);
-        if (!isListening(m_endpoints) && startOn(m_endpoints.authPort)) {
-            record.write(m_endpoints.authPort);
+        const auto entry = record.entry();
+        if ((entry && entry->port != endpoints.authPort) || greet(endpoints))
+            continue;
+        if (startOn(endpoints.authPort)) {
+            record.write(Entry{endpoints.authPort, m_instance});
             return;
         }
     }

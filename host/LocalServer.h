@@ -2,6 +2,7 @@
 
 #include "net/Endpoints.h"
 
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,32 +16,46 @@ namespace pomo::host {
 
 /// Sees to it that one of our servers listens on this machine: the one that another game on the same data folder
 /// started, one on the usual ports, or else one inside this program, on free ports when the usual ones are held. The
-/// data folder records where a game's own server listens, so that the next game finds it. When the other game closes
-/// and takes its server along, this one takes over, on the same ports and accounts.
+/// data folder records where a game's own server listens, and under which name, so that the next game finds it. When
+/// that game closes and takes its server along, this one takes over, on the same ports and accounts. A server that no
+/// game of this folder started is used while it answers, but never replaced.
+///
+/// The search runs behind the window: other programs on the ports may keep it waiting for a few seconds.
 class LocalServer final {
 public:
-    /// The name of the record in the data folder: the authentication port, or nothing.
+    /// The name of the record in the data folder: the authentication port and the server's name, or nothing.
     static constexpr char kRecordName[] = "server.port";
 
-    /// `usual` are the ports to serve on when they are free. Never throws: with no server at all a guest still plays,
-    /// and signing in says that the server cannot be reached.
+    /// `usual` are the ports to serve on when they are free. Returns at once and never throws: with no server at all a
+    /// guest still plays, and signing in says that the server cannot be reached.
     LocalServer(const Endpoints& usual, const std::string& dataDir, const std::string& package);
     ~LocalServer();
 
-    /// Where the game finds the server. It stays the same for the life of this object.
-    const Endpoints& endpoints() const { return m_endpoints; }
+    /// Where the game finds the server, once the search is over. It stays the same for the life of this object.
+    std::optional<Endpoints> found() const;
+    /// The same, waiting for the search to end.
+    Endpoints endpoints() const { return m_found.get(); }
 
 private:
+    /// What the search settled on.
+    struct Outcome {
+        Endpoints endpoints;
+        /// Only a server that a game of this folder started may be replaced.
+        bool mayTakeOver = false;
+    };
+
+    Outcome search(const Endpoints& usual);
     /// Gives the authentication port that the new server has taken.
     std::optional<int> startOn(int port);
-    void standBy(const std::stop_token& stop);
+    void standBy(const std::stop_token& stop, const Endpoints& endpoints);
 
-    Endpoints m_endpoints;
     std::string m_record;
     std::string m_database;
     std::string m_package;
+    std::string m_instance;
     std::unique_ptr<server::Server> m_server;
-    std::jthread m_standBy;
+    std::shared_future<Endpoints> m_found;
+    std::jthread m_worker;
 };
 
 } // namespace pomo::host

@@ -36,6 +36,27 @@ void openInBrowser(const std::string& url)
         logWarning("could not open {} in a browser", url);
 }
 
+/// Tells the game where the local server is once the search has found it, and the host which pictures are there.
+class FoundServer final : public ServerSearch {
+public:
+    FoundServer(const LocalServer& server, std::function<void(const Endpoints&)> onFound)
+        : m_server(server), m_onFound(std::move(onFound))
+    {
+    }
+
+    std::optional<Endpoints> result() override
+    {
+        const std::optional<Endpoints> found = m_server.found();
+        if (found)
+            m_onFound(*found);
+        return found;
+    }
+
+private:
+    const LocalServer& m_server;
+    std::function<void(const Endpoints&)> m_onFound;
+};
+
 bool play(const Options& options)
 {
     setLogLevel(options.verbose ? LogLevel::Debug : LogLevel::Warning);
@@ -43,20 +64,31 @@ bool play(const Options& options)
     const std::string package = findPackage();
     const Profile profile(options.dataDir, options.profile);
 
+    // Looks on behind the window, which nothing that holds the ports may keep from opening.
     std::optional<LocalServer> localServer;
     if (!options.server)
         localServer.emplace(Endpoints{}, options.dataDir, package);
-    const Endpoints endpoints = options.server ? *options.server : localServer->endpoints();
+    const Endpoints endpoints = options.server.value_or(Endpoints{});
 
     Desktop desktop(GameApplication::kViewName, kCanvasSize);
-    GameApplication application(endpoints);
-    StandInHost host(application, localIdentity(options.profile, endpoints, profile.neighbours()), openInBrowser);
+    std::optional<FoundServer> found;
+    std::optional<GameApplication> application;
+    std::optional<StandInHost> host;
+    if (localServer) {
+        found.emplace(*localServer, [&](const Endpoints& server) {
+            host->setIdentity(localIdentity(options.profile, server, profile.neighbours()));
+        });
+        application.emplace(*found);
+    } else {
+        application.emplace(endpoints);
+    }
+    host.emplace(*application, localIdentity(options.profile, endpoints, profile.neighbours()), openInBrowser);
     const SystemCalendar calendar;
     RandomSource random(std::random_device{}());
     const Runtime runtime({desktop.renderer(), desktop.audio(), calendar, random, package, profile.folder(),
                            chooseLanguage(options.language)});
-    host.start();
-    return desktop.run(application);
+    host->start();
+    return desktop.run(*application);
 }
 
 } // namespace

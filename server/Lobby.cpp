@@ -8,9 +8,9 @@ namespace pomo::server {
 
 using wire::Command;
 
-Lobby::Lobby(Accounts& accounts, Relay& relay, Ports ports, Admission admission)
+Lobby::Lobby(Accounts& accounts, Relay& relay, Ports ports, Admission admission, std::string instance)
     : m_accounts(accounts), m_relay(relay), m_ports(ports), m_admission(std::move(admission)),
-      m_lastAnnouncement(accounts.environment().now())
+      m_instance(std::move(instance)), m_lastAnnouncement(accounts.environment().now())
 {
 }
 
@@ -53,6 +53,7 @@ std::optional<Json::Value> Lobby::answer(const std::shared_ptr<Peer>& peer, Comm
     };
 
     switch (command) {
+    case Command::Hello: return object({{"Instance", m_instance}});
     case Command::Authenticate: return authenticate(*peer, body);
     case Command::Login: return login(peer, body);
     case Command::DropOut: return dropOut(body);

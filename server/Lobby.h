@@ -21,7 +21,7 @@ public:
         int http = 0;
     };
 
-    Lobby(Accounts& accounts, Relay& relay, Ports ports, Admission admission = {});
+    Lobby(Accounts& accounts, Relay& relay, Ports ports, Admission admission = {}, std::string instance = {});
 
     void onMessage(const std::shared_ptr<Peer>& peer, const std::string& body) override;
     void onClosed(const std::shared_ptr<Peer>& peer) override;
@@ -72,6 +72,7 @@ private:
     Relay& m_relay;
     Ports m_ports;
     Admission m_admission;
+    std::string m_instance;
     // Both by the player's index. Tokens end with the server: a game that has lost it authenticates anew.
     std::map<int, Session> m_sessions;
     std::map<int, std::string> m_tokens;

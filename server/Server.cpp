@@ -1,16 +1,21 @@
 #include "server/Server.h"
 
+#include "net/wire/Frame.h"
+#include "server/Json.h"
 #include "server/Lobby.h"
 #include "server/Relay.h"
 #include "server/network/HttpServer.h"
 #include "server/network/ListenError.h"
 #include "server/network/Listener.h"
 
+#include <array>
 #include <future>
 #include <random>
 
+#include <asio/connect.hpp>
 #include <asio/executor_work_guard.hpp>
 #include <asio/post.hpp>
+#include <asio/write.hpp>
 #include <fmt/core.h>
 
 namespace pomo::server {
@@ -23,6 +28,9 @@ constexpr int kFreePortAttempts = 50;
 /// far end.
 constexpr int kLowestFreePort = 20'000;
 constexpr int kHighestFreePort = 32'000;
+/// The answer to a greeting is a few dozen bytes; a program that sends more is not one of ours.
+constexpr std::size_t kLargestGreeting = 4096;
+constexpr std::size_t kGreetingChunk = 512;
 
 int drawFreePort()
 {
@@ -67,7 +75,7 @@ Server::Parts::Parts(const Options& options)
     }
     lobby.emplace(accounts, relay,
                   Lobby::Ports{lobbyPort->port(), relayPort->port(), wire::httpPortFor(lobbyPort->port())},
-                  options.admission);
+                  options.admission, options.instance);
     lobbyPort->serve(*lobby);
     relayPort->serve(relay);
     if (environment.ticksByItself())
@@ -173,9 +181,54 @@ void Server::tick()
     call([this] { m_parts->tick(); });
 }
 
+// Anything may hold the port: a program that never accepts, one that accepts and stays silent, or one that talks.
+std::optional<std::string> greet(const std::string& host, int port, std::chrono::milliseconds patience)
+{
+    using asio::ip::tcp;
+    asio::io_context io;
+    tcp::resolver resolver(io);
+    tcp::socket socket(io);
+    wire::FrameReader reader(kLargestGreeting);
+    std::array<char, kGreetingChunk> chunk{};
+    const std::string hello = wire::makeFrame(toText(object({{"Cmd", number(wire::Command::Hello)}})), 1);
+    std::optional<std::string> instance;
+
+    std::function<void()> readOn = [&] {
+        socket.async_read_some(asio::buffer(chunk), [&](asio::error_code error, std::size_t count) {
+            if (error)
+                return;
+            reader.append({chunk.data(), count});
+            while (const auto body = reader.next()) {
+                const auto reply = parseObject(*body);
+                if (reply && intAt(*reply, "Cmd") == replyTo(wire::Command::Hello) &&
+                    memberAt(*reply, "Instance").isString()) {
+                    instance = textAt(*reply, "Instance");
+                    return io.stop();
+                }
+            }
+            if (!reader.overflowed())
+                readOn();
+        });
+    };
+    resolver.async_resolve(host, std::to_string(port), [&](asio::error_code error, const auto& found) {
+        if (error)
+            return;
+        asio::async_connect(socket, found, [&](asio::error_code failed, const tcp::endpoint&) {
+            if (failed)
+                return;
+            asio::async_write(socket, asio::buffer(hello), [&](asio::error_code unsent, std::size_t) {
+                if (!unsent)
+                    readOn();
+            });
+        });
+    });
+    io.run_for(patience);
+    return instance;
+}
+
 bool isListening(const std::string& host, int port)
 {
-    return HttpServer::answersAt(host, wire::httpPortFor(port));
+    return greet(host, port).has_value();
 }
 
 } // namespace pomo::server

@@ -2,8 +2,10 @@
 
 #include "net/wire/Ports.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace pomo::server {
@@ -29,6 +31,9 @@ struct Options {
     /// The built package, which holds the sample accounts' pictures and the welcome notice.
     std::string package;
     Admission admission;
+    /// Told to whoever greets the lobby port, so that the program which started this server knows it again. A server
+    /// that was started by itself has none.
+    std::string instance;
     /// Clock, draws and interference for tests. Must outlive the server; null means the real world.
     Environment* environment = nullptr;
 };
@@ -60,6 +65,10 @@ private:
     std::unique_ptr<Parts> m_parts;
 };
 
+/// What the server on this authentication port gives as its instance, if it is one of ours and answers within
+/// `patience`. Asked over the lobby port, which answers however busy HTTP is.
+std::optional<std::string> greet(const std::string& host, int port,
+                                 std::chrono::milliseconds patience = std::chrono::seconds(2));
 /// Whether it is one of our servers that holds this authentication port.
 bool isListening(const std::string& host, int port);
 

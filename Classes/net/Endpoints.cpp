@@ -3,6 +3,13 @@
 #include "engine/core/Singleton.h"
 
 namespace pomo {
+namespace {
+
+struct PendingSearch {
+    ServerSearch* search = nullptr;
+};
+
+} // namespace
 
 Endpoints& Endpoints::shared()
 {
@@ -12,6 +19,24 @@ Endpoints& Endpoints::shared()
 std::string Endpoints::httpUrl(std::string_view path) const
 {
     return "http://" + host + ':' + std::to_string(httpPort) + std::string(path);
+}
+
+void awaitEndpoints(ServerSearch& search)
+{
+    engine::Singleton<PendingSearch>::get().search = &search;
+}
+
+bool endpointsKnown()
+{
+    ServerSearch*& search = engine::Singleton<PendingSearch>::get().search;
+    if (!search)
+        return true;
+    const std::optional<Endpoints> found = search->result();
+    if (!found)
+        return false;
+    Endpoints::shared() = *found;
+    search = nullptr;
+    return true;
 }
 
 } // namespace pomo

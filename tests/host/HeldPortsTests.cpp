@@ -1,17 +1,25 @@
 #include "Display.h"
 #include "host/LocalServer.h"
 #include "lobby/LobbyLayout.h"
+#include "server/Environment.h"
+#include "server/Samples.h"
+#include "server/Server.h"
+#include "server/accounts/Accounts.h"
 #include "tests/support/PrivateNetwork.h"
 
 #include <gmock/gmock.h>
 
 #include <array>
+#include <chrono>
 #include <csignal>
 #include <deque>
+#include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -21,38 +29,106 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-/// Another program on a port: it takes connections and never answers.
+/// A socket of this process on a loopback port. The port may still be closing from a program that was killed.
+int bound(int port)
+{
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int reuse = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+        throw DriverError("cannot hold port " + std::to_string(port));
+    return socket;
+}
+
+int connectedTo(int port, bool waits)
+{
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | (waits ? 0 : SOCK_NONBLOCK), 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::ignore = connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    return socket;
+}
+
+/// Another program on a port, which is not one of our servers.
 class Squatter final {
 public:
-    explicit Squatter(int port) : m_socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
+    enum class Kind {
+        /// Takes connections and never answers.
+        Silent,
+        /// Greets whoever comes with a line of its own, and then hears nothing.
+        Talking,
+        /// Its queue is full, so that nobody gets through.
+        Full,
+    };
+
+    Squatter(int port, Kind kind) : m_socket(bound(port))
     {
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (bind(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(m_socket, 4) != 0)
-            throw DriverError("cannot hold port " + std::to_string(port));
+        if (listen(m_socket, kind == Kind::Full ? 0 : 4) != 0)
+            throw DriverError("cannot listen on port " + std::to_string(port));
+        if (kind == Kind::Talking) {
+            m_talker = std::jthread([this](const std::stop_token& stop) { talk(stop); });
+        } else if (kind == Kind::Full) {
+            // Beyond its queue the system drops what knocks, and a connection waits for minutes.
+            for (int queued = 0; queued < 4; ++queued)
+                m_queued.push_back(connectedTo(port, false));
+        }
     }
     Squatter(const Squatter&) = delete;
     Squatter& operator=(const Squatter&) = delete;
-    ~Squatter() { close(m_socket); }
+    ~Squatter()
+    {
+        m_talker = {};
+        for (const int socket : m_queued)
+            close(socket);
+        close(m_socket);
+    }
 
 private:
+    void talk(const std::stop_token& stop)
+    {
+        std::vector<int> met;
+        while (!stop.stop_requested()) {
+            pollfd knock{.fd = m_socket, .events = POLLIN};
+            if (poll(&knock, 1, 50) <= 0)
+                continue;
+            const int visitor = accept4(m_socket, nullptr, nullptr, SOCK_CLOEXEC);
+            constexpr std::string_view kGreeting = "220 ready for mail\r\n";
+            std::ignore = send(visitor, kGreeting.data(), kGreeting.size(), MSG_NOSIGNAL);
+            met.push_back(visitor);
+        }
+        for (const int visitor : met)
+            close(visitor);
+    }
+
     int m_socket;
+    std::vector<int> m_queued;
+    std::jthread m_talker;
 };
 
-class HeldPorts : public testing::Test {
+/// Reads on to both lines, which may come in either order.
+void waitForBoth(Program& game, const std::array<std::string_view, 2>& lines)
+{
+    for (const std::string_view line : lines) {
+        if (game.output().find(line) == std::string::npos)
+            game.waitForLine(line);
+    }
+}
+
+/// A machine of its own, with only the loopback, on which the usual ports are free unless a test takes them.
+class RealMachine : public testing::Test {
 protected:
     void SetUp() override
     {
         if (!enterPrivateNetwork())
             GTEST_SKIP() << "a network of its own needs root";
-        m_squatters.emplace_back(std::make_unique<Squatter>(build::kAuthPort));
-        m_squatters.emplace_back(std::make_unique<Squatter>(build::kHttpPort));
         // The D-Bus library, which SDL loads, loses a block.
         std::ofstream(m_knownLeaks) << "leak:libdbus-1.so\n";
     }
 
     /// The game with the usual settings, on a display of its own: it starts a server or finds one, in this data
-    /// folder.
+    /// folder, and has done so.
     std::unique_ptr<Program> startGame()
     {
         const Display& display = m_displays.emplace_back();
@@ -60,7 +136,7 @@ protected:
             std::vector<std::string>{Program::built("pomo"), "--verbose", "--data-dir", m_data.path()},
             std::vector<std::string>{display.setting(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
                                      "LSAN_OPTIONS=suppressions=" + m_knownLeaks});
-        game->waitForLine("waiting for a choice of sign-in");
+        waitForBoth(*game, {"waiting for a choice of sign-in", "the server is on port"});
         return game;
     }
 
@@ -78,19 +154,53 @@ protected:
         return std::nullopt;
     }
 
+    /// A plain server on the usual port, on accounts of its own.
+    std::unique_ptr<Program> startPlainServer() const
+    {
+        auto server = std::make_unique<Program>(std::vector<std::string>{
+            Program::built("pomo-server"), "--port", std::to_string(build::kAuthPort), "--db", m_plainAccounts});
+        server->waitForLine("Serving");
+        return server;
+    }
+
+    /// Whether the player who signs in with the second button has an account in that file.
+    static bool hasPlayer(const std::string& database)
+    {
+        if (!std::filesystem::exists(database))
+            return false;
+        server::Environment world;
+        server::Accounts accounts(database, world);
+        return accounts.find(std::string(server::kFriendsUserPrefix) + "player").has_value();
+    }
+
     const TempDir m_data;
     const std::string m_knownLeaks = m_data.path() + "/known-leaks";
-    std::vector<std::unique_ptr<Squatter>> m_squatters;
+    const std::string m_folderAccounts = m_data.path() + '/' + server::kDatabaseFileName;
+    const TempDir m_elsewhere;
+    const std::string m_plainAccounts = m_elsewhere.path() + "/plain.sqlite";
     std::deque<Display> m_displays;
 };
 
-/// Reads on to both lines, which may come in either order.
-void waitForBoth(Program& game, const std::array<std::string_view, 2>& lines)
-{
-    for (const std::string_view line : lines) {
-        if (game.output().find(line) == std::string::npos)
-            game.waitForLine(line);
+class HeldPorts : public RealMachine {
+protected:
+    void SetUp() override
+    {
+        RealMachine::SetUp();
+        if (IsSkipped())
+            return;
+        m_squatters.emplace_back(std::make_unique<Squatter>(build::kAuthPort, Squatter::Kind::Silent));
+        m_squatters.emplace_back(std::make_unique<Squatter>(build::kHttpPort, Squatter::Kind::Silent));
     }
+
+    std::vector<std::unique_ptr<Squatter>> m_squatters;
+};
+
+/// From the sign-in screen, by the mouse, to the lobby of the player who takes the second button.
+void signInToLobby(Program& game, const Display& display)
+{
+    display.click(fromCentre(0, -410));
+    game.waitForLine("[ans ANS_ENTER GAME SERVER]");
+    game.waitForLine("waiting for the notice to be closed");
 }
 
 /// From the sign-in screen of a new account, by the mouse, through the welcome notice and the tutorials that lead a
@@ -147,6 +257,89 @@ TEST_F(HeldPorts, ASecondGamePlaysSignedInOnTheServerOfTheFirst)
     quit(*second);
     quit(*first);
     EXPECT_EQ(recordedPort(), std::nullopt);
+}
+
+} // namespace
+} // namespace pomo::test
+
+namespace pomo::test {
+namespace {
+
+class AKilledGamesRecord : public RealMachine, public testing::WithParamInterface<Squatter::Kind> {};
+
+// Whatever holds the port that the record names, the game serves on other ports, from the folder's accounts.
+TEST_P(AKilledGamesRecord, IsReplacedWhenAnotherProgramTookItsPort)
+{
+    {
+        const auto killed = startGame();
+        ASSERT_EQ(recordedPort(), build::kAuthPort);
+        killed->signal(SIGKILL);
+        killed->waitForExit();
+    }
+    const Squatter squatter(build::kAuthPort, GetParam());
+
+    // On a quiet machine the sign-in screen comes in about five seconds, whatever holds the ports.
+    constexpr auto kPatience = std::chrono::seconds(30);
+    const auto start = std::chrono::steady_clock::now();
+    const auto game = startGame();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kPatience);
+    signInToLobby(*game, m_displays.back());
+    const std::optional<int> port = recordedPort();
+    ASSERT_TRUE(port.has_value());
+    EXPECT_NE(*port, build::kAuthPort);
+    EXPECT_TRUE(hasPlayer(m_folderAccounts));
+    quit(*game);
+    EXPECT_EQ(recordedPort(), std::nullopt);
+}
+
+std::string holderName(const testing::TestParamInfo<Squatter::Kind>& kind)
+{
+    constexpr const char* kNames[]{"Silent", "Talking", "Full"};
+    return kNames[static_cast<int>(kind.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Holder, AKilledGamesRecord,
+                         testing::Values(Squatter::Kind::Silent, Squatter::Kind::Talking, Squatter::Kind::Full),
+                         holderName);
+
+// A server that no game of the folder started keeps its accounts and its port: the game waits for it to come back.
+TEST_F(RealMachine, APlainServerThatStopsIsWaitedForAndNeverReplaced)
+{
+    auto plain = startPlainServer();
+    const auto game = startGame();
+    signInToLobby(*game, m_displays.back());
+
+    plain->signal(SIGTERM);
+    ASSERT_EQ(plain->waitForExit(), 0);
+    // Two attempts to sign in again, three seconds apart, are time enough for a game that would take the port over.
+    for (int attempt = 0; attempt < 2; ++attempt)
+        game->waitForLine("initServerConnect");
+    EXPECT_EQ(recordedPort(), std::nullopt);
+
+    plain = startPlainServer();
+    game->waitForLine("[ans ANS_ENTER GAME SERVER]");
+    EXPECT_TRUE(hasPlayer(m_plainAccounts));
+    EXPECT_FALSE(hasPlayer(m_folderAccounts));
+    quit(*game);
+}
+
+// Its lobby port answers while a crowd keeps its HTTP from answering anybody.
+TEST_F(RealMachine, APlainServerWhoseWebServiceIsSwampedIsJoined)
+{
+    const auto plain = startPlainServer();
+    constexpr int kCrowd = 1000;
+    std::vector<int> crowd;
+    for (int member = 0; member < kCrowd; ++member)
+        crowd.push_back(connectedTo(build::kHttpPort, true));
+    const auto game = startGame();
+    for (const int member : crowd)
+        close(member);
+
+    signInToLobby(*game, m_displays.back());
+    EXPECT_TRUE(hasPlayer(m_plainAccounts));
+    EXPECT_FALSE(hasPlayer(m_folderAccounts));
+    EXPECT_EQ(recordedPort(), std::nullopt);
+    quit(*game);
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "host/Options.h"
 #include "host/Profile.h"
 #include "tests/support/Driver.h"
+#include "tests/support/Program.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -54,6 +56,19 @@ TEST(Options, HelpAndVersionSucceed)
         const Parsed parsed({option});
         EXPECT_EQ(parsed.exitCode(), 0);
         EXPECT_NE(parsed.out.str().find("pomo"), std::string::npos);
+    }
+}
+
+// A new machine has nothing built yet, and building takes minutes.
+TEST(Options, TheRunCommandGivesHelpAndVersionWithoutBuilding)
+{
+    const test::TempDir bare;
+    for (const char* file : {"run", "CMakeLists.txt"})
+        std::filesystem::copy_file(std::string(POMO_SOURCE_DIR) + '/' + file, bare.path() + '/' + file);
+    for (const char* option : {"--help", "--version"}) {
+        test::Program run({bare.path() + "/run", option});
+        EXPECT_EQ(run.waitForExit(), 0) << run.output();
+        EXPECT_EQ(run.output(), Parsed({option}).out.str());
     }
 }
 

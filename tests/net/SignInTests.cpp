@@ -1,5 +1,6 @@
 #include "data/CommData.h"
 #include "data/Ui.h"
+#include "net/Endpoints.h"
 #include "net/lobby/Replies.h"
 #include "net/startup/Login.h"
 #include "net/startup/LogoScene.h"
@@ -56,6 +57,29 @@ protected:
     GameDriver game;
     TestServer& server = game.server();
 };
+
+// The host may still be looking for its server when the player signs in, and the host's answer names pictures there.
+TEST_F(SignInTest, TheSignInSaysSoAndWaitsWhileTheHostLooksForItsServer)
+{
+    struct LateSearch final : ServerSearch {
+        std::optional<Endpoints> answer;
+        std::optional<Endpoints> result() override { return answer; }
+    } search;
+    const Endpoints found = Endpoints::shared();
+    Endpoints::shared() = {.authPort = 1, .httpPort = 1};
+    game.toSignIn();
+    awaitEndpoints(search);
+
+    game.beginSignIn(SignIn::Facebook);
+    game.step(10);
+    EXPECT_EQ(game.host().timesCalled("facebookLogin"), 0);
+    EXPECT_THAT(game.labels(), ElementsAre(text(Text::LoadingSignIn)));
+
+    search.answer = found;
+    waitForLobby();
+    EXPECT_EQ(game.host().timesCalled("facebookLogin"), 1);
+    EXPECT_EQ(Endpoints::shared().authPort, found.authPort);
+}
 
 TEST_F(SignInTest, AFacebookPlayerReachesTheLobbyWithTheServersBalances)
 {

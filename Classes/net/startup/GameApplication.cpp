@@ -32,6 +32,8 @@ public:
 bool GameApplication::applicationDidFinishLaunching()
 {
     Endpoints::shared() = m_endpoints;
+    if (m_search)
+        awaitEndpoints(*m_search);
     installScenes(std::make_unique<GameScenes>());
     director().setCanvasSize(kCanvasSize);
     director().setFrameInterval(kFrameInterval);

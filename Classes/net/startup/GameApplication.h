@@ -12,9 +12,15 @@ public:
     static constexpr char kViewName[] = "pomo";
 
     explicit GameApplication(Endpoints endpoints) : m_endpoints(std::move(endpoints)) {}
+    /// Until `search` has an answer, the game starts on the usual settings and its sign-in waits.
+    explicit GameApplication(ServerSearch& search) : m_search(&search) {}
 
     /// Takes effect at the next launch.
-    void setEndpoints(Endpoints endpoints) { m_endpoints = std::move(endpoints); }
+    void setEndpoints(Endpoints endpoints)
+    {
+        m_endpoints = std::move(endpoints);
+        m_search = nullptr;
+    }
 
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
@@ -22,6 +28,7 @@ public:
 
 private:
     Endpoints m_endpoints;
+    ServerSearch* m_search = nullptr;
 };
 
 } // namespace pomo

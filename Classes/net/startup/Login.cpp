@@ -3,6 +3,7 @@
 #include "data/CommSnd.h"
 #include "data/strings/LocalizedString.h"
 #include "data/ui/Spinner.h"
+#include "net/Endpoints.h"
 #include "net/startup/IntroArt.h"
 
 namespace pomo {
@@ -22,6 +23,7 @@ enum class Z { Background = 0, Menu = 1, Spinner = 2, Status = 59 };
 // Serves both kinds of sign-in.
 constexpr char kPollKey[] = "FACEBOOK_LOGIN";
 constexpr char kSpinnerKey[] = "spinner";
+constexpr char kSearchKey[] = "serverSearch";
 
 // Places in a guest's friend list, which holds only stock characters.
 constexpr int kGuestIndex = 3;
@@ -96,23 +98,43 @@ void Login::callback_login_guest()
 
 void Login::callback_login_google()
 {
-    awaitPlatform(eLoginTYPE::Google, WrapperClass::Instance().googleDelegate);
-    WrapperClass::Instance().GooglePlayServicesLogin();
+    awaitPlatform(eLoginTYPE::Google, WrapperClass::Instance().googleDelegate,
+                  [] { WrapperClass::Instance().GooglePlayServicesLogin(); });
 }
 
 void Login::callback_login_facebook()
 {
-    awaitPlatform(eLoginTYPE::Facebook, WrapperClass::Instance().facebookDelegate);
-    WrapperClass::Instance().FacebookLogin();
+    awaitPlatform(eLoginTYPE::Facebook, WrapperClass::Instance().facebookDelegate,
+                  [] { WrapperClass::Instance().FacebookLogin(); });
 }
 
-void Login::awaitPlatform(eLoginTYPE kind, DelegateSlot<WrapperClassDelegate>& slot)
+void Login::awaitPlatform(eLoginTYPE kind, DelegateSlot<WrapperClassDelegate>& slot, std::function<void()> signIn)
 {
     if (Node* menu = child(Tag::Menu))
         menu->setVisible(false);
     CommData::sharedObject().setLoginTYPE(kind);
     slot = this;
+    if (!endpointsKnown())
+        return awaitServer(std::move(signIn));
     everyFrame(kPollKey, [] { WrapperClass::Instance().runMessage(); });
+    signIn();
+}
+
+// The host hands out the player's pictures from the server, so even the platform's sign-in has to wait for it.
+void Login::awaitServer(std::function<void()> signIn)
+{
+    logDebug("waiting for the server to be found");
+    addAt(makeLabel(Text::LoadingSignIn, Font::Regular, 26), fromCentre(0, -500), Z::Status, Tag::Status)
+        ->setAlignment(Align::Centre, VAlign::Centre);
+    makeLoadingAnimation();
+    everyFrame(kSearchKey, [this, signIn = std::move(signIn)] {
+        if (!endpointsKnown())
+            return;
+        unschedule(kSearchKey);
+        removeLoadingDisplay();
+        everyFrame(kPollKey, [] { WrapperClass::Instance().runMessage(); });
+        signIn();
+    });
 }
 
 void Login::onGooglePlayServicesLoginComplete()
@@ -211,6 +233,7 @@ void Login::logoutOtherSync()
 void Login::onClickEnd()
 {
     unschedule(kPollKey);
+    unschedule(kSearchKey);
     terminateGame();
 }
 

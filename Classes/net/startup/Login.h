@@ -5,6 +5,7 @@
 #include "net/WrapperClass.h"
 #include "net/startup/QuitPrompt.h"
 
+#include <functional>
 #include <string>
 
 namespace pomo {
@@ -41,7 +42,8 @@ private:
     void callback_login_google();
     void callback_login_facebook();
     void callback_login_guest();
-    void awaitPlatform(eLoginTYPE kind, DelegateSlot<WrapperClassDelegate>& slot);
+    void awaitPlatform(eLoginTYPE kind, DelegateSlot<WrapperClassDelegate>& slot, std::function<void()> signIn);
+    void awaitServer(std::function<void()> signIn);
     void platformAnswered(DelegateSlot<WrapperClassDelegate>& slot, bool ok);
     void onAuthComplete(bool ok);
     void processLoginLoadingScene();

@@ -48,6 +48,8 @@ enum class Command {
     CancelGame = 100,
     FindMatch = 102,
     CancelMatch = 104,
+    /// Asks a server what it is, before any sign-in. Only ours answers.
+    Hello = 200,
 };
 
 /// The "Cmd" of a message on a relay connection. From `BasicInfo` on they pass between the two players.

@@ -1,7 +1,15 @@
 #include "Bench.h"
 
 #include "match/GameMain.h"
+#include "tests/support/PrivateNetwork.h"
 #include "tests/support/Program.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <iostream>
 
 #include <thread>
 
@@ -17,6 +25,24 @@ double medianMilliseconds(double (*takeSeconds)())
         sample = takeSeconds() * 1e3;
     return median(samples);
 }
+
+/// Another program on a port: it takes connections and never answers.
+class Squatter final {
+public:
+    explicit Squatter(int port) : m_socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
+    {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (bind(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(m_socket, 4) != 0)
+            throw std::runtime_error("cannot hold port " + std::to_string(port));
+    }
+    Squatter(const Squatter&) = delete;
+    Squatter& operator=(const Squatter&) = delete;
+    ~Squatter() { close(m_socket); }
+
+private:
+    int m_socket;
+};
 
 /// The real program on an empty data folder, its local server included.
 double launch()
@@ -53,9 +79,23 @@ double load()
 
 } // namespace
 
+double launchBesideSquatters()
+{
+    const Squatter auth(build::kAuthPort);
+    const Squatter http(build::kHttpPort);
+    return launch();
+}
+
+// Side by side, on a network of its own, so that holding the usual ports disturbs nobody else on the machine.
 void measureLaunch()
 {
+    if (!test::enterPrivateNetwork()) {
+        std::cerr << "pomo-bench: launch_held_ms needs a network of its own, which needs root\n";
+        report("launch_ms", medianMilliseconds(launch), "ms");
+        return;
+    }
     report("launch_ms", medianMilliseconds(launch), "ms");
+    report("launch_held_ms", medianMilliseconds(launchBesideSquatters), "ms");
 }
 
 void measureLoading()

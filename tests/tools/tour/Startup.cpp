@@ -1,5 +1,6 @@
 #include "Tour.h"
 
+#include "net/Endpoints.h"
 #include "net/startup/LogoScene.h"
 #include "tests/support/TestServer.h"
 
@@ -34,6 +35,22 @@ const Area kWithoutServer("startup", [](Tour& tour) {
     tour.stop("signing-in");
     tour.waitFor("the alert", [&] { return tour.button("comon_btn_ok.png") != nullptr; });
     tour.stop("no-server");
+});
+
+// The host is still looking for its server when the player signs in.
+const Area kLookingForServer("startup", [](Tour& tour) {
+    struct LateSearch final : ServerSearch {
+        std::optional<Endpoints> answer;
+        std::optional<Endpoints> result() override { return answer; }
+    } search;
+    tour.toSignIn();
+    const Endpoints found = Endpoints::shared();
+    awaitEndpoints(search);
+    tour.beginSignIn();
+    tour.waitFor("the spinner", [&] { return tour.sprite("loading_00.png") != nullptr; });
+    tour.stop("looking-for-server");
+    search.answer = found;
+    tour.waitFor("the search's answer", [] { return endpointsKnown(); });
 });
 
 } // namespace
