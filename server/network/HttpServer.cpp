@@ -8,7 +8,6 @@
 #include <fstream>
 #include <numeric>
 
-#include <httplib.h>
 
 namespace pomo::server {
 namespace {
@@ -117,15 +116,6 @@ void HttpServer::serve(const std::string& package, WithAccounts withAccounts)
                 reply(answer ? HttpReply{answer->status, answer->body, kJson} : HttpReply{.status = kFailed});
             });
     });
-}
-
-bool HttpServer::answersAt(const std::string& host, int port)
-{
-    httplib::Client client(host, port);
-    client.set_connection_timeout(kPatience);
-    client.set_read_timeout(kPatience);
-    const auto answer = client.Get(kGreetingPath);
-    return answer && answer->body == kGreeting;
 }
 
 } // namespace pomo::server

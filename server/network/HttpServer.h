@@ -29,8 +29,6 @@ public:
 
     void serve(const std::string& package, WithAccounts withAccounts);
 
-    static bool answersAt(const std::string& host, int port);
-
 private:
     std::unique_ptr<HttpDoor> m_door;
 };
