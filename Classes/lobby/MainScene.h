@@ -218,6 +218,8 @@ private:
     void popupManage();
     /// Whether the step shows something, and moves the queue on by itself.
     bool runQueueStep(int step);
+    /// Whether the queue has compared the ranking's week with the last one handled.
+    bool weekHasBeenChecked() const;
 
     // MainSceneNotices.cpp
     void pomoNotice();
@@ -230,6 +232,7 @@ private:
     void rankingReloadEnded();
     void showRanking();
     void checkRankingWeek();
+    void noticeTurnedWeek();
     void lastWeekScheduleChecker();
     void mainReloadRankLastWeekCompleted(int currentWeek);
     void initLastWeeklyRank();

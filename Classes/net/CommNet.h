@@ -70,6 +70,8 @@ public:
     void setLastWeekRanking(bool lastWeek) { m_lastWeekRanking = lastWeek; }
     /// kCompletedRankingListFetch; kErrorRankingList
     void requestRanklist();
+    /// The server has begun a new week since the last answer to `requestRanklist`, which alone names the week.
+    bool rankingWasReset() const { return m_rankingWasReset; }
     /// kRankingPointUpdateCompleted
     void requestUpdateRank(int rankPoint);
     /// Success raises the lobby's mail badge.
@@ -238,6 +240,7 @@ private:
     void responseRanklist(Reply reply);
     void responseUpdateRank(Reply reply);
     void responseRankingReward(Reply reply);
+    void responseRankingReset(Reply reply);
 
     // lobby/CommNetMail.cpp
     void requestPostWithPage();
@@ -304,6 +307,7 @@ private:
     std::optional<ItemGroup> m_useKind;
     int m_missionType = 0;
     bool m_lastWeekRanking = false;
+    bool m_rankingWasReset = false;
     bool m_unpackingMail = false;
     bool m_listingPaidQuests = false;
 };
