@@ -14,6 +14,10 @@ constexpr char kFolder[] = "host/";
 // The rows of the achievements board, from its centre.
 constexpr Vec2 kFirstAchievement{222, 322};
 constexpr float kAchievementPitch = 70;
+// A locked row's padlock makes room for its progress below it.
+constexpr Vec2 kLockRise{0, 9};
+constexpr Vec2 kProgressDrop{0, -20};
+constexpr Color kProgressBrown{120, 84, 60};
 
 class Dialog final : public Layer {
 public:
@@ -92,8 +96,15 @@ void showAchievementsDialog(const AchievementSet& unlocked)
 {
     const auto dialog = director().overlay().add(make<Dialog>("host_achievements.png", Answer()));
     for (int id = 0; id < kAchievementCount; ++id) {
-        dialog->addAt(makePicture(kFolder, unlocked[id] ? "host_unlocked.png" : "host_locked.png"),
-                      fromCentre(kFirstAchievement - Vec2(0, kAchievementPitch * id)));
+        const Vec2 place = fromCentre(kFirstAchievement - Vec2(0, kAchievementPitch * id));
+        if (unlocked[id]) {
+            dialog->addAt(makePicture(kFolder, "host_unlocked.png"), place);
+            continue;
+        }
+        const auto [progress, goal] = TrophyManager::Instance().standingOf(static_cast<Achievement>(id));
+        dialog->addAt(makePicture(kFolder, "host_locked.png"), place + kLockRise);
+        dialog->addAt(makeLabel(formatText("%d/%d", {progress, goal}), Font::ExtraBold, 17, kProgressBrown),
+                      place + kProgressDrop);
     }
     dialog->addChoice("host_close.png", {0, -394}, false);
 }
