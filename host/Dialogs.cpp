@@ -14,10 +14,9 @@ constexpr char kFolder[] = "host/";
 // The rows of the achievements board, from its centre.
 constexpr Vec2 kFirstAchievement{222, 322};
 constexpr float kAchievementPitch = 70;
-// A locked row's padlock makes room for its progress below it.
-constexpr Vec2 kLockRise{0, 9};
-constexpr Vec2 kProgressDrop{0, -20};
-constexpr Color kProgressBrown{120, 84, 60};
+// A locked row's count stands left of its padlock, clear of the longest goal.
+constexpr Vec2 kCountBeforeLock{-28, 0};
+constexpr Color kCountBrown{110, 63, 34};
 
 class Dialog final : public Layer {
 public:
@@ -102,9 +101,9 @@ void showAchievementsDialog(const AchievementSet& unlocked)
             continue;
         }
         const auto [progress, goal] = TrophyManager::Instance().standingOf(static_cast<Achievement>(id));
-        dialog->addAt(makePicture(kFolder, "host_locked.png"), place + kLockRise);
-        dialog->addAt(makeLabel(formatText("%d/%d", {progress, goal}), Font::ExtraBold, 17, kProgressBrown),
-                      place + kProgressDrop);
+        dialog->addAt(makePicture(kFolder, "host_locked.png"), place);
+        dialog->addAt(makeLabel(formatText("%d/%d", {progress, goal}), Font::ExtraBold, 20, kCountBrown, anchor::kRight),
+                      place + kCountBeforeLock);
     }
     dialog->addChoice("host_close.png", {0, -394}, false);
 }
