@@ -102,8 +102,9 @@ void showAchievementsDialog(const AchievementSet& unlocked)
         }
         const auto [progress, goal] = TrophyManager::Instance().standingOf(static_cast<Achievement>(id));
         dialog->addAt(makePicture(kFolder, "host_locked.png"), place);
-        dialog->addAt(makeLabel(formatText("%d/%d", {progress, goal}), Font::ExtraBold, 20, kCountBrown, anchor::kRight),
-                      place + kCountBeforeLock);
+        dialog->addAt(
+            makeLabel(formatText("%d/%d", {progress, goal}), Font::ExtraBold, 20, kCountBrown, anchor::kRight),
+            place + kCountBeforeLock);
     }
     dialog->addChoice("host_close.png", {0, -394}, false);
 }

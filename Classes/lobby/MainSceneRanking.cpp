@@ -7,8 +7,8 @@
 #include "lobby/LobbyRequest.h"
 #include "lobby/LobbyRules.h"
 #include "lobby/TableScroll.h"
-#include "net/CommNet.h"
 #include "lobby_social/MainWeeklyRankingLayer.h"
+#include "net/CommNet.h"
 
 namespace pomo {
 
