@@ -126,6 +126,8 @@ private:
         Weak<LobbyRequest> reload;
         /// Asked for again while the last answer was on its way.
         bool stale = false;
+        /// The reload on its way learns the week only, and a Google player's list is to follow it.
+        bool listToFollow = false;
         /// The store holds last week's ranking, or is about to.
         bool showingLastWeek = false;
         /// A reload has ended, well or badly.

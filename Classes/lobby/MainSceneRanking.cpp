@@ -34,8 +34,11 @@ void MainScene::reloadRank()
         return;
 
     CommData& data = CommData::sharedObject();
-    // A Google player's list does not name the week, so a new one is learnt from the plain ranking.
-    const bool userList = data.getLoginTYPE() == eLoginTYPE::Google && !CommNet::sharedObject().rankingWasReset();
+    // A Google player's list does not name the week, so a new one is learnt from the plain ranking, and the list is
+    // asked for after it.
+    const bool google = data.getLoginTYPE() == eLoginTYPE::Google;
+    const bool userList = google && !CommNet::sharedObject().rankingWasReset();
+    m_ranking.listToFollow = google && !userList;
     m_ranking.reload = request(
         *this, {.send = [&data, userList](CommNet&) { userList ? data.rankingUserList_Req() : data.ranklistRefresh(); },
                 .reply = note::kMainReloadRankCompleted,
@@ -57,6 +60,7 @@ void MainScene::mainReloadRankCompleted()
             logDebug("level popup due: {}", data.getLevelPopupCheckAndCleanup());
     }
     noticeTurnedWeek();
+    m_ranking.stale = m_ranking.stale || std::exchange(m_ranking.listToFollow, false);
     rankingReloadEnded();
 }
 

@@ -187,8 +187,11 @@ TEST_P(OpenLobbyWeekTest, IsGreetedWhenTheServerAnnouncesIt)
     server.account(game.userId(GetParam()), [](Account& player) { player.addWeekScore(900000); });
     game.toHome(GetParam());
     game.advance(3);
+    const int userLists = server.count(Command::RankingList);
     setTimeOfDay(7 * kDay + 10 * kHour);
     EXPECT_EQ(game.waitForBox(30), text(Text::WeekBegun, 100));
+    // Only the plain ranking names the week, so a Google player's own list comes after it.
+    EXPECT_EQ(server.count(Command::RankingList) - userLists, GetParam() == SignIn::Google ? 1 : 0);
     game.answerBox();
     waitForPopup<MainWeeklyRankingLayer>();
     game.advance(1.5);
