@@ -67,7 +67,7 @@ Server::Parts::Parts(const Options& options)
     }
     lobby.emplace(accounts, relay,
                   Lobby::Ports{lobbyPort->port(), relayPort->port(), wire::httpPortFor(lobbyPort->port())},
-                  options.admission);
+                  options.admission, options.limits);
     lobbyPort->serve(*lobby);
     relayPort->serve(relay);
     if (environment.ticksByItself())
@@ -148,6 +148,11 @@ void Server::withAccounts(const std::function<void(Accounts&)>& work)
 void Server::admit(const Admission& admission)
 {
     call([&] { m_parts->lobby->admit(admission); });
+}
+
+void Server::limit(const Limits& limits)
+{
+    call([&] { m_parts->lobby->limit(limits); });
 }
 
 void Server::call(const std::function<void()>& work)

@@ -37,6 +37,11 @@ struct Item {
     std::string data;
 };
 
+/// No account has more buddies than this, so that nothing that a player asks for reads more. The game shows no more
+/// than 1,980; a player meets this only by befriending strangers. Of the more that an older database may hold, the
+/// oldest accounts count.
+inline constexpr int kMostBuddies = 1000;
+
 enum class PostType {
     Quest = 2,
     Mission = 3,
@@ -137,7 +142,11 @@ public:
     int weekScore() const { return weekScore(m_now.rankingPeriod()); }
     void addWeekScore(int change);
 
+    /// The oldest `kMostBuddies`, oldest first.
     std::vector<int> buddies() const;
+    bool isBuddy(int other) const;
+    /// Counted up to `kMostBuddies`.
+    int buddyCount() const;
     /// Friendship goes both ways.
     void befriend(int other);
 

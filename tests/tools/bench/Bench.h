@@ -12,6 +12,7 @@ void measureFrameCost();
 void measureLogic();
 void measureDrawnMatch();
 void measureManyMatches();
+void measureCrowd();
 
 void report(std::string_view name, double value, std::string_view unit);
 /// `share` runs from 0 to 1.
