@@ -145,8 +145,8 @@ bool Account::isBuddy(int other) const
 
 int Account::buddyCount() const
 {
-    return static_cast<int>(m_database->scalar(
-        "SELECT COUNT(*) FROM (SELECT 1 FROM buddy WHERE account = ? LIMIT ?)", {m_idx, kMostBuddies}));
+    return static_cast<int>(m_database->scalar("SELECT COUNT(*) FROM (SELECT 1 FROM buddy WHERE account = ? LIMIT ?)",
+                                               {m_idx, kMostBuddies}));
 }
 
 void Account::befriend(int other)

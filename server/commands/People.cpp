@@ -82,7 +82,8 @@ Json::Value updateProfile(const Request& request)
 Json::Value buddyList(const Request& request)
 {
     require(request.number("Page") >= 0);
-    const auto first = static_cast<int>(std::min<std::int64_t>(std::int64_t{request.number("Page")} * kPageSize, kMostBuddies));
+    const auto first =
+        static_cast<int>(std::min<std::int64_t>(std::int64_t{request.number("Page")} * kPageSize, kMostBuddies));
     Json::Value reply = object({{"Buddy", Json::arrayValue}});
     for (const Accounts::Buddy& buddy : request.accounts.buddiesOf(request.player, first, kPageSize)) {
         reply["Buddy"].append(object({{"Idx", buddy.idx},

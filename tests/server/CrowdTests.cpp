@@ -62,8 +62,9 @@ TEST_F(Crowds, TwentyThousandBuddiesHoldUpNobodysSignIn)
 {
     befriendCrowd(server, "amy", kBigCircle);
     Pipeline amyElsewhere(server, "amy");
-    std::vector<Json::Value> burst =
-        repeated(Command::BuddyList, 50, [](int page) { return object({{"Page", page}}); });
+    std::vector<Json::Value> burst = repeated(Command::BuddyList, 50, [](int page) {
+        return object({{"Page", page}});
+    });
     for (const Json::Value& ranking : repeated(Command::BuddyRankingList, 10, [](int) {
              return object({{"Type", 1}, {"PageSize", 10}, {"RankingIdx", -1}});
          }))
@@ -140,9 +141,8 @@ TEST_F(Crowds, ACircleTooBigCountsItsOldest)
     // The crowd's scores are `1 + idx * 37 % 9000` for every third index; the samples' are their own.
     std::vector<std::pair<int, int>> expected{{-5000, amy.idx()}};
     for (const int idx : listed) {
-        const auto sample = std::ranges::find(kSampleAccounts, idx, [&](const SampleAccount& each) {
-            return server.idxOf(each.userId);
-        });
+        const auto sample = std::ranges::find(kSampleAccounts, idx,
+                                              [&](const SampleAccount& each) { return server.idxOf(each.userId); });
         const int score = sample != kSampleAccounts.end() ? sample->weekScore : idx % 3 == 0 ? 1 + idx * 37 % 9000 : 0;
         expected.emplace_back(-score, idx);
     }

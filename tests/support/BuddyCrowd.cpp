@@ -27,8 +27,8 @@ constexpr char kBuddies[] = "INSERT INTO buddy SELECT ?1, idx FROM account WHERE
 
 void befriendCrowd(TestServer& server, const std::string& userId, int size)
 {
-    const auto [idx, period] =
-        server.account(userId, [](server::Account& account) { return std::pair(account.idx(), account.now().rankingPeriod()); });
+    const auto [idx, period] = server.account(
+        userId, [](server::Account& account) { return std::pair(account.idx(), account.now().rankingPeriod()); });
     server::Database database(server.databasePath());
     database.transaction([&, idx = idx, period = period] {
         const std::int64_t last = database.scalar("SELECT MAX(idx) FROM account");
@@ -44,12 +44,12 @@ Pipeline::Pipeline(TestServer& server, const std::string& userId)
           Ipv4Endpoint::fromDotted(server.endpoints().host, server.endpoints().authPort)))
 {
     using namespace std::chrono_literals;
-    m_connection->waitUntil([](const auto& progress) { return progress.state != TcpConnection::State::Connecting; }, 5s);
+    m_connection->waitUntil([](const auto& progress) { return progress.state != TcpConnection::State::Connecting; },
+                            5s);
     const std::string password(userId.rbegin(), userId.rend());
     send({server::object({{"Cmd", number(Command::Authenticate)}, {"UId", userId}, {"Pwd", password}})});
     const Json::Value granted = replies(1, 5s).front();
-    send({server::object(
-        {{"Cmd", number(Command::Login)}, {"Idx", granted["Idx"]}, {"Token", granted["Token"]}})});
+    send({server::object({{"Cmd", number(Command::Login)}, {"Idx", granted["Idx"]}, {"Token", granted["Token"]}})});
     if (replies(1, 5s).front()["Rtn"] != 0)
         throw DriverError("a pipeline could not sign in");
 }
