@@ -60,6 +60,7 @@ public:
     void call(const std::function<void()>& work);
     /// From now on, signs in only the games that `admission` lets in.
     void admit(const Admission& admission);
+    /// From now on, lets each address add as much as `limits` allow, beginning with the whole of each.
     void limit(const Limits& limits);
     /// Sends the heartbeat, and the news of a new day or week. The server does so itself unless its environment
     /// objects.
