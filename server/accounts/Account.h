@@ -64,6 +64,11 @@ struct Post {
     int key = 0;
 };
 
+/// No list shows more than this many of an account's mail, nor of its defense results, so that no request reads more
+/// of a mail box that has filled up: the oldest are shown, and those after them once they are taken. Both fill the
+/// 99 pages that the game reads, and the keys of either fit in one request to take them.
+inline constexpr int kMostListedPosts = 990;
+
 enum class MissionType { Daily = 1, Attendance = 2 };
 
 struct Mission {
@@ -163,11 +168,20 @@ public:
     void save(const Item& item);
     void remove(const Item& item);
 
+    /// Every one, oldest first. No request reads this many: it is for looking at a whole account.
     std::vector<Post> posts() const;
+    /// `count` of the posts that a list shows, from the `first`, oldest first: the oldest `kMostListedPosts` of the
+    /// mail, and of the defense results.
+    std::vector<Post> listedPosts(int first, int count) const;
+    /// The defense results that a list shows, oldest first.
+    std::vector<Post> listedDefenseResults() const;
+    std::optional<Post> findPost(int key) const;
     void mail(const Post& post);
     /// Its type and contents.
     void save(const Post& post);
     void remove(const Post& post);
+    /// Forgets the defense results whose points have been added to the ranking.
+    void dropCountedDefenses();
 
     /// Today's, which is begun if need be.
     Mission mission(MissionType type);

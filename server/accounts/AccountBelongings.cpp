@@ -10,16 +10,59 @@ namespace {
 /// A running game does not list its rentals again, so it may still name one that has run out.
 constexpr int kLapsedRentalKept = 4 * kWeek;
 
-std::vector<Item> storedItems(Database& database, int account)
+/// Of the columns key, item_id, amount, enhance, in_defense_set, expires_at and data.
+std::vector<Item> readItems(const std::vector<Database::Row>& rows)
 {
     std::vector<Item> items;
-    for (const auto& row : database.run("SELECT key, item_id, amount, enhance, in_defense_set, expires_at, data "
-                                        "FROM item WHERE account = ? ORDER BY key",
-                                        {account})) {
+    for (const auto& row : rows) {
         items.push_back(
             {row.number(0), row.number(1), row.number(2), row.number(3), row.number(4) != 0, row.wide(5), row.text(6)});
     }
     return items;
+}
+
+std::vector<Item> storedItems(Database& database, int account)
+{
+    return readItems(database.run("SELECT key, item_id, amount, enhance, in_defense_set, expires_at, data "
+                                  "FROM item WHERE account = ? ORDER BY key",
+                                  {account}));
+}
+
+/// The stack of an item that stacks, which never runs out.
+std::optional<Item> storedStack(Database& database, int account, int itemId)
+{
+    auto found = readItems(database.run("SELECT key, item_id, amount, enhance, in_defense_set, expires_at, data "
+                                        "FROM item WHERE account = ? AND item_id = ? ORDER BY key LIMIT 1",
+                                        {account, itemId}));
+    return found.empty() ? std::nullopt : std::optional(std::move(found.front()));
+}
+
+// The mail and the defense results are read through indexes of their own, which these statements must name their
+// types exactly as written to use.
+static_assert(static_cast<int>(PostType::Defense) == 10 && static_cast<int>(PostType::CountedDefense) == 110);
+constexpr char kListedPosts[] = R"(
+WITH listed(key) AS (
+    SELECT key FROM (SELECT key FROM post WHERE account = ?1 AND type NOT IN (10, 110) ORDER BY key LIMIT ?2)
+    UNION ALL
+    SELECT key FROM (SELECT key FROM post WHERE account = ?1 AND type = 10 ORDER BY key LIMIT ?2)),
+page(key) AS (SELECT key FROM listed ORDER BY key LIMIT ?3 OFFSET ?4)
+SELECT type, point_type, points, item_id, quantity, contents, sender, post.key
+FROM page JOIN post ON post.key = page.key
+ORDER BY page.key)";
+constexpr char kListedDefenseResults[] =
+    "SELECT type, point_type, points, item_id, quantity, contents, sender, key FROM post "
+    "WHERE account = ? AND type = 10 ORDER BY key LIMIT ?";
+constexpr char kDropCountedDefenses[] = "DELETE FROM post WHERE account = ? AND type = 110";
+
+/// Of the columns type, point_type, points, item_id, quantity, contents, sender and key.
+std::vector<Post> readPosts(const std::vector<Database::Row>& rows)
+{
+    std::vector<Post> posts;
+    for (const auto& row : rows) {
+        const Reward reward{{static_cast<Point>(row.number(1)), row.number(2)}, row.number(3), row.number(4)};
+        posts.push_back({static_cast<PostType>(row.number(0)), reward, row.text(5), row.number(6), row.number(7)});
+    }
+    return posts;
 }
 
 } // namespace
@@ -83,7 +126,7 @@ Item Account::itemWithKey(int key)
 
 Item Account::give(int itemId, int quantity)
 {
-    std::optional<Item> item = isStacked(itemId) ? findItem(itemId) : std::nullopt;
+    std::optional<Item> item = isStacked(itemId) ? storedStack(*m_database, m_idx, itemId) : std::nullopt;
     if (!item) {
         const auto key =
             m_database->scalar("INSERT INTO item (account, item_id) VALUES (?, ?) RETURNING key", {m_idx, itemId});
@@ -112,14 +155,27 @@ void Account::remove(const Item& item)
 
 std::vector<Post> Account::posts() const
 {
-    std::vector<Post> posts;
-    for (const auto& row : m_database->run("SELECT type, point_type, points, item_id, quantity, contents, sender, key "
-                                           "FROM post WHERE account = ? ORDER BY key",
-                                           {m_idx})) {
-        const Reward reward{{static_cast<Point>(row.number(1)), row.number(2)}, row.number(3), row.number(4)};
-        posts.push_back({static_cast<PostType>(row.number(0)), reward, row.text(5), row.number(6), row.number(7)});
-    }
-    return posts;
+    return readPosts(m_database->run(
+        "SELECT type, point_type, points, item_id, quantity, contents, sender, key FROM post WHERE account = ? ORDER BY key",
+        {m_idx}));
+}
+
+std::vector<Post> Account::listedPosts(int first, int count) const
+{
+    return readPosts(m_database->run(kListedPosts, {m_idx, kMostListedPosts, count, first}));
+}
+
+std::vector<Post> Account::listedDefenseResults() const
+{
+    return readPosts(m_database->run(kListedDefenseResults, {m_idx, kMostListedPosts}));
+}
+
+std::optional<Post> Account::findPost(int key) const
+{
+    auto found = readPosts(m_database->run(
+        "SELECT type, point_type, points, item_id, quantity, contents, sender, key FROM post WHERE key = ? AND account = ?",
+        {key, m_idx}));
+    return found.empty() ? std::nullopt : std::optional(std::move(found.front()));
 }
 
 void Account::mail(const Post& post)
@@ -143,6 +199,11 @@ void Account::save(const Post& post)
 void Account::remove(const Post& post)
 {
     m_database->run("DELETE FROM post WHERE account = ? AND key = ?", {m_idx, post.key});
+}
+
+void Account::dropCountedDefenses()
+{
+    m_database->run(kDropCountedDefenses, {m_idx});
 }
 
 } // namespace pomo::server

@@ -27,11 +27,14 @@ CREATE TABLE IF NOT EXISTS item (
     item_id INTEGER, amount INTEGER, enhance INTEGER, in_defense_set INTEGER, expires_at INTEGER, data TEXT);
 CREATE INDEX IF NOT EXISTS tally_ranking ON tally (kind, slot, value DESC, account);
 CREATE INDEX IF NOT EXISTS item_owner ON item (account);
+CREATE INDEX IF NOT EXISTS item_kind ON item (account, item_id);
 CREATE TABLE IF NOT EXISTS post (
     key INTEGER PRIMARY KEY AUTOINCREMENT,
     account INTEGER NOT NULL REFERENCES account ON DELETE CASCADE,
     type INTEGER, point_type INTEGER, points INTEGER, item_id INTEGER, quantity INTEGER, contents TEXT, sender INTEGER);
 CREATE INDEX IF NOT EXISTS post_owner ON post (account);
+CREATE INDEX IF NOT EXISTS post_kind ON post (account, type, key);
+CREATE INDEX IF NOT EXISTS post_mail ON post (account, key) WHERE type NOT IN (10, 110);
 CREATE TABLE IF NOT EXISTS mission (
     account INTEGER NOT NULL REFERENCES account ON DELETE CASCADE,
     type INTEGER, id INTEGER, progress INTEGER, day INTEGER,

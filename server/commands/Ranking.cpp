@@ -119,9 +119,7 @@ void setAsideCountedDefenses(Account& player, int points)
         return;
     std::vector<Post> counted;
     int sum = 0;
-    for (const Post& post : player.posts()) {
-        if (post.type != PostType::Defense)
-            continue;
+    for (const Post& post : player.listedDefenseResults()) {
         counted.push_back(post);
         if ((sum += defensePoints(post)) >= points)
             break;

@@ -11,6 +11,7 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kBigCircle = 20'000;
+constexpr int kBigMailBox = 20'000;
 // A busy machine can hold up any one try; a server that makes the work wait holds up every one.
 constexpr int kTries = 3;
 
@@ -91,6 +92,72 @@ TEST_F(Crowds, TwentyThousandBuddiesHoldUpNobodysSignIn)
         }
     }
     EXPECT_LT(quickest, 100ms);
+}
+
+TEST_F(Crowds, TwentyThousandPostsHoldUpNobodysSignInAndAreAllTaken)
+{
+    constexpr int kGamesLastPage = 99;
+    mailCrowd(server, "amy", kBigMailBox);
+    const int goldBefore = balance(Point::Gold);
+    Pipeline amyElsewhere(server, "amy");
+    const std::vector<Json::Value> listing = repeated(Command::PostList, kGamesLastPage + 1, [](int page) {
+        return object({{"Page", page}});
+    });
+    auto quickest = Clock::duration::max();
+    int newcomers = 0;
+    const auto signInAnother = [&] {
+        const auto began = Clock::now();
+        TestPeer newcomer(server);
+        EXPECT_EQ(newcomer.signIn("newcomer" + std::to_string(newcomers++))["Rtn"], 0);
+        quickest = std::min(quickest, Clock::now() - began);
+    };
+
+    // As the game does, but each list and each take at once: a list ends within the pages that the game reads, and
+    // every post that it shows is taken, the mail and the defense results each with one request.
+    int rounds = 0;
+    for (;; ++rounds) {
+        ASSERT_LT(rounds, 2 * kBigMailBox / kMostListedPosts) << "some mail is never shown";
+        amyElsewhere.send(listing);
+        std::vector<Json::Value> pages{amyElsewhere.replies(1, 60s).front()};
+        if (rounds < kTries)
+            signInAnother();
+        for (Json::Value& page : amyElsewhere.replies(listing.size() - 1, 60s))
+            pages.push_back(std::move(page));
+
+        const auto end = std::ranges::find_if(pages, [](const Json::Value& page) { return page["Rtn"] != 0; });
+        ASSERT_TRUE(end != pages.end()) << "the list goes on past what the game reads";
+        ASSERT_THAT((*end)["Rtn"].asInt(), testing::AnyOf(rtn::kNothingFound, rtn::kNoMoreData));
+        Json::Value mail(Json::arrayValue);
+        Json::Value results(Json::arrayValue);
+        for (const Json::Value& page : std::ranges::subrange(pages.begin(), end)) {
+            for (const Json::Value& post : page["Post"])
+                (post["Type"] == static_cast<int>(PostType::Defense) ? results : mail).append(keys(post));
+        }
+        if (rounds == 0) {
+            EXPECT_EQ(mail.size(), static_cast<Json::ArrayIndex>(kMostListedPosts));
+            EXPECT_EQ(results.size(), static_cast<Json::ArrayIndex>(kMostListedPosts));
+        }
+        if (mail.empty() && results.empty())
+            break;
+
+        std::vector<Json::Value> takes;
+        for (const Json::Value* shelf : {&mail, &results}) {
+            if (!shelf->empty())
+                takes.push_back(request(Command::TakePost, object({{"Post", *shelf}})));
+        }
+        amyElsewhere.send(takes);
+        if (rounds < kTries)
+            signInAnother();
+        for (const Json::Value& reply : amyElsewhere.replies(takes.size(), 60s))
+            ASSERT_EQ(intAt(reply, "Rtn", 404), 0);
+    }
+    EXPECT_LT(quickest, 100ms);
+
+    EXPECT_EQ(balance(Point::Gold), goldBefore + (kBigMailBox + 1) / 3);
+    server.account("amy", [&](Account& account) {
+        EXPECT_EQ(account.findItem(kCrowdGiftItem)->amount, kBigMailBox / 3);
+        EXPECT_THAT(account.posts(), IsEmpty());
+    });
 }
 
 TEST_F(Crowds, AnAddressMakesOnlySoManyFriendships)

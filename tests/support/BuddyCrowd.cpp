@@ -23,7 +23,21 @@ constexpr char kScores[] =
 constexpr char kBuddies[] = "INSERT INTO buddy SELECT ?1, idx FROM account WHERE idx > ?2 "
                             "UNION ALL SELECT idx, ?1 FROM account WHERE idx > ?2";
 
+constexpr char kAddPosts[] = R"(
+WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?2)
+INSERT INTO post (account, type, point_type, points, item_id, quantity, contents, sender)
+SELECT ?1, CASE i % 3 WHEN 0 THEN 10 ELSE 11 END, CASE i % 3 WHEN 1 THEN 2 ELSE 0 END, i % 3 = 1,
+       CASE i % 3 WHEN 2 THEN ?3 ELSE 0 END, i % 3 = 2, CASE i % 3 WHEN 0 THEN '{"RankPoint":1}' ELSE '' END, 0
+FROM n)";
+
 } // namespace
+
+void mailCrowd(TestServer& server, const std::string& userId, int size)
+{
+    const int idx = server.account(userId, [](server::Account& account) { return account.idx(); });
+    server::Database database(server.databasePath());
+    database.run(kAddPosts, {std::int64_t{idx}, std::int64_t{size}, std::int64_t{kCrowdGiftItem}});
+}
 
 void befriendCrowd(TestServer& server, const std::string& userId, int size)
 {

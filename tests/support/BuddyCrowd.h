@@ -15,6 +15,11 @@ namespace pomo::test {
 /// makes each a buddy of the account of `userId`, which must exist. Every third one has a score this week.
 void befriendCrowd(TestServer& server, const std::string& userId, int size);
 
+/// Mails the account of `userId` `size` posts, written straight into the server's database: every third a defense
+/// result of 1 point, the next a gift of 1 gold, the next a gift of one `kCrowdGiftItem`.
+void mailCrowd(TestServer& server, const std::string& userId, int size);
+inline constexpr int kCrowdGiftItem = 2000;
+
 /// A signed-in connection that the test server does not keep in step: it sends many requests at once, and reads the
 /// replies when it likes.
 class Pipeline final {

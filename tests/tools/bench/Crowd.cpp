@@ -13,6 +13,9 @@ constexpr int kBuddies = 20'000;
 constexpr int kListPages = 50;
 constexpr int kRankings = 10;
 constexpr int kSignIns = 5;
+constexpr int kPosts = 20'000;
+// The game reads no more.
+constexpr int kMailPages = 99;
 
 Json::Value request(Command command, Json::Value members = {})
 {
@@ -33,10 +36,72 @@ double askedAlone(test::Pipeline& pipeline, const Json::Value& body)
     return watch.seconds() * 1e3;
 }
 
-} // namespace
+std::vector<Json::Value> mailListing()
+{
+    std::vector<Json::Value> pages;
+    for (int page = 0; page < kMailPages; ++page)
+        pages.push_back(request(Command::PostList, server::object({{"Page", page}})));
+    return pages;
+}
+
+/// The keys of the mail, but for the defense results, on the pages that the game reads.
+Json::Value mailKeys(const std::vector<Json::Value>& pages)
+{
+    Json::Value keys(Json::arrayValue);
+    for (const Json::Value& page : pages) {
+        for (const Json::Value& post : page["Post"]) {
+            if (post["Type"] != static_cast<int>(server::PostType::Defense))
+                keys.append(server::object({{"lIdx", post["lIdx"]}, {"hIdx", post["hIdx"]}}));
+        }
+    }
+    return keys;
+}
+
+// One account with a great many posts, which reads and takes its mail while others sign in.
+void measureMailCrowd()
+{
+    test::Driver driver;
+    test::TestServer server(driver);
+    test::TestPeer(server).signIn("mailed");
+    test::mailCrowd(server, "mailed", kPosts);
+    test::Pipeline mailed(server, "mailed");
+
+    std::vector<double> pages;
+    std::vector<Json::Value> listed;
+    for (const Json::Value& page : mailListing()) {
+        const Stopwatch watch;
+        mailed.send({page});
+        listed.push_back(mailed.replies(1, 60s).front());
+        pages.push_back(watch.seconds() * 1e3);
+    }
+    report("crowd_mail_page_ms", median(pages), "ms");
+
+    const Json::Value keys = mailKeys(listed);
+    report("crowd_mail_listed", keys.size(), "posts");
+    report("crowd_take_mail_ms", askedAlone(mailed, request(Command::TakePost, server::object({{"Post", keys}}))),
+           "ms");
+
+    std::vector<double> behind;
+    for (int n = 0; n < kSignIns; ++n) {
+        mailed.send(mailListing());
+        listed = {mailed.replies(1, 60s).front()};
+        const Stopwatch listing;
+        test::TestPeer(server).signIn(fmt::format("reader{}", n));
+        behind.push_back(listing.seconds() * 1e3);
+        for (Json::Value& page : mailed.replies(kMailPages - 1, 120s))
+            listed.push_back(std::move(page));
+
+        mailed.send({request(Command::TakePost, server::object({{"Post", mailKeys(listed)}}))});
+        const Stopwatch taking;
+        test::TestPeer(server).signIn(fmt::format("taker{}", n));
+        behind.push_back(taking.seconds() * 1e3);
+        mailed.replies(1, 120s);
+    }
+    report("crowd_sign_in_behind_mail_ms", median(behind), "ms");
+}
 
 // One account with a great many buddies, which asks for its lists while others sign in.
-void measureCrowd()
+void measureBuddyCrowd()
 {
     test::Driver driver;
     test::TestServer server(driver);
@@ -76,6 +141,14 @@ void measureCrowd()
         crowded.replies(burst.size() - 1, 120s);
     }
     report("crowd_sign_in_behind_burst_ms", median(behind), "ms");
+}
+
+} // namespace
+
+void measureCrowd()
+{
+    measureBuddyCrowd();
+    measureMailCrowd();
 }
 
 } // namespace pomo::bench
