@@ -9,7 +9,7 @@
 
 namespace pomo::server {
 
-std::optional<Json::Value> parseObject(std::string_view text, bool* mended)
+std::optional<Json::Value> parseObjectAsSent(std::string_view text)
 {
     Json::CharReaderBuilder builder;
     Json::CharReaderBuilder::strictMode(&builder.settings_);
@@ -18,16 +18,23 @@ std::optional<Json::Value> parseObject(std::string_view text, bool* mended)
     const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     try {
         Json::Value value;
-        if (reader->parse(text.data(), text.data() + text.size(), &value, nullptr) && value.isObject()) {
-            const bool changed = mendTexts(value);
-            if (mended)
-                *mended = changed;
+        if (reader->parse(text.data(), text.data() + text.size(), &value, nullptr) && value.isObject())
             return value;
-        }
     } catch (const Json::Exception&) {
         // Nesting past the limit is the one fault that the reader throws for.
     }
     return std::nullopt;
+}
+
+std::optional<Json::Value> parseObject(std::string_view text, bool* mended)
+{
+    std::optional<Json::Value> value = parseObjectAsSent(text);
+    if (value) {
+        const bool changed = mendTexts(*value);
+        if (mended)
+            *mended = changed;
+    }
+    return value;
 }
 
 std::string toText(const Json::Value& value)

@@ -13,6 +13,8 @@ namespace pomo::server {
 /// Nothing unless the text is a JSON object. Of a repeated member the last counts. A text that is not UTF-8 is mended
 /// (see `mendTexts`), and `mended` says whether one was.
 std::optional<Json::Value> parseObject(std::string_view text, bool* mended = nullptr);
+/// The same, with every text as it was sent: for the ids and passwords that are compared byte for byte.
+std::optional<Json::Value> parseObjectAsSent(std::string_view text);
 /// On one line, as a frame needs it. No text in it is anything but UTF-8.
 std::string toText(const Json::Value& value);
 

@@ -23,11 +23,14 @@ void Lobby::limit(const Limits& limits)
 
 void Lobby::onMessage(const std::shared_ptr<Peer>& peer, const std::string& body)
 {
-    const auto message = parseObject(body);
+    auto message = parseObjectAsSent(body);
     if (!message || !memberAt(*message, "Cmd").isInt())
         return peer->close();
 
     const auto command = static_cast<Command>(intAt(*message, "Cmd"));
+    // An id is compared with its password byte for byte; what the other requests bring may be kept or passed on.
+    if (command != Command::Authenticate && command != Command::DropOut)
+        mendTexts(*message);
     std::optional<Json::Value> reply;
     try {
         reply = answer(peer, command, *message);

@@ -34,8 +34,10 @@ void Lobby::findMatch(const Session& session, const Json::Value& body)
 
     const int waiting = match->idx;
     m_searches.erase(match);
-    m_relay.expect({waiting, m_sessions.at(waiting).peer->remoteAddress()},
-                   {search.idx, m_sessions.at(search.idx).peer->remoteAddress()});
+    const auto player = [this](int idx) {
+        return Relay::Player{idx, m_sessions.at(idx).peer->remoteAddress(), m_tokens.at(idx)};
+    };
+    m_relay.expect(player(waiting), player(search.idx));
     for (const auto& [idx, partner] : {std::pair(waiting, search.idx), std::pair(search.idx, waiting)}) {
         Session& side = m_sessions.at(idx);
         side.partner = partner;

@@ -13,7 +13,9 @@ namespace {
 
 constexpr std::size_t kLongestUserId = 128;
 
-// The password is the user id backwards. That is the protocol, and it protects nothing.
+// The password is the user id backwards. That is the protocol, and it protects nothing. Both are as they were sent:
+// the bytes of a character reversed are no UTF-8, and two ids that read alike once mended are two accounts. Only the
+// texts sent out are mended.
 std::string checkedUserId(const Json::Value& body)
 {
     const std::string userId = textAt(body, "UId");

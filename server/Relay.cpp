@@ -20,8 +20,8 @@ void Relay::expect(const Player& first, const Player& second)
 {
     leave(first.idx);
     leave(second.idx);
-    m_seats[first.idx] = {first.idx, second.idx, first.address};
-    m_seats[second.idx] = {second.idx, first.idx, second.address};
+    m_seats[first.idx] = {first.idx, second.idx, first.address, first.token};
+    m_seats[second.idx] = {second.idx, first.idx, second.address, second.token};
 }
 
 bool Relay::isPaired(int idx) const
@@ -54,7 +54,7 @@ void Relay::onMessage(const std::shared_ptr<Peer>& peer, const std::string& body
 
     const auto command = static_cast<RelayCommand>(intAt(*message, "Cmd"));
     if (command == RelayCommand::Join)
-        return join(peer, intAt(*message, "Idx"), intAt(*message, "TargetIdx"));
+        return join(peer, *message);
 
     // Only the players' own messages pass: the other numbers would let one of them speak as the relay.
     const Seat* seat = seatOf(peer);
@@ -69,11 +69,12 @@ void Relay::onClosed(const std::shared_ptr<Peer>& peer)
         leave(seat->idx);
 }
 
-void Relay::join(const std::shared_ptr<Peer>& peer, int idx, int partnerIdx)
+void Relay::join(const std::shared_ptr<Peer>& peer, const Json::Value& message)
 {
-    const auto found = m_seats.find(idx);
-    if (found == m_seats.end() || found->second.partnerIdx != partnerIdx || found->second.peer ||
-        found->second.address != peer->remoteAddress() || seatOf(peer))
+    const auto found = m_seats.find(intAt(message, "Idx"));
+    if (found == m_seats.end() || found->second.partnerIdx != intAt(message, "TargetIdx") || found->second.peer ||
+        found->second.address != peer->remoteAddress() || found->second.token.empty() ||
+        textAt(message, "Token") != found->second.token || seatOf(peer))
         return tell(*peer, RelayCommand::Joined, wire::rtn::kRefused);
 
     found->second.peer = peer;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/Json.h"
 #include "server/network/Peer.h"
 
 #include <map>
@@ -10,10 +11,12 @@ namespace pomo::server {
 class Relay final : public PeerHandler {
 public:
     /// A player who has signed in to the lobby from here. The game names its seat by indexes that anybody may know,
-    /// so the seat is kept for the address from which the player was matched.
+    /// so the seat is kept for the address from which the player was matched, and taken only with the token of the
+    /// player's lobby sign-in, which no other program on that address has been told.
     struct Player {
         int idx = 0;
         std::string address;
+        std::string token;
     };
 
     /// Keeps a seat for each, to be taken once.
@@ -32,12 +35,13 @@ private:
         int idx = 0;
         int partnerIdx = 0;
         std::string address;
+        std::string token;
         bool partnerLeft = false;
         /// Null until the player has joined.
         std::shared_ptr<Peer> peer;
     };
 
-    void join(const std::shared_ptr<Peer>& peer, int idx, int partnerIdx);
+    void join(const std::shared_ptr<Peer>& peer, const Json::Value& message);
     Seat* seatOf(const std::shared_ptr<Peer>& peer);
     Seat* partnerOf(const Seat& seat);
 

@@ -114,12 +114,22 @@ void Server::Parts::keepTicking()
 Server::Server(const Options& options) : m_parts(std::make_unique<Parts>(options))
 {
     m_parts->thread = std::thread([parts = m_parts.get()] { parts->io.run(); });
-    m_parts->http->serve(options.package, [this](const auto& work) { withAccounts(work); });
+    m_parts->http->serve(options.package, [parts = m_parts.get()](HttpServer::Work work, HttpServer::Done done) {
+        asio::post(parts->io, [parts, work = std::move(work), done = std::move(done)] {
+            std::optional<HttpAnswer> answer;
+            try {
+                parts->accounts.transaction([&] { answer = work(parts->accounts); });
+            } catch (const std::exception&) {
+                answer.reset();
+            }
+            done(std::move(answer));
+        });
+    });
 }
 
 Server::~Server()
 {
-    // HTTP first: its threads may be waiting for ours.
+    // HTTP first, so that no request reaches the accounts while they close.
     m_parts->http.reset();
     call([this] {
         m_parts->lobbyPort->stop();

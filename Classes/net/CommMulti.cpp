@@ -28,9 +28,9 @@ CommMulti& CommMulti::sharedObject()
     return Singleton<CommMulti>::get();
 }
 
-void CommMulti::setServerInfo(const std::string& address, int port, int ownIdx, int targetIdx)
+void CommMulti::setServerInfo(const std::string& address, int port, int ownIdx, int targetIdx, std::string token)
 {
-    m_pairing = {address, port, ownIdx, targetIdx};
+    m_pairing = {address, port, ownIdx, targetIdx, std::move(token)};
     m_map = {};
     m_opponentLeft = false;
 }
@@ -48,7 +48,7 @@ void CommMulti::dissServerConnect()
 
 void CommMulti::didConnectNotification()
 {
-    send(RelayCommand::Join, {{"TargetIdx", m_pairing.targetIdx}});
+    send(RelayCommand::Join, {{"TargetIdx", m_pairing.targetIdx}, {"Token", m_pairing.token}});
 }
 
 void CommMulti::failConnectNotification()

@@ -24,7 +24,8 @@ public:
 
     // Connection
 
-    void setServerInfo(const std::string& address, int port, int ownIdx, int targetIdx);
+    /// `token` is the lobby sign-in's, which the relay asks for before it gives this device its seat.
+    void setServerInfo(const std::string& address, int port, int ownIdx, int targetIdx, std::string token = {});
     /// kMultiplayDoneConnect; kMultiplayFailConnect. A connection lost later counts as the opponent leaving.
     void initServerConnect();
     void dissServerConnect();
@@ -113,6 +114,7 @@ private:
         int port = 0;
         int ownIdx = 0;
         int targetIdx = 0;
+        std::string token;
     };
 
     struct Handshake {

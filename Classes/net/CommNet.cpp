@@ -24,8 +24,12 @@ CommNet& CommNet::sharedObject()
 
 void CommNet::setAccount(std::string_view userId, std::string_view password, std::string_view nickname)
 {
-    if (userId != m_session.userId)
-        m_session.receipts = storedReceipts(userId);
+    if (userId != m_session.userId) {
+        // Answers to the other account's checks may be still to be written.
+        if (!m_session.userId.empty())
+            saveReceipts();
+        m_session.receipts = sendableReceipts(userId);
+    }
     m_session.userId = userId;
     m_session.password = password;
     m_session.nickname = nickname;

@@ -70,12 +70,14 @@ public:
     void setLastWeekRanking(bool lastWeek) { m_lastWeekRanking = lastWeek; }
     /// kCompletedRankingListFetch; kErrorRankingList
     void requestRanklist();
-    /// kRankingPointUpdateCompleted
-    void requestUpdateRank(int rankPoint);
+    /// kRankingPointUpdateCompleted. `ofDefenseResults` when the points are the sum of the listed defense results,
+    /// which the server then stops listing; the lobby's refill of an empty week may bring the same sum.
+    void requestUpdateRank(int rankPoint, bool ofDefenseResults = false);
     /// Success raises the lobby's mail badge.
     void requestRankingReward();
-    /// kUserInfoFetchCompleted, also for a refusal
-    void requestUserInfo(int targetIdx);
+    /// kUserInfoFetchCompleted. The defense-set editor ends its save with the number of position updates that it sent,
+    /// and the server writes the set only then.
+    void requestUserInfo(int targetIdx, std::optional<int> savedSteps = std::nullopt);
     /// kGiftBuddyCompleted; kGiftBuddyError
     void requestGiftBuddy(int idx);
 
@@ -253,6 +255,8 @@ private:
     void responsePointInfo(Reply reply);
     void responsePointShopList(Reply reply);
     void sendOldestReceipt();
+    void saveReceipts();
+    void saveReceiptsSoon();
     void responsePointBuy(Reply reply);
     void requestPriceListWithPage(ItemGroup group, int page);
     void responsePriceList(Reply reply);

@@ -18,8 +18,9 @@ struct SetChanges {
         int key = 0;
         bool inDefenseSet = false;
     };
-    /// The editor's save, written at the profile request that ends it. The lobby's other requests may come between
-    /// its steps; an item list asked for means that the game gave the save up and reads what it owns again.
+    /// The editor's save, written at the profile request that ends it and counts its steps. The lobby's other
+    /// requests may come between them; an item list asked for means that the game gave the save up and reads what it
+    /// owns again.
     std::vector<Change> changes;
     /// The pomos taken out, written with the one put in next. An update of another kind of item drops them.
     std::vector<Change> pomosOut;
@@ -101,10 +102,10 @@ Json::Value buyItem(const Request& request);
 Json::Value itemList(const Request& request);
 Json::Value useItem(const Request& request);
 Json::Value updateItem(const Request& request);
-/// Holds the change until the save is whole: it goes in with the next profile request for the player, or at once
-/// when it puts a pomo into the set. A refusal drops every change held.
+/// Holds the change until the save is whole: it goes in with the profile request that ends the save, or at once when
+/// it puts a pomo into the set. A refusal drops every change held.
 Json::Value updateItemPos(const Request& request);
-/// Writes the changes held for the player's connection.
+/// Writes the changes held for the player's connection when the request ends a save; refuses a save that is not whole.
 void commitSetChanges(const Request& request);
 Json::Value enhanceItem(const Request& request);
 Json::Value mixItem(const Request& request);

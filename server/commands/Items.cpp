@@ -8,6 +8,7 @@ namespace pomo::server::commands {
 namespace {
 
 constexpr std::size_t kLongestItemData = 64;
+constexpr std::ptrdiff_t kDefenseSlots = 3;
 
 /// The "Type" of the list in which an item appears; 0 for none.
 int listOf(const Item& item)
@@ -145,10 +146,23 @@ Json::Value updateItemPos(const Request& request)
     }
 }
 
+// The editor ends its save by asking for its own profile with the number of its steps. The lobby asks for that profile
+// too, when it opens and from its panels, maybe between the steps: that writes nothing. Steps that were dropped on the
+// way, or that would leave the set without its one blanket or with more items than it has slots, refuse the save.
 void commitSetChanges(const Request& request)
 {
-    if (request.setChanges)
-        place(request.player, std::exchange(request.setChanges->changes, {}));
+    const Json::Value& steps = memberAt(request.body, "Save");
+    if (!request.setChanges || !steps.isInt())
+        return;
+    const std::vector<SetChanges::Change> changes = std::exchange(request.setChanges->changes, {});
+    require(std::ssize(changes) == steps.asInt());
+    place(request.player, changes);
+
+    const auto inSet = [items = request.player.listedItems()](ItemKind kind) {
+        return std::ranges::count_if(
+            items, [kind](const Item& item) { return item.inDefenseSet && kindOf(item.itemId) == kind; });
+    };
+    require(inSet(ItemKind::Blanket) == 1 && inSet(ItemKind::Defense) <= kDefenseSlots);
 }
 
 Json::Value enhanceItem(const Request& request)

@@ -93,23 +93,6 @@ int defensePoints(const Post& post)
     return contents ? intAt(*contents, "RankPoint") : 0;
 }
 
-/// What the lobby adds to an empty week's score on its own, by the player's level.
-int scoreRefill(int level)
-{
-    constexpr int kTopLevel = 50;
-    if (level >= kTopLevel)
-        return level == kTopLevel ? 10000 : 0;
-    return level <= 5 ? 100 : (level - 1) / 5 * 500;
-}
-
-/// The lobby's refill comes to a week that has no score yet and brings its level's amount. A collection of defense
-/// points that looks the same is rare, and taking it for a refill at worst leaves its results to be offered again;
-/// the other way round would hide results that were never paid.
-bool isScoreRefill(const Account& player, int points)
-{
-    return player.weekScore() == 0 && points == scoreRefill(player.level());
-}
-
 // The defense record adds up the points of the results that it lists, and takes the results once they are counted.
 // Were that answer lost, it would offer them again: so the results whose points make up the sum, oldest first, are
 // set aside in the same transaction. Any other sum is only added.
@@ -151,15 +134,16 @@ Json::Value buddyRankingList(const Request& request)
     return rankingJson(request, rankBuddies(request, requestedPeriod(request)));
 }
 
+// The lobby's refill of an empty week and the defense record's collection may bring the same sum: only the record
+// says that its points are those of defense results.
 Json::Value updateRanking(const Request& request)
 {
     const int points = request.number("RankPoint");
-    const bool refill = isScoreRefill(request.player, points);
     request.player.addWeekScore(points);
-    if (refill)
-        request.note("score-refill");
-    else
+    if (request.number("Defense") != 0)
         setAsideCountedDefenses(request.player, points);
+    else
+        request.note("score-refill");
     return {};
 }
 

@@ -17,8 +17,6 @@ namespace {
 
 // A peer that lets this much pile up has stopped reading.
 constexpr std::size_t kMostUnsent = 4 * wire::kMaxFrameSize;
-// The game's requests and relay messages are a few kilobytes at most; anything longer is only a burden to hold.
-constexpr std::size_t kLargestIncomingFrame = 64 * 1024;
 constexpr std::chrono::milliseconds kAcceptPause(100);
 // Enough to keep the pipe full; beyond it a peer's requests wait in its own socket, not in the server's memory.
 constexpr std::size_t kMostWaitingFrames = 8;
@@ -182,7 +180,7 @@ private:
     int m_remotePort = 0;
 
     std::array<char, 4096> m_chunk{};
-    wire::FrameReader m_reader{kLargestIncomingFrame};
+    wire::FrameReader m_reader{wire::kLargestRequestFrame};
     std::size_t m_received = 0;
     std::deque<std::string> m_waiting;
     bool m_reading = false;

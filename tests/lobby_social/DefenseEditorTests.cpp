@@ -161,6 +161,26 @@ TEST_F(DefenseEditor, ARefusedSaveLeavesTheEditorUsableAndTheNextOneMakesItGood)
     EXPECT_THAT(savedSet(), UnorderedElementsAre(kPlain, kBombBlanket, kCannon));
 }
 
+// A save that the server will not write at its end, as when a step of it was lost, must not pass for done.
+TEST_F(DefenseEditor, ASaveRefusedAtItsEndIsNotTakenForDone)
+{
+    own(kCannon, kDay, true);
+    own(kBombBlanket, kDay);
+    openEditor();
+    chooseBlanket(kBombBlanket);
+    for (const int refusal : {wire::rtn::kRefused, wire::rtn::kDatabaseProblem}) {
+        SCOPED_TRACE(refusal);
+        server.refuse(Command::UserInfo, refusal);
+        game.tapButton("historyset_buttonOK.png");
+        EXPECT_EQ(game.waitForBox(), text(Text::ServerError));
+        game.answerBox();
+        EXPECT_TRUE(game.find<MainDefSetLayer>());
+        EXPECT_THAT(savedSet(), UnorderedElementsAre(kPlain, kOrange, kCannon));
+    }
+    save();
+    EXPECT_THAT(savedSet(), UnorderedElementsAre(kPlain, kBombBlanket, kCannon));
+}
+
 TEST_F(DefenseEditor, ASaveCutAfterAnyStepLeavesTheSetAsItWas)
 {
     own(kCasket, kDay, true);
@@ -194,6 +214,26 @@ TEST_F(DefenseEditor, ASaveCutAfterAnyStepLeavesTheSetAsItWas)
     EXPECT_THAT(positionUpdates(), ElementsAre(Pair(kCasket, 0), Pair(kCannon, 0), Pair(kOrange, 0),
                                                Pair(kSlipBlanket, 1), Pair(kBlind, 1)));
     EXPECT_THAT(savedSet(), UnorderedElementsAre(kPlain, kSlipBlanket, kBlind));
+}
+
+// The lobby asks for the player's own profile when it opens and from its panels, which may fall between the steps.
+TEST_F(DefenseEditor, TheLobbysOwnProfileBetweenTheStepsWritesNothing)
+{
+    own(kCannon, kDay, true);
+    own(kBombBlanket, kDay);
+    openEditor();
+    removeFromSlot(0);
+    chooseBlanket(kBombBlanket);
+    const auto before = UnorderedElementsAre(kPlain, kOrange, kCannon);
+
+    server.delay(Command::UpdateItemPos, 1, 2);
+    game.tapButton("historyset_buttonOK.png");
+    CommNet::sharedObject().requestUserInfo(CommData::sharedObject().getPlayerDic()->getInt(key::kServerIdx));
+    game.advance(1.5);
+    EXPECT_THAT(server.commands(), testing::Contains(38));
+    EXPECT_THAT(savedSet(), before) << "the cannon is out, the blankets not yet changed";
+    game.waitFor("the editor's end", [&] { return !game.find<MainDefSetLayer>(); });
+    EXPECT_THAT(savedSet(), UnorderedElementsAre(kPlain, kBombBlanket));
 }
 
 TEST_F(DefenseEditor, AStepAnsweredTooLateIsNotSavedWithTheNextSave)

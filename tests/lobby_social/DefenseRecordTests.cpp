@@ -132,9 +132,13 @@ TEST_F(DefenseRecord, RefusedPointsStayOnOfferButCountedOnesDoNot)
     EXPECT_EQ(textOf(openRecord(), MainDefenseLayer::Tag::Points), "0");
 }
 
+// 100 is also what the lobby gives a first-level player's week with no score yet.
 TEST_F(DefenseRecord, PointsCountedWhoseAnswerIsLostAreNotOfferedAgain)
 {
-    threeAttacks(kWinMission);
+    for (const int points : {30, 0, 12, 58})
+        attackedBy("sample-ann", points);
+    ASSERT_EQ(weekScore(), 0);
+    ASSERT_EQ(player([](Account& account) { return account.level(); }), 1);
     openRecord();
     server.delay(Command::UpdateRanking, 20);
     collect();
@@ -142,7 +146,7 @@ TEST_F(DefenseRecord, PointsCountedWhoseAnswerIsLostAreNotOfferedAgain)
     game.answerBox();
     game.advance(5);
     EXPECT_FALSE(server.isHoldingBack()) << "counted, and answered too late";
-    EXPECT_EQ(weekScore(), 42);
+    EXPECT_EQ(weekScore(), 100);
 
     game.pressBack();
     settle();

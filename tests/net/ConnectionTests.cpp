@@ -464,7 +464,7 @@ TEST_F(Session, MatchingLeadsToTheRelayWhoseLossCountsAsLeaving)
 
     CommMulti& relay = CommMulti::sharedObject();
     relay.initServerConnect();
-    bobLink.send(R"({"Cmd":9,"Idx":6,"TargetIdx":5})");
+    bobLink.send(fmt::format(R"({{"Cmd":9,"Idx":6,"TargetIdx":5,"Token":"{}"}})", bob.token()));
     game.step(2);
     relay.sendGiveUp();
     bobLink.send(R"({"Cmd":137,"Idx":6})");

@@ -1,11 +1,14 @@
 #include "net/lobby/Receipts.h"
 #include "net/lobby/Replies.h"
+#include "net/wire/Frame.h"
 #include "tests/net/ClientTest.h"
 
 namespace pomo::test {
 namespace {
 
 using enum ItemGroup;
+using testing::Contains;
+using testing::Not;
 
 /// One of each reply, with every member that the client reads.
 const Texts kFullReplies{
@@ -129,7 +132,7 @@ TEST_F(LobbyClient, EachReplyPostsOneName)
         {30, "completedFriendList", "completedFriendList"},
         {32, "completedRankingListFetch", "errorRankingList"},
         {34, "rankingPointUpdateCompleted", kFailed},
-        {39, "userInfoFetchCompleted", "userInfoFetchCompleted"},
+        {39, "userInfoFetchCompleted", kFailed},
         {50, "completedItemUpdate", "completedItemUpdate"},
         {52, kFailed, kFailed},
         {60, "completedPostList", "errorPostList"},
@@ -290,6 +293,78 @@ TEST_F(LobbyClient, AReceiptThatTheServerCouldNotCheckGoesAgainAfterTheNextSignI
         reply(R"({"Cmd":26,"Rtn":0})");
         EXPECT_THAT(storedReceipts("me"), IsEmpty()) << failure;
     }
+}
+
+/// A check as the ruby shop sends it, told apart by its purchase number.
+std::string receiptCheck(int hseq, std::string_view receipt = "s")
+{
+    return fmt::format(R"({{"Cmd":25,"Type":1,"GroupIdx":1,"PosIdx":2,"Charge":{{"gameid":"G","receipt":"{}",)"
+                       R"("receiptdata":"d","uid":"me","userseq":"me","hseq":{},"market":11}}}})",
+                       receipt, hseq);
+}
+
+TEST_F(LobbyClient, AKeptCheckThatTheServerCannotReadOrThatBuysSomethingElseIsDroppedUnsent)
+{
+    const std::string longest(wire::kLargestRequestFrame - receiptCheck(1).size() - 64, 's');
+    const Texts damaged{
+        R"({"Cmd":25,"Type":1,"GroupIdx":1,"Charge":{"hs)",
+        "not json \xff",
+        receiptCheck(2, longest + std::string(64, 's')),
+        // A pack of gold, paid in rubies at each sign-in; another command; a member deeper than a reader may go.
+        R"({"Cmd":25,"Type":2,"GroupIdx":2,"PosIdx":1,"Charge":{"hseq":3}})",
+        R"({"Cmd":55,"Type":1,"GroupIdx":1,"PosIdx":1,"Charge":{"hseq":4}})",
+        R"({"Cmd":25,"Type":1,"GroupIdx":1,"PosIdx":1,"Charge":{"hseq":[[[[[[[[[[[[[[[[[[5]]]]]]]]]]]]]]]]]}})",
+        R"({"Cmd":25,"Type":1,"GroupIdx":1,"PosIdx":1})",
+    };
+    const std::string sound = receiptCheck(6);
+    const std::string longestSound = receiptCheck(7, longest);
+    Texts kept = damaged;
+    kept.insert(kept.begin() + 2, sound);
+    kept.push_back(longestSound);
+    storeReceipts("me", kept);
+
+    Singleton<CommNet>::reset();
+    net().setAccount("me", "em", "Me");
+    EXPECT_THAT(storedReceipts("me"), ElementsAre(sound, longestSound));
+    net().link().setTap([this](std::string_view body) { sent.emplace_back(body); });
+    reply(R"({"Cmd":10,"Rtn":0,"Idx":7})");
+    reply(R"({"Cmd":26,"Rtn":-2})");
+    reply(R"({"Cmd":26,"Rtn":0})");
+    for (const std::string& line : damaged)
+        EXPECT_THAT(sent, Not(Contains(line)));
+    EXPECT_THAT(sent, Contains(sound));
+    EXPECT_THAT(sent, Contains(longestSound));
+    EXPECT_THAT(storedReceipts("me"), IsEmpty());
+}
+
+TEST_F(LobbyClient, AReceiptTooLongForTheServerFailsItsPurchaseAtOnce)
+{
+    net().setAccount("me", "em", "Me");
+    takePosted();
+    net().requestCashBuy(1, 1, 2, "G", "me", std::string(wire::kLargestRequestFrame, 'd'), "sig", "me", 9, 11);
+    EXPECT_THAT(sent, IsEmpty());
+    EXPECT_THAT(takePosted(), ElementsAre("pointBuyFailed"));
+    EXPECT_THAT(storedReceipts("me"), IsEmpty());
+}
+
+// The settings are one file: writing it out for every answer costs the whole of it each time.
+TEST_F(LobbyClient, TheAnswersToManyKeptChecksAreWrittenOutTogetherAndTheLastAtOnce)
+{
+    Texts checks;
+    for (int hseq = 1; hseq <= 3; ++hseq)
+        checks.push_back(receiptCheck(hseq));
+    storeReceipts("me", checks);
+    Singleton<CommNet>::reset();
+    net().setAccount("me", "em", "Me");
+    reply(R"({"Cmd":10,"Rtn":0,"Idx":7})");
+
+    reply(R"({"Cmd":26,"Rtn":-2})");
+    reply(R"({"Cmd":26,"Rtn":-2})");
+    EXPECT_EQ(storedReceipts("me").size(), 3U);
+    game.advance(1.1);
+    EXPECT_THAT(storedReceipts("me"), ElementsAre(checks[2]));
+    reply(R"({"Cmd":26,"Rtn":-2})");
+    EXPECT_THAT(storedReceipts("me"), IsEmpty());
 }
 
 TEST_F(LobbyClient, AListThatNeverEndsFailsAfterSoManyPages)

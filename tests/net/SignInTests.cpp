@@ -94,6 +94,15 @@ TEST_F(SignInTest, AFacebookPlayerReachesTheLobbyWithTheServersBalances)
         EXPECT_TRUE(CommUtil::getSpriteFromWriteablePath(picture)) << picture;
 }
 
+TEST_F(SignInTest, AnIdOfManyBytesToACharacterSignsIn)
+{
+    host::Identity identity = game.host().identity();
+    identity.facebook.id = "포모-7";
+    game.host().setIdentity(identity);
+    game.toLobby(SignIn::Facebook);
+    EXPECT_EQ(CommData::sharedObject().getUserIdx(), server.idxOf("포모-7"));
+}
+
 TEST_F(SignInTest, AGooglePlayerLoadsTheRankingAndIsRememberedAfterARestart)
 {
     game.toLobby(SignIn::Google);

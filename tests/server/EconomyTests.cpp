@@ -27,14 +27,23 @@ protected:
         return fetch(path, toText(object({{"user_idx", amy.idx()}, {key, value}})));
     }
 
-    /// The game ends a save of its defense set by asking for its own profile; gives the set.
-    std::vector<int> saveSet(TestPeer& peer)
+    /// The editor ends a save of its defense set by asking for its own profile with the number of steps; gives the
+    /// set, or nothing when the save is refused.
+    static std::optional<std::vector<int>> saveSet(TestPeer& peer, int steps)
     {
-        return column(peer.ask(Command::UserInfo, object({{"TargetIdx", peer.idx()}}))["TargetInfo"][0]["Item"],
+        const Json::Value reply = peer.ask(Command::UserInfo, object({{"TargetIdx", peer.idx()}, {"Save", steps}}));
+        if (intAt(reply, "Rtn") != rtn::kOk)
+            return std::nullopt;
+        return column(reply["TargetInfo"][0]["Item"], "ItemId");
+    }
+    std::vector<int> saveSet(int steps) { return saveSet(amy, steps).value_or(std::vector{-2}); }
+    /// As the lobby and its other screens ask for it.
+    static std::vector<int> defenseSet(TestPeer& peer, const TestPeer& of)
+    {
+        return column(peer.ask(Command::UserInfo, object({{"TargetIdx", of.idx()}}))["TargetInfo"][0]["Item"],
                       "ItemId");
     }
-    std::vector<int> saveSet() { return saveSet(amy); }
-    std::vector<int> defenseSet() { return saveSet(amy); }
+    std::vector<int> defenseSet() { return defenseSet(amy, amy); }
 };
 
 TEST_F(Economy, ListsComeInPagesAndEndWithAnEmptyOne)
@@ -62,9 +71,11 @@ TEST_F(Economy, BuyingGivesANewItemThenAddsToIt)
     EXPECT_EQ(rtnOf(Command::BuyItem, with(more, "PosIdx", 1)), rtn::kRefused) << "the keys of another item";
     EXPECT_EQ(balance(Point::Gold), 299);
 
-    const Json::Value use = with(keys(first["Item"][0]), "Amount", 1);
-    EXPECT_THAT((std::array{rtnOf(Command::UseItem, use), rtnOf(Command::UseItem, use), rtnOf(Command::UseItem, use)}),
-                ElementsAre(0, 0, rtn::kRefused));
+    // Two owned: no more than is left may be used, once one has gone as well.
+    std::vector<int> uses;
+    for (const int amount : {3, 1, 2, 0, 1, 1})
+        uses.push_back(rtnOf(Command::UseItem, with(keys(first["Item"][0]), "Amount", amount)));
+    EXPECT_THAT(uses, ElementsAre(rtn::kRefused, 0, rtn::kRefused, rtn::kRefused, 0, rtn::kRefused));
 }
 
 TEST_F(Economy, APomoOrAKeyIsSoldOnce)
@@ -83,7 +94,7 @@ TEST_F(Economy, RentalsAreExtendedMergedAndRunOut)
     const Json::Value blanket = keys(amy.ask(Command::BuyItem, offer(4, 1))["Item"][0]);
     amy.ask(Command::UpdateItemPos, with(keys(owned(4)[0]), "Pos", 0));
     EXPECT_EQ(amy.ask(Command::UpdateItemPos, with(blanket, "Pos", 1))["Pos"], 1);
-    saveSet();
+    saveSet(2);
     pass(kDay);
     EXPECT_EQ(amy.ask(Command::BuyItem, offer(4, 1))["Item"]["ExpireTime"], 13 * kDay);
 
@@ -99,7 +110,7 @@ TEST_F(Economy, RentalsAreExtendedMergedAndRunOut)
     EXPECT_EQ(amy.ask(Command::UpdateItemPos, with(blanket, "Pos", 0))["Rtn"], 0);
     EXPECT_EQ(amy.ask(Command::BuyItem, with(offer(4, 1), "Item", blanket))["Item"]["ExpireTime"], 7 * kDay);
     amy.ask(Command::UpdateItemPos, with(blanket, "Pos", 1));
-    saveSet();
+    saveSet(2);
     EXPECT_THAT(column(owned(4), "Pos"), ElementsAre(0, 1));
 }
 
@@ -110,47 +121,79 @@ TEST_F(Economy, ADefenseSetIsSavedWholeOrNotAtAll)
     const Json::Value bomb = give(4005, kDay);
     const Json::Value orange = keys(owned(4)[0]);
     amy.ask(Command::UpdateItemPos, with(cannon, "Pos", 1));
-    EXPECT_THAT(saveSet(), ElementsAre(5004, 4010, 3003));
+    EXPECT_THAT(saveSet(1), ElementsAre(5004, 4010, 3003));
 
     TestPeer challenger{server};
     challenger.signIn("bob");
-    const auto setSeenBy = [&](TestPeer& peer) {
-        return column(peer.ask(Command::UserInfo, object({{"TargetIdx", amy.idx()}}))["TargetInfo"][0]["Item"],
-                      "ItemId");
-    };
+    const auto before = ElementsAre(5004, 4010, 3003);
     const auto steps =
         std::vector{with(cannon, "Pos", 0), with(orange, "Pos", 0), with(bomb, "Pos", 1), with(casket, "Pos", 1)};
-    for (const auto& ending : {"cut", "refused", "given up"}) {
+    for (const auto& ending : {"cut", "refused", "given up", "given up between the steps"}) {
         SCOPED_TRACE(ending);
         TestPeer device{server};
         device.signIn("amy");
-        for (const Json::Value& step : steps)
+        for (const Json::Value& step : steps) {
             EXPECT_EQ(device.ask(Command::UpdateItemPos, step)["Pos"], step["Pos"]);
-        EXPECT_THAT(setSeenBy(challenger), ElementsAre(5004, 4010, 3003)) << "nothing is written before the end";
+            if (step == steps[1] && ending == std::string_view("given up between the steps"))
+                device.ask(Command::ItemList, object({{"Type", 4}}));
+        }
+        EXPECT_THAT(defenseSet(challenger, amy), before) << "nothing is written before the end";
         if (ending == std::string_view("cut")) {
             device.close();
             amy.signIn("amy");
-            EXPECT_THAT(saveSet(), ElementsAre(5004, 4010, 3003));
+            EXPECT_THAT(defenseSet(), before);
             continue;
         }
         if (ending == std::string_view("refused"))
             EXPECT_EQ(intAt(device.ask(Command::UpdateItemPos, with(give(1000), "Pos", 1)), "Rtn"), rtn::kRefused);
-        else
+        else if (ending == std::string_view("given up"))
             device.ask(Command::ItemList, object({{"Type", 3}}));
-        EXPECT_THAT(saveSet(device), ElementsAre(5004, 4010, 3003));
+        EXPECT_EQ(saveSet(device, std::ssize(steps)), std::nullopt) << "the steps that are left are not the save";
+        EXPECT_THAT(defenseSet(challenger, amy), before);
     }
     amy.signIn("amy");
 
-    // The lobby's own requests, such as those of the greetings after a slow notice, may fall between the steps.
+    // The lobby's own requests, such as its opening profile or those of the greetings after a slow notice, may fall
+    // between the steps.
     for (const Json::Value& step : steps) {
         amy.ask(Command::UpdateItemPos, step);
         amy.ask(Command::PostList);
         amy.ask(Command::QuestList);
+        EXPECT_THAT(defenseSet(), before);
         amy.ask(Command::UserInfo, object({{"TargetIdx", challenger.idx()}}));
     }
-    EXPECT_THAT(setSeenBy(challenger), ElementsAre(5004, 4010, 3003));
-    EXPECT_THAT(saveSet(), UnorderedElementsAre(5004, 4005, 3001));
-    EXPECT_THAT(setSeenBy(challenger), UnorderedElementsAre(5004, 4005, 3001));
+    EXPECT_THAT(defenseSet(challenger, amy), before);
+    EXPECT_THAT(saveSet(std::ssize(steps)), UnorderedElementsAre(5004, 4005, 3001));
+    EXPECT_THAT(defenseSet(challenger, amy), UnorderedElementsAre(5004, 4005, 3001));
+}
+
+TEST_F(Economy, ASaveMustLeaveOneBlanketAndNoMoreItemsThanSlots)
+{
+    const Json::Value bomb = keys(amy.ask(Command::BuyItem, offer(4, 1))["Item"][0]);
+    const Json::Value orange = keys(owned(4)[0]);
+    std::vector<Json::Value> items;
+    for (const int item : {3000, 3001, 3002, 3003})
+        items.push_back(give(item, kDay));
+    const auto put = [&](const Json::Value& item) { return with(item, "Pos", 1); };
+    const auto take = [&](const Json::Value& item) { return with(item, "Pos", 0); };
+    EXPECT_THAT(saveSet(0), ElementsAre(5004, 4010));
+    for (const Json::Value& step : {take(orange), put(bomb), put(items[0]), put(items[1]), put(items[2])})
+        amy.ask(Command::UpdateItemPos, step);
+    const auto whole = UnorderedElementsAre(5004, 4000, 3000, 3001, 3002);
+    EXPECT_THAT(saveSet(5), whole) << "every slot filled";
+
+    const std::vector<std::pair<const char*, std::vector<Json::Value>>> refused{
+        {"no blanket", {take(bomb)}},
+        {"two blankets", {put(orange)}},
+        {"four items", {put(items[3])}},
+    };
+    for (const auto& [name, steps] : refused) {
+        SCOPED_TRACE(name);
+        for (const Json::Value& step : steps)
+            amy.ask(Command::UpdateItemPos, step);
+        EXPECT_EQ(saveSet(amy, std::ssize(steps)), std::nullopt);
+        EXPECT_THAT(defenseSet(), whole);
+    }
 }
 
 TEST_F(Economy, APomoSwapIsWrittenWhenTheNewOneGoesIn)
@@ -161,10 +204,10 @@ TEST_F(Economy, APomoSwapIsWrittenWhenTheNewOneGoesIn)
     amy.ask(Command::PostList);
     EXPECT_THAT(defenseSet(), ElementsAre(5004, 4010)) << "a swap cut short keeps the pomo";
     amy.ask(Command::UpdateItemPos, with(plain, "Pos", 0));
-    EXPECT_THAT(saveSet(), ElementsAre(5004, 4010)) << "nor is it written by the end of a save";
+    EXPECT_THAT(saveSet(0), ElementsAre(5004, 4010)) << "nor is it written by the end of a save";
     amy.ask(Command::UpdateItemPos, with(plain, "Pos", 0));
     amy.ask(Command::UpdateItemPos, with(keys(owned(4)[0]), "Pos", 1));
-    EXPECT_THAT(saveSet(), ElementsAre(5004, 4010)) << "nor by a save that follows it";
+    EXPECT_THAT(saveSet(1), ElementsAre(5004, 4010)) << "nor by a save that follows it";
     amy.ask(Command::UpdateItemPos, with(plain, "Pos", 0));
     amy.ask(Command::UpdateItemPos, with(glass, "Pos", 1));
     amy.ask(Command::PostList);
@@ -200,7 +243,7 @@ TEST_F(Economy, ADefenseItemThatRanOutIsStillListedInItsPlaceWithNoTimeLeft)
     const Json::Value casket = give(3001, 100);
     give(4000, 100);
     amy.ask(Command::UpdateItemPos, with(casket, "Pos", 1));
-    EXPECT_THAT(defenseSet(), ElementsAre(5004, 4010, 3001));
+    EXPECT_THAT(saveSet(1), ElementsAre(5004, 4010, 3001));
 
     pass(101);
     ASSERT_EQ(owned(3).size(), 1U);
@@ -308,15 +351,34 @@ TEST_F(Economy, MixingTrustsTheStoredPointsOnly)
     EXPECT_EQ(keys(won), target);
     EXPECT_THAT(column(owned(6), "ItemId"), ElementsAre(10005, 10000, 10005));
     EXPECT_EQ(owned(6)[0]["Data"], "3,0");
+
+    // Points that reach the sure mix partway stop there, and the next mix is sure.
+    amy.ask(Command::UpdateItem, with(target, "Data", "3,90"));
+    server.scriptDraws({99, 99});
+    EXPECT_EQ(mix(give(10003))["Result"], 0);
+    EXPECT_EQ(owned(6)[0]["Data"], "3,100");
+    server.scriptDraws({99, 99});
+    EXPECT_EQ(mix(give(10003))["Result"], 1);
+    EXPECT_EQ(owned(6)[0]["ItemId"], 10006);
 }
 
 TEST_F(Economy, APostIsPaidOnce)
 {
-    server.account("amy", [](Account& account) { account.mail({PostType::Gift, {gold(500)}}); });
-    const Json::Value post = keys(posts()[0]);
-    EXPECT_EQ(rtnOf(Command::TakePost, object({{"Post", arrayOf(std::array{post, post}, std::identity())}})),
-              rtn::kRefused);
-    EXPECT_THAT(column(takeMail()["Point"], "Balance"), ElementsAre(50, 20500, 5));
+    server.account("amy", [](Account& account) {
+        for (const int amount : {500, 70})
+            account.mail({PostType::Gift, {gold(amount)}});
+    });
+    const Json::Value first = keys(posts()[0]);
+    const Json::Value second = keys(posts()[1]);
+    const auto take = [&](std::vector<Json::Value> keys) {
+        return rtnOf(Command::TakePost, object({{"Post", arrayOf(keys, std::identity())}}));
+    };
+    EXPECT_EQ(take({first, first}), rtn::kRefused);
+    EXPECT_EQ(take({first}), 0);
+    // Taken partway, as by another device: the rest of a list that names it again is not paid either.
+    EXPECT_EQ(take({second, first}), rtn::kRefused);
+    EXPECT_EQ(balance(Point::Gold), 20500);
+    EXPECT_THAT(column(takeMail()["Point"], "Balance"), ElementsAre(50, 20570, 5));
     EXPECT_EQ(rtnOf(Command::PostList), rtn::kNothingFound);
 }
 

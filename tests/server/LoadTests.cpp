@@ -1,8 +1,8 @@
+#include "server/accounts/Accounts.h"
 #include "tests/server/RawClient.h"
 #include "tests/server/ServerTest.h"
-
-#include <atomic>
-#include <thread>
+#include "tests/support/Callers.h"
+#include "tests/support/Program.h"
 
 #include <fmt/core.h>
 
@@ -12,7 +12,6 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kSlowClientsPerPort = 50;
 // A busy machine can hold up any one try; a server that makes the work wait holds up every one.
 constexpr int kTries = 3;
 
@@ -28,58 +27,116 @@ Clock::duration quickestOf(Work work)
     return quickest;
 }
 
-/// Senders of a byte now and then, on each port, for as long as they live.
-class SlowCrowd final {
-public:
-    SlowCrowd(const std::vector<std::pair<int, std::string>>& starts)
-    {
-        for (const auto& [port, start] : starts) {
-            for (int n = 0; n < kSlowClientsPerPort; ++n) {
-                m_clients.push_back(std::make_unique<RawClient>(port));
-                m_clients.back()->send(start);
-            }
-        }
-        m_trickle = std::thread([this] {
-            for (int round = 0; round < 100 && m_going; ++round) {
-                for (const auto& client : m_clients)
-                    client->send("x");
-                std::this_thread::sleep_for(100ms);
-            }
-        });
-    }
-    ~SlowCrowd()
-    {
-        m_going = false;
-        m_trickle.join();
-    }
+constexpr char kSlowNoticeRequest[] = "GET /appnotice/getPostJ?pjseq=9 HTTP/1.1\r\nHost: ";
+// Both ends of each connection are in this process.
+constexpr std::size_t kFilesForBurst = 7000;
 
-    RawClient& first() { return *m_clients.front(); }
+std::optional<std::string> askHttp(int port, std::string_view request)
+{
+    RawClient client(port);
+    client.send(request);
+    return client.untilClosed(5s);
+}
 
-private:
-    std::vector<std::unique_ptr<RawClient>> m_clients;
-    std::atomic<bool> m_going{true};
-    std::thread m_trickle;
+class Load : public ServerTest {
+protected:
+    /// The game's check for its server, and a coupon, each in time.
+    void expectQuickHttp()
+    {
+        const int port = server.endpoints().httpPort;
+        std::optional<std::string> hello;
+        EXPECT_LT(quickestOf([&](int) { hello = askHttp(port, "GET /hello HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"); }),
+                  100ms);
+        EXPECT_TRUE(hello && hello->ends_with("\r\n\r\npomo-server")) << hello.value_or("no answer");
+
+        const std::string coupon = fmt::format(R"({{"coupon_code":"NONE","device_type":1,"user_idx":{}}})", amy.idx());
+        std::optional<std::string> refusal;
+        EXPECT_LT(quickestOf([&](int) {
+                      refusal = askHttp(port, fmt::format("POST /coupon/use HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                                                          "Content-Length: {}\r\n\r\n{}",
+                                                          coupon.size(), coupon));
+                  }),
+                  100ms);
+        EXPECT_TRUE(refusal && refusal->starts_with("HTTP/1.1 400")) << refusal.value_or("no answer");
+    }
 };
 
-using Load = ServerTest;
+TEST_F(Load, AThousandSlowHttpClientsKeepNobodyWaiting)
+{
+    constexpr int kSlow = 1000;
+    openAsManyFilesAsAllowed();
+    Callers crowd({.port = server.endpoints().httpPort, .count = kSlow, .start = kSlowNoticeRequest, .trickle = true});
+    ASSERT_EQ(crowd.awaitConnected(5s), kSlow);
+    // However often it sends, a slow client has only so long for its request; then it calls again.
+    EXPECT_TRUE(crowd.awaitClosed(kSlow, 3s));
+    expectQuickHttp();
+}
+
+TEST_F(Load, ABurstOfIdleConnectionsKeepsNobodyWaitingAndTheServerQuitsAtOnce)
+{
+    constexpr int kIdle = 3000;
+    ASSERT_GE(openAsManyFilesAsAllowed(), kFilesForBurst) << "this machine allows too few open files";
+    const Callers crowd({.port = server.endpoints().httpPort, .count = kIdle});
+    ASSERT_EQ(crowd.awaitConnected(5s), kIdle);
+    expectQuickHttp();
+
+    const auto began = Clock::now();
+    server.stop();
+    EXPECT_LT(Clock::now() - began, 1s);
+}
+
+// Slow HTTP clients are many descriptors; the lobby needs one for each player who signs in.
+TEST(LoadAtTheFileLimit, SlowHttpClientsLeaveTheLobbyItsDescriptors)
+{
+    constexpr int kSlow = 1600;
+    constexpr int kServerFiles = 1024;
+    ASSERT_GT(openAsManyFilesAsAllowed(), static_cast<std::size_t>(2 * kSlow));
+    const TempDir folder;
+    const std::string database = folder.path() + "/accounts.sqlite";
+    {
+        Environment world;
+        Accounts accounts(database, world);
+        accounts.transaction([&] {
+            for (int attempt = 0; attempt < kTries; ++attempt)
+                accounts.findOrCreate("newcomer" + std::to_string(attempt));
+        });
+    }
+    Program lobby({"/bin/sh", "-c", fmt::format("ulimit -n {} && exec \"$0\" --port 0 --db \"$1\"", kServerFiles),
+                   Program::built("pomo-server"), database});
+    int port = 0;
+    int httpPort = 0;
+    ASSERT_EQ(
+        std::sscanf(lobby.waitForLine("Serving").c_str(), "Serving on %*s port %d (HTTP on %d)", &port, &httpPort), 2);
+
+    Callers crowd({.port = httpPort, .count = kSlow, .start = kSlowNoticeRequest, .trickle = true});
+    crowd.awaitConnected(5s);
+    crowd.awaitClosed(kSlow, 10s);
+    std::optional<std::string> login;
+    EXPECT_LT(
+        quickestOf([&](int attempt) {
+            RawClient newcomer(port);
+            const std::string userId = "newcomer" + std::to_string(attempt);
+            const std::string password(userId.rbegin(), userId.rend());
+            newcomer.send(wire::makeFrame(
+                toText(object({{"Cmd", number(Command::Authenticate)}, {"UId", userId}, {"Pwd", password}})), 1));
+            const Json::Value granted = parseObject(newcomer.nextFrame(5s).value_or("{}")).value_or(Json::Value());
+            newcomer.send(wire::makeFrame(
+                toText(object({{"Cmd", number(Command::Login)}, {"Idx", granted["Idx"]}, {"Token", granted["Token"]}})),
+                2));
+            login = newcomer.nextFrame(5s);
+        }),
+        100ms);
+    EXPECT_TRUE(login && parseObject(*login).value_or(Json::Value())["Rtn"] == 0) << login.value_or("no answer");
+}
 
 TEST_F(Load, SlowClientsOnEveryPortKeepNobodyWaiting)
 {
+    constexpr int kSlowPerPort = 50;
+    constexpr char kSlowSignIn[] = "{\"$Size\":1}\n{\"Cmd\":0,\"UId\":\"";
     const Endpoints endpoints = server.endpoints();
-    SlowCrowd crowd({{endpoints.httpPort, "GET /appnotice/getPostJ?pjseq=9 HTTP/1.1\r\nHost: "},
-                     {endpoints.authPort, "{\"$Size\":1}\n{\"Cmd\":0,\"UId\":\""}});
-
-    const std::string coupon = fmt::format(R"({{"coupon_code":"NONE","device_type":1,"user_idx":{}}})", amy.idx());
-    std::optional<std::string> answer;
-    EXPECT_LT(quickestOf([&](int) {
-                  RawClient client(endpoints.httpPort);
-                  client.send(fmt::format("POST /coupon/use HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
-                                          "application/json\r\nContent-Length: {}\r\n\r\n{}",
-                                          coupon.size(), coupon));
-                  answer = client.untilClosed(5s);
-              }),
-              100ms);
-    EXPECT_TRUE(answer && answer->starts_with("HTTP/1.1 400")) << answer.value_or("no answer");
+    Callers http({.port = endpoints.httpPort, .count = kSlowPerPort, .start = kSlowNoticeRequest, .trickle = true});
+    const Callers lobby({.port = endpoints.authPort, .count = kSlowPerPort, .start = kSlowSignIn, .trickle = true});
+    expectQuickHttp();
 
     Json::Value login;
     EXPECT_LT(quickestOf([&](int attempt) {
@@ -90,7 +147,7 @@ TEST_F(Load, SlowClientsOnEveryPortKeepNobodyWaiting)
     EXPECT_EQ(login["Rtn"], 0);
 
     // However often it sends, a slow client has only so long for its request.
-    EXPECT_TRUE(crowd.first().untilClosed(5s));
+    EXPECT_TRUE(http.awaitClosed(kSlowPerPort, 5s));
 }
 
 } // namespace

@@ -50,6 +50,16 @@ TEST_F(Progress, AStartCostsADieThatRefills)
     EXPECT_EQ(dicePoint(), json(R"({"Type":3,"Balance":5,"LeftTime":0})"));
 
     amy.ask(Command::CancelGame);
+    // Three dice spent: a wait that covers two of them brings those two, and the third is on its way.
+    for (int start = 0; start < 3; ++start) {
+        amy.ask(Command::StartGame);
+        amy.ask(Command::CancelGame);
+    }
+    pass(1000);
+    EXPECT_EQ(dicePoint(), json(R"({"Type":3,"Balance":4,"LeftTime":440})"));
+    pass(440);
+    EXPECT_EQ(dicePoint(), json(R"({"Type":3,"Balance":5,"LeftTime":0})"));
+
     setBalance(dice(0));
     EXPECT_EQ(rtnOf(Command::StartGame), rtn::kNoDice);
 }
@@ -88,38 +98,63 @@ TEST_F(Progress, ALostAttackCostsTheStakeAndMailsTheDefender)
     EXPECT_THAT(column(posts(), "Type"), ElementsAre(10, 10));
     EXPECT_EQ(posts()[0]["Contents"], R"({"RankPoint":150})");
     EXPECT_EQ(posts()[0]["SenderIdx"], bob.idx());
+
+    // The other side: an attack won is a defense lost, worth nothing to the defender.
+    bob.ask(Command::StartGame, object({{"TargetIdx", amy.idx()}}));
+    bob.ask(Command::EndGame, json(R"({"Win":1,"Ranking":[{"RankPoint":90,"Type":1}],"GameType":1,"RankPoint":0})"));
+    EXPECT_EQ(bob.ask(Command::BuddyRankingList)["Ranking"][4]["RankPoint"], 90);
+    ASSERT_EQ(posts().size(), 3U);
+    EXPECT_EQ(posts()[2]["Contents"], R"({"RankPoint":0})");
+    EXPECT_EQ(posts()[2]["SenderIdx"], bob.idx());
 }
 
 TEST_F(Progress, CountedDefensePointsSetTheirResultsAside)
 {
-    server.account("amy", [](Account& account) {
+    const auto result = [](int points) {
+        return Post{.type = PostType::Defense, .contents = fmt::format(R"({{"RankPoint":{}}})", points)};
+    };
+    server.account("amy", [&](Account& account) {
         for (const int points : {30, 0, 12})
-            account.mail({.type = PostType::Defense, .contents = fmt::format(R"({{"RankPoint":{}}})", points)});
+            account.mail(result(points));
         account.mail({.type = PostType::Gift, .reward = {gold(10)}});
     });
+    const auto collect = [&](int points) {
+        amy.ask(Command::UpdateRanking, object({{"RankPoint", points}, {"Defense", 1}}));
+    };
     for (const int other : {10, 31, 43})
-        amy.ask(Command::UpdateRanking, object({{"Type", 1}, {"RankPoint", other}}));
+        collect(other);
     EXPECT_THAT(column(posts(), "Type"), ElementsAre(10, 10, 10, 11)) << "no other sum is theirs";
 
-    amy.ask(Command::UpdateRanking, object({{"Type", 1}, {"RankPoint", 42}}));
+    // A result that came in after the record listed the others is not part of their sum.
+    server.account("amy", [&](Account& account) { account.mail(result(5)); });
+    collect(42);
     EXPECT_EQ(weekScore(), 126);
+    EXPECT_THAT(column(posts(), "Type"), ElementsAre(11, 10));
+    collect(5);
     EXPECT_THAT(column(posts(), "Type"), ElementsAre(11));
     amy.signIn("amy");
     EXPECT_EQ(server.account("amy", [](Account& account) { return account.posts().size(); }), 1u);
 }
 
-TEST_F(Progress, TheRefillOfAnEmptyWeekLeavesDefenseResultsOfTheSameSum)
+// A first-level player's week with no score: the lobby's refill and the record's collection both bring 100.
+TEST_F(Progress, ACollectionIsNeverTakenForTheRefillOfAnEmptyWeek)
 {
     server.account("amy", [](Account& account) {
         for (const int points : {60, 40})
             account.mail({.type = PostType::Defense, .contents = fmt::format(R"({{"RankPoint":{}}})", points)});
     });
     amy.ask(Command::UpdateRanking, object({{"Type", 1}, {"RankPoint", 100}}));
-    EXPECT_THAT(column(posts(), "Type"), ElementsAre(10, 10)) << "a first-level refill";
+    EXPECT_THAT(column(posts(), "Type"), ElementsAre(10, 10)) << "the refill";
 
-    amy.ask(Command::UpdateRanking, object({{"Type", 1}, {"RankPoint", 100}}));
-    EXPECT_EQ(weekScore(), 200);
-    EXPECT_TRUE(posts().empty()) << "with a score, the same sum is the results' own";
+    pass(kWeek);
+    ASSERT_EQ(weekScore(), 0);
+    // The collection's answer is lost with the connection, so the record would list the results again.
+    amy.send(R"({"Cmd":33,"Type":1, "RankPoint":100,"Defense":1 })");
+    amy.close();
+    TestPeer again(server);
+    again.signIn("amy");
+    EXPECT_EQ(weekScore(), 100);
+    EXPECT_TRUE(again.ask(Command::PostList)["Post"].empty());
 }
 
 TEST_F(Progress, TheWeekTurnsOnTuesdayAtFourAndPaysOnce)
@@ -176,6 +211,26 @@ TEST_F(Progress, GiftsGoToWillingBuddiesOnceAnHour)
     EXPECT_EQ(bob.ask(Command::BuddyList)["Buddy"][4]["SData"], "에이미,1,");
     takeMail();
     EXPECT_EQ(balance(Point::Dice), 6);
+}
+
+// The pause is the giver's, for each buddy apart; one request may name several.
+TEST_F(Progress, TheGiftPauseHoldsForOneGiverAndOneBuddy)
+{
+    TestPeer bob(server);
+    bob.signIn("bob");
+    TestPeer cat(server);
+    cat.signIn("cat");
+    for (const char* buddy : {"bob", "cat"})
+        amy.ask(Command::InsertBuddy, object({{"UId", buddy}}));
+    const auto gifts = [](TestPeer& giver, const std::vector<int>& buddies) {
+        const Json::Value named = arrayOf(buddies, [](int idx) { return object({{"Idx", idx}}); });
+        return column(giver.ask(Command::GiftToBuddy, object({{"Buddy", named}}))["Buddy"], "Rtn");
+    };
+    EXPECT_THAT(gifts(bob, {amy.idx()}), ElementsAre(0));
+    EXPECT_THAT(gifts(amy, {bob.idx()}), ElementsAre(0)) << "the other way round";
+    EXPECT_THAT(gifts(amy, {bob.idx(), cat.idx(), cat.idx()}), ElementsAre(rtn::kRefused, 0, rtn::kRefused));
+    EXPECT_THAT(gifts(cat, {amy.idx()}), ElementsAre(0));
+    EXPECT_EQ(posts().size(), 2U);
 }
 
 TEST_F(Progress, AttendanceWalksThroughItsBoard)
@@ -235,6 +290,7 @@ TEST_F(Progress, QuestsPayOnceAndOnlyTheBossesComeBack)
     server.account("amy", [](Account& account) { account.setLevel(50); });
     for (const int id : {2048, 2049, 3003, 4000, 2048, 3003, 4000})
         finishQuest(id);
+    EXPECT_EQ(rtnOf(Command::AcceptQuest, json(R"({"QuestId":2050})")), rtn::kRefused) << "the next level's";
     takeMail();
     EXPECT_EQ(balance(Point::Gold), 20000 + 300 + 30000 + 3000);
     EXPECT_EQ(balance(Point::Ruby), 50 + 1 + 300 + 4 + 10);

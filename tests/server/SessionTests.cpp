@@ -121,6 +121,47 @@ TEST_F(Sessions, DropOutNeedsNoSignInAndItsIndexIsNotReused)
     EXPECT_GT(server.idxOf("amy"), amy.idx());
 }
 
+/// As the game writes them: the bytes of both texts as they stand.
+Json::Value askWithId(TestPeer& device, Command command, std::string_view userId, std::string_view password)
+{
+    device.send(fmt::format(R"({{"Cmd":{},"UId":"{}","Pwd":"{}","Ver":7}})", number(command), userId, password));
+    const auto replies = device.take();
+    return replies.size() == 1 ? parseObject(replies[0]).value() : Json::Value();
+}
+
+// The password is the id's bytes backwards, which are no UTF-8 once a character takes more than one byte.
+TEST_F(Sessions, AnIdThatIsNotAsciiSignsInToItsOwnAccountOnly)
+{
+    const auto backwards = [](std::string_view text) { return std::string(text.rbegin(), text.rend()); };
+    // The last two read alike once what is not UTF-8 in them is replaced.
+    const std::string ids[]{"포모", "p\xFF", "p\xFE"};
+    std::vector<int> indexes;
+    for (const std::string& id : ids) {
+        TestPeer device(server);
+        const Json::Value granted = askWithId(device, Command::Authenticate, id, backwards(id));
+        ASSERT_TRUE(granted["Token"].isString()) << toText(granted);
+        const Json::Value login =
+            device.ask(Command::Login, object({{"Idx", granted["Idx"]}, {"Token", granted["Token"]}}));
+        EXPECT_EQ(login["Rtn"], 0);
+        EXPECT_EQ(login["UId"], mendedUtf8(id));
+        indexes.push_back(granted["Idx"].asInt());
+        pass(10);
+    }
+    EXPECT_NE(indexes[1], indexes[2]);
+
+    TestPeer eve(server);
+    for (const std::string& id : ids) {
+        const std::string lookalike = mendedUtf8(backwards(id));
+        EXPECT_EQ(askWithId(eve, Command::Authenticate, id, lookalike)["Rtn"], rtn::kWrongPassword);
+        EXPECT_EQ(askWithId(eve, Command::DropOut, id, lookalike)["Rtn"], rtn::kWrongPassword);
+    }
+    EXPECT_EQ(askWithId(eve, Command::Authenticate, ids[1], backwards(ids[2]))["Rtn"], rtn::kWrongPassword);
+
+    EXPECT_EQ(askWithId(eve, Command::DropOut, ids[2], backwards(ids[2]))["Rtn"], 0);
+    EXPECT_FALSE(server.hasAccount(ids[2]));
+    EXPECT_EQ(askWithId(eve, Command::Authenticate, ids[1], backwards(ids[1]))["Idx"], indexes[1]);
+}
+
 TEST(Accounts, NeverGetTheIndexOfABossOrAStockCharacter)
 {
     const TempDir folder;
@@ -321,9 +362,14 @@ protected:
         ASSERT_EQ(amy.take().size(), 1U);
     }
 
+    static std::string joining(const TestPeer& own, const TestPeer& other, const std::string& token)
+    {
+        return fmt::format(R"({{"Cmd":9,"Idx":{},"TargetIdx":{},"Token":"{}"}})", own.idx(), other.idx(), token);
+    }
+
     static void join(TestPeer& link, const TestPeer& own, const TestPeer& other)
     {
-        link.send(fmt::format(R"({{"Cmd":9,"Idx":{},"TargetIdx":{}}})", own.idx(), other.idx()));
+        link.send(joining(own, other, own.token()));
     }
 
     static constexpr char kJoined[] = R"({"Cmd":10,"Rtn":0})";
@@ -383,9 +429,9 @@ TEST_F(Matching, TheRelayAdmitsThePairOnceAndForwardsOnlyTheirMessages)
 TEST_F(Matching, ASeatIsKeptForTheAddressFromWhichItsPlayerWasMatched)
 {
     pair();
-    // Elsewhere, somebody who knows the two indexes from a ranking.
+    // Elsewhere, somebody who knows the two indexes from a ranking, and even the token.
     RawClient stranger(server.relayPort(), "127.0.0.2");
-    stranger.send(wire::makeFrame(fmt::format(R"({{"Cmd":9,"Idx":{},"TargetIdx":{}}})", amy.idx(), bob.idx()), 1));
+    stranger.send(wire::makeFrame(joining(amy, bob, amy.token()), 1));
     EXPECT_EQ(stranger.nextFrame(std::chrono::seconds(5)), kTurnedAway);
     join(amyLink, amy, bob);
     join(bobLink, bob, amy);
@@ -395,6 +441,32 @@ TEST_F(Matching, ASeatIsKeptForTheAddressFromWhichItsPlayerWasMatched)
     amyLink.send(fmt::format("{{\"Cmd\":118,\"Idx\":{},\"Name\":\"Am\xFF\"}}", amy.idx()));
     EXPECT_THAT(bobLink.take(),
                 ElementsAre(fmt::format("{{\"Cmd\":118,\"Idx\":{},\"Name\":\"Am\uFFFD\"}}", amy.idx())));
+}
+
+TEST_F(Matching, ASeatIsTakenOnlyWithItsPlayersLobbySignIn)
+{
+    pair();
+    // On this machine, where every program shares the players' address, a program that never signed in names the
+    // pair by their indexes; or borrows the other side's token, or one of its own sign-in.
+    TestPeer cat(server);
+    cat.signIn("cat");
+    TestPeer stranger(server, Service::Relay);
+    for (const std::string& token : {std::string(), std::string("0123456789abcdef"), bob.token(), cat.token()})
+        stranger.send(joining(amy, bob, token));
+    stranger.send(fmt::format(R"({{"Cmd":9,"Idx":{},"TargetIdx":{}}})", amy.idx(), bob.idx()));
+    stranger.send(joining(bob, amy, amy.token()));
+    EXPECT_EQ(stranger.take(), std::vector<std::string>(6, kTurnedAway));
+
+    join(amyLink, amy, bob);
+    join(bobLink, bob, amy);
+    EXPECT_THAT(amyLink.take(), ElementsAre(kJoined));
+    EXPECT_THAT(bobLink.take(), ElementsAre(kJoined));
+    stranger.send(fmt::format(R"({{"Cmd":129,"Idx":{}}})", amy.idx()));
+    EXPECT_THAT(bobLink.take(), IsEmpty());
+    const std::string roll = fmt::format(R"({{"Cmd":129,"Idx":{}}})", bob.idx());
+    bobLink.send(roll);
+    EXPECT_THAT(amyLink.take(), ElementsAre(roll));
+    EXPECT_THAT(stranger.take(), IsEmpty());
 }
 
 TEST_F(Matching, TheRealPlayersAreAdmittedAgainInEveryLaterMatch)
@@ -451,9 +523,11 @@ TEST_F(Matching, ASideLostBeforeEitherJoinedIsReportedOnJoining)
 TEST_F(Matching, ATwoPlayerMatchFinishedAloneIsNoAttack)
 {
     pair();
-    bob.ask(Command::StartGame, object({{"TargetIdx", amy.idx()}}));
-    bob.ask(Command::EndGame, json(R"({"Win":1,"GameType":1})"));
-    EXPECT_THAT(column(posts(), "Type"), IsEmpty());
+    for (auto [side, other] : {std::pair(&bob, &amy), std::pair(&amy, &bob)}) {
+        side->ask(Command::StartGame, object({{"TargetIdx", other->idx()}}));
+        side->ask(Command::EndGame, json(R"({"Win":0,"GameType":1,"RankPoint":40})"));
+        EXPECT_THAT(column(other->ask(Command::PostList)["Post"], "Type"), IsEmpty());
+    }
 }
 
 } // namespace

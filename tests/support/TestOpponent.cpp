@@ -16,8 +16,10 @@ void TestOpponent::pairUp()
     if (found.isNull())
         throw DriverError("the game is not searching");
     m_relay.emplace(m_server, server::Service::Relay);
-    m_relay->send(server::toText(
-        object({{"Cmd", number(RelayCommand::Join)}, {"Idx", idx()}, {"TargetIdx", found["TargetIdx"]}})));
+    m_relay->send(server::toText(object({{"Cmd", number(RelayCommand::Join)},
+                                         {"Idx", idx()},
+                                         {"TargetIdx", found["TargetIdx"]},
+                                         {"Token", m_lobby.token()}})));
 }
 
 std::vector<Json::Value> TestOpponent::heard()

@@ -37,7 +37,8 @@ Json::Value TestPeer::signIn(const std::string& userId)
     const std::string password(userId.rbegin(), userId.rend());
     const Json::Value granted = ask(Command::Authenticate, object({{"UId", userId}, {"Pwd", password}}));
     m_idx = granted["Idx"].asInt();
-    return ask(Command::Login, object({{"Idx", m_idx}, {"Token", granted["Token"]}}));
+    m_token = granted["Token"].asString();
+    return ask(Command::Login, object({{"Idx", m_idx}, {"Token", m_token}}));
 }
 
 void TestPeer::send(std::string_view body)

@@ -15,6 +15,8 @@ public:
     /// Authenticates and logs in; returns the login's reply.
     Json::Value signIn(const std::string& userId);
     int idx() const { return m_idx; }
+    /// The sign-in's, which the relay asks for.
+    const std::string& token() const { return m_token; }
 
     void send(std::string_view body);
     void sendBytes(std::string_view bytes);
@@ -35,6 +37,7 @@ private:
     std::vector<std::string> m_inbox;
     int m_sequence = 0;
     int m_idx = 0;
+    std::string m_token;
 };
 
 } // namespace pomo::test

@@ -104,6 +104,8 @@ private:
     Weak<LobbyRequest> m_purchase;
     /// Taken when a save begins.
     std::optional<defense::SavedPositions> m_beforeSave;
+    /// The position updates that the save has sent, which the server counts before it writes them.
+    int m_saveSteps = 0;
 };
 
 } // namespace pomo

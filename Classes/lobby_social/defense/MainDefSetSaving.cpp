@@ -20,14 +20,15 @@ void MainDefSetLayer::place(ItemGroup group, const Ref<Dictionary>& owned, Posit
 {
     if (!owned)
         return next();
+    ++m_saveSteps;
     Exchange update = positionUpdate(group, *owned, position, std::move(next));
     update.indicator = Indicator::Kept;
     update.onFailure = [this] { reloadOwned(); };
     request(*this, std::move(update));
 }
 
-// The server writes the set when the profile is asked for, so a save that fails half-way leaves the set as it was,
-// and the entries go back to match it.
+// The server writes the set when the profile is asked for with the number of steps, so a save that fails half-way
+// leaves the set as it was, and the entries go back to match it.
 void MainDefSetLayer::btnOkayCallback()
 {
     if (!m_chosenItems.empty()) {
@@ -35,6 +36,7 @@ void MainDefSetLayer::btnOkayCallback()
                                                             static_cast<int>(m_chosenItems.size()));
     }
     m_beforeSave.emplace(kSavedGroups);
+    m_saveSteps = 0;
     requestClearSlotItemPos(CommData::sharedObject().serverGetPosItemCount(ItemGroup::Defense, kInSet));
 }
 
@@ -70,7 +72,7 @@ void MainDefSetLayer::requestSlotItemPos(std::size_t nextChosenToPlace)
 void MainDefSetLayer::requestUserFetch()
 {
     const int own = CommData::sharedObject().getPlayerDic()->getInt(key::kServerIdx);
-    request(*this, {.send = [own](CommNet& net) { net.requestUserInfo(own); },
+    request(*this, {.send = [own, steps = m_saveSteps](CommNet& net) { net.requestUserInfo(own, steps); },
                     .commands = {Command::UserInfo},
                     .reply = note::kUserInfoFetchCompleted,
                     .onReply = [this] { userInfoFetchCompleted(); },

@@ -125,7 +125,7 @@ void MainDefenseLayer::collectScore()
 {
     if (CommData::sharedObject().getPostCount() == 0)
         return;
-    request(*this, {.send = [](CommNet& net) { net.requestUpdateRank(earnedPoints()); },
+    request(*this, {.send = [](CommNet& net) { net.requestUpdateRank(earnedPoints(), true); },
                     .commands = {Command::UpdateRanking},
                     .reply = note::kRankingPointUpdateCompleted,
                     .onReply = [this] { rankingPointUpdateCompleted(); },

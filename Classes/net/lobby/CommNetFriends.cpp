@@ -141,13 +141,18 @@ void CommNet::responseInsertFriendwithUserID(Reply reply)
         insertFriends();
 }
 
-void CommNet::requestUserInfo(int targetIdx)
+void CommNet::requestUserInfo(int targetIdx, std::optional<int> savedSteps)
 {
+    if (savedSteps)
+        return request(Command::UserInfo, R"({{"Cmd":{},"TargetIdx":{},"Pos":1,"Save":{} }})", targetIdx, *savedSteps);
     request(Command::UserInfo, R"({{"Cmd":{},"TargetIdx":{},"Pos":1 }})", targetIdx);
 }
 
 void CommNet::responseUserInfo(Reply reply)
 {
+    // Above all a save of the defense set, which the server refuses when it is not whole: it must not pass for done.
+    if (result(reply) < rtn::kOk)
+        return postRefusal(Command::UserInfo);
     if (result(reply) == rtn::kOk) {
         for (const auto& info : recordOrRecordsAt(reply, "TargetInfo"))
             parsingUserInfo(*info);

@@ -99,7 +99,7 @@ void CommNet::responseMultiPlay(Reply reply)
         return post(note::kMultiplayMatchingError);
 
     CommMulti::sharedObject().setServerInfo(relay->getText("Ip"), relay->getInt("Port"), reply.getInt("Idx"),
-                                            reply.getInt("TargetIdx"));
+                                            reply.getInt("TargetIdx"), m_session.token);
     post(note::kMultiplayMatchingSuccess);
 }
 

@@ -118,8 +118,10 @@ void CommNet::responseRanklist(Reply reply)
     post(note::kCompletedRankingListFetch);
 }
 
-void CommNet::requestUpdateRank(int rankPoint)
+void CommNet::requestUpdateRank(int rankPoint, bool ofDefenseResults)
 {
+    if (ofDefenseResults)
+        return request(Command::UpdateRanking, R"({{"Cmd":{},"Type":1, "RankPoint":{},"Defense":1 }})", rankPoint);
     request(Command::UpdateRanking, R"({{"Cmd":{},"Type":1, "RankPoint":{} }})", rankPoint);
 }
 

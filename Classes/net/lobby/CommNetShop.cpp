@@ -10,6 +10,9 @@ using namespace replies;
 
 namespace {
 
+constexpr char kReceiptsTimer[] = "saveReceipts";
+constexpr float kReceiptsPause = 1;
+
 struct ShopNames {
     ItemGroup group;
     const char* pricesFetched;
@@ -96,12 +99,17 @@ void CommNet::requestCashBuy(int type, int group, int pos, std::string_view game
                              std::string_view receiptData, std::string_view receipt, std::string_view userSeq, int hseq,
                              int market)
 {
-    m_session.receipts.push_back(fmt::format(
+    std::string check = fmt::format(
         R"({{"Cmd":{},"Type":{},"GroupIdx":{},"PosIdx":{},"Charge":{{"gameid":{},"receipt":{},"receiptdata":{},)"
         R"("uid":{},"userseq":{},"hseq":{},"market":{}}}}})",
         number(Command::BuyPoints), type, group, pos, jsonString(gameId), jsonString(CommUtil::UrlEncoding(receipt)),
-        jsonString(CommUtil::UrlEncoding(receiptData)), jsonString(uid), jsonString(userSeq), hseq, market));
-    storeReceipts(m_session.userId, m_session.receipts);
+        jsonString(CommUtil::UrlEncoding(receiptData)), jsonString(uid), jsonString(userSeq), hseq, market);
+    if (const char* fault = receiptFault(check)) {
+        logWarning("A receipt check of {} bytes is not sent: {}", check.size(), fault);
+        return post(note::kPointBuyFailed);
+    }
+    m_session.receipts.push_back(std::move(check));
+    saveReceipts();
     const bool renewingSignIn = m_session.reconnect && m_session.mode != Mode::LoggedIn;
     if (!renewingSignIn)
         send({.command = Command::BuyPoints, .receipt = m_session.receipts.back()}, m_session.receipts.back());
@@ -111,6 +119,23 @@ void CommNet::sendOldestReceipt()
 {
     if (!m_session.receipts.empty())
         send({.command = Command::BuyPoints, .receipt = m_session.receipts.front()}, m_session.receipts.front());
+}
+
+void CommNet::saveReceipts()
+{
+    scheduler().unschedule(*this, kReceiptsTimer);
+    storeReceipts(m_session.userId, m_session.receipts);
+}
+
+// A new check is written at once, since its pack has been paid for. One that has been answered may wait a little:
+// were the program to end first, the check would only go again and be refused, which drops it. Writing the settings
+// for every answer would cost the whole file each time, however many checks are still to go.
+void CommNet::saveReceiptsSoon()
+{
+    if (m_session.receipts.empty())
+        return saveReceipts();
+    if (!scheduler().isScheduled(*this, kReceiptsTimer))
+        scheduler().after(*this, kReceiptsTimer, kReceiptsPause, [this] { saveReceipts(); });
 }
 
 // Answers come in order but do not say what they answer, and a gold or dice pack shares the command. So a receipt is
@@ -124,8 +149,10 @@ void CommNet::responsePointBuy(Reply reply)
     if (m_answered && !m_answered->receipt.empty() && !m_open.awaits(Command::BuyPoints) && !creditedNothing) {
         if (const auto answered = std::ranges::find(m_session.receipts, m_answered->receipt);
             answered != m_session.receipts.end()) {
+            if (outcome < rtn::kOk)
+                logWarning("The server refused a receipt check ({}); it is dropped", outcome);
             m_session.receipts.erase(answered);
-            storeReceipts(m_session.userId, m_session.receipts);
+            saveReceiptsSoon();
             sendOldestReceipt();
         }
     }

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <limits>
+
 namespace pomo::wire {
 namespace {
 
@@ -21,6 +23,12 @@ std::string makeFrame(std::string_view body, int sequence)
     while (std::to_string(withoutDigits + digits).size() != digits)
         ++digits;
     return frameText(std::to_string(withoutDigits + digits), body, sequence);
+}
+
+bool fitsLargestRequest(std::string_view body)
+{
+    return body.size() < kLargestRequestFrame &&
+           makeFrame(body, std::numeric_limits<int>::max()).size() <= kLargestRequestFrame;
 }
 
 void FrameReader::append(std::string_view bytes)

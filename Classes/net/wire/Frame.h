@@ -8,9 +8,14 @@
 namespace pomo::wire {
 
 inline constexpr std::size_t kMaxFrameSize = 1024 * 1024;
+/// The servers read no longer frame than this: the game's requests and relay messages are a few kilobytes at most.
+inline constexpr std::size_t kLargestRequestFrame = 64 * 1024;
 
 /// Header, line feed, body, line feed, NUL. The header's "$Size" counts all of it, its own digits too.
 std::string makeFrame(std::string_view body, int sequence);
+
+/// Whether a server reads the frame of this body, whatever its sequence number.
+bool fitsLargestRequest(std::string_view body);
 
 /// Cuts a byte stream into frame bodies, however the stream was divided into reads. Each byte is looked at once, so a
 /// frame that arrives a byte at a time costs no more than one that arrives whole.

@@ -12,6 +12,11 @@ void measureFrameCost();
 void measureLogic();
 void measureDrawnMatch();
 void measureManyMatches();
+/// HTTP answers among thousands of slow and idle connections.
+void measureHttpCrowds();
+/// Working off a pile of kept receipt checks.
+void measureKeptReceipts();
+/// Sign-ins beside one account with a great many buddies, and one with a great many posts.
 void measureCrowd();
 
 void report(std::string_view name, double value, std::string_view unit);

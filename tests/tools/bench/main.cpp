@@ -13,9 +13,9 @@ namespace {
 using namespace pomo::bench;
 
 const std::vector<std::pair<std::string, void (*)()>> kMeasures{
-    {"launch", measureLaunch}, {"loading", measureLoading},  {"frames", measureFrameCost},
-    {"logic", measureLogic},   {"drawn", measureDrawnMatch}, {"matches", measureManyMatches},
-    {"crowd", measureCrowd},
+    {"launch", measureLaunch},   {"loading", measureLoading},       {"frames", measureFrameCost},
+    {"logic", measureLogic},     {"drawn", measureDrawnMatch},      {"matches", measureManyMatches},
+    {"http", measureHttpCrowds}, {"receipts", measureKeptReceipts}, {"crowd", measureCrowd},
 };
 
 // A process for each, so that none inherits another's memory.
