@@ -3,6 +3,7 @@
 #include "tests/support/BuddyCrowd.h"
 
 #include <algorithm>
+#include <map>
 
 namespace pomo::test {
 namespace {
@@ -158,6 +159,45 @@ TEST_F(Crowds, TwentyThousandPostsHoldUpNobodysSignInAndAreAllTaken)
         EXPECT_EQ(account.findItem(kCrowdGiftItem)->amount, kBigMailBox / 3);
         EXPECT_THAT(account.posts(), IsEmpty());
     });
+}
+
+// The defense record and the mail panel read the same list: neither may fill the other's pages.
+TEST_F(Crowds, AFullMailBoxShowsTheOldestOfItsMailAndOfItsDefenseResults)
+{
+    constexpr int kResults = kMostListedPosts + 10;
+    server.account("amy", [](Account& account) {
+        for (int n = 0; n < kResults; ++n)
+            account.mail({.type = PostType::Defense, .contents = R"({"RankPoint":1})"});
+        for (const int amount : {1, 2, 3})
+            account.mail({.type = PostType::Gift, .reward = {gold(amount)}});
+    });
+    const auto listed = [&] {
+        std::vector<Json::Value> posts;
+        for (int page = 0;; ++page) {
+            EXPECT_LT(page, 100) << "the game gives up";
+            const Json::Value reply = amy.ask(Command::PostList, object({{"Page", page}}));
+            if (reply["Post"].empty() || page == 100)
+                return posts;
+            posts.insert(posts.end(), reply["Post"].begin(), reply["Post"].end());
+        }
+    };
+    const auto types = [](const std::vector<Json::Value>& posts) {
+        std::map<int, int> counts;
+        for (const Json::Value& post : posts)
+            ++counts[post["Type"].asInt()];
+        return counts;
+    };
+
+    std::vector<Json::Value> shown = listed();
+    EXPECT_EQ(types(shown), (std::map<int, int>{{10, kMostListedPosts}, {11, 3}}));
+    EXPECT_EQ(rtnOf(Command::TakePost, object({{"Post", arrayOf(shown, keys)}})), rtn::kRefused)
+        << "more than a list shows at once";
+
+    // The record counts the results that it shows, and the next ones take their place.
+    amy.ask(Command::UpdateRanking, object({{"Type", 1}, {"RankPoint", kMostListedPosts}, {"Defense", 1}}));
+    shown = listed();
+    EXPECT_EQ(types(shown), (std::map<int, int>{{10, kResults - kMostListedPosts}, {11, 3}}));
+    EXPECT_EQ(shown.front()["lIdx"].asInt(), shown.back()["lIdx"].asInt() - (kResults - kMostListedPosts + 2));
 }
 
 TEST_F(Crowds, AnAddressMakesOnlySoManyFriendships)
