@@ -163,6 +163,11 @@ public:
     std::optional<Item> findItem(int itemId);
     /// Refuses unless the account owns it. A rental that has lately run out still counts, with no time left.
     Item itemWithKey(int key);
+    /// What challengers meet: the items in the defense set, without the rentals that have run out.
+    std::vector<Item> defenseSet();
+    /// What a game that lost its connection may have left: the boxes and packs still closed, and every rental that
+    /// has not run out, oldest first.
+    std::vector<Item> unsettledItems();
     /// Adds to the stack of an item that stacks; anything else becomes an item of its own.
     Item give(int itemId, int quantity = 1);
     void save(const Item& item);

@@ -28,14 +28,15 @@ std::vector<Item> storedItems(Database& database, int account)
                                   {account}));
 }
 
-/// The stack of an item that stacks, which never runs out.
-std::optional<Item> storedStack(Database& database, int account, int itemId)
-{
-    auto found = readItems(database.run("SELECT key, item_id, amount, enhance, in_defense_set, expires_at, data "
-                                        "FROM item WHERE account = ? AND item_id = ? ORDER BY key LIMIT 1",
-                                        {account, itemId}));
-    return found.empty() ? std::nullopt : std::optional(std::move(found.front()));
-}
+constexpr char kItemWithKey[] = "SELECT key, item_id, amount, enhance, in_defense_set, expires_at, data "
+                               "FROM item WHERE key = ? AND account = ?";
+// A defense item that has run out is still listed, with no time left.
+constexpr char kOldestListed[] = "SELECT key, item_id, amount, enhance, in_defense_set, expires_at, data FROM item "
+                                 "WHERE account = ?1 AND item_id = ?2 AND (expires_at = 0 OR expires_at > ?3 OR ?4) "
+                                 "ORDER BY key LIMIT 1";
+constexpr char kDefenseSet[] = "SELECT key, item_id, amount, enhance, in_defense_set, expires_at, data FROM item "
+                               "WHERE account = ? AND in_defense_set = 1 AND (expires_at = 0 OR expires_at > ?) "
+                               "ORDER BY key";
 
 // The mail and the defense results are read through indexes of their own, which these statements must name their
 // types exactly as written to use.
@@ -53,6 +54,31 @@ constexpr char kListedDefenseResults[] =
     "SELECT type, point_type, points, item_id, quantity, contents, sender, key FROM post "
     "WHERE account = ? AND type = 10 ORDER BY key LIMIT ?";
 constexpr char kDropCountedDefenses[] = "DELETE FROM post WHERE account = ? AND type = 110";
+
+// Boxes and packs have the numbers between the pomos' and the pets'.
+constexpr int kFirstWrapped = 6000;
+constexpr int kLastWrapped = 9999;
+static_assert(kindOf(kFirstWrapped - 1) == ItemKind::Unknown && kindOf(kLastWrapped + 1) == ItemKind::Pet);
+static_assert(std::ranges::all_of(kPacks, [](const Pack& pack) {
+    return pack.itemId >= kFirstWrapped && pack.itemId <= kLastWrapped;
+}));
+constexpr char kUnsettled[] = R"(
+SELECT key, item_id, amount, enhance, in_defense_set, expires_at, data FROM item
+WHERE account = ?1 AND item_id BETWEEN ?3 AND ?4
+UNION
+SELECT key, item_id, amount, enhance, in_defense_set, expires_at, data FROM item WHERE account = ?1 AND expires_at > ?2
+ORDER BY key)";
+
+/// The first, a rental that has lately run out with no time left.
+std::optional<Item> firstAsListed(std::vector<Item> found, std::time_t now)
+{
+    if (found.empty())
+        return std::nullopt;
+    Item& item = found.front();
+    if (item.expiresAt != 0)
+        item.expiresAt = std::max(item.expiresAt, now);
+    return item;
+}
 
 /// Of the columns type, point_type, points, item_id, quantity, contents, sender and key.
 std::vector<Post> readPosts(const std::vector<Database::Row>& rows)
@@ -108,25 +134,36 @@ void Account::endRentals()
 
 std::optional<Item> Account::findItem(int itemId)
 {
-    const auto owned = listedItems();
-    const auto found = std::ranges::find(owned, itemId, &Item::itemId);
-    return found == owned.end() ? std::nullopt : std::optional(*found);
+    endRentals();
+    return firstAsListed(readItems(m_database->run(
+                             kOldestListed, {m_idx, itemId, m_now.seconds,
+                                             std::int64_t{kindOf(itemId) == ItemKind::Defense}})),
+                         m_now.seconds);
 }
 
 Item Account::itemWithKey(int key)
 {
     endRentals();
-    auto stored = storedItems(*m_database, m_idx);
-    const auto found = std::ranges::find(stored, key, &Item::key);
-    require(found != stored.end());
-    if (found->expiresAt != 0)
-        found->expiresAt = std::max(found->expiresAt, m_now.seconds);
+    const auto found = firstAsListed(readItems(m_database->run(kItemWithKey, {key, m_idx})), m_now.seconds);
+    require(found.has_value());
     return *found;
+}
+
+std::vector<Item> Account::defenseSet()
+{
+    endRentals();
+    return readItems(m_database->run(kDefenseSet, {m_idx, m_now.seconds}));
+}
+
+std::vector<Item> Account::unsettledItems()
+{
+    endRentals();
+    return readItems(m_database->run(kUnsettled, {m_idx, m_now.seconds, kFirstWrapped, kLastWrapped}));
 }
 
 Item Account::give(int itemId, int quantity)
 {
-    std::optional<Item> item = isStacked(itemId) ? storedStack(*m_database, m_idx, itemId) : std::nullopt;
+    std::optional<Item> item = isStacked(itemId) ? findItem(itemId) : std::nullopt;
     if (!item) {
         const auto key =
             m_database->scalar("INSERT INTO item (account, item_id) VALUES (?, ?) RETURNING key", {m_idx, itemId});

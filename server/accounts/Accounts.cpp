@@ -28,6 +28,8 @@ CREATE TABLE IF NOT EXISTS item (
 CREATE INDEX IF NOT EXISTS tally_ranking ON tally (kind, slot, value DESC, account);
 CREATE INDEX IF NOT EXISTS item_owner ON item (account);
 CREATE INDEX IF NOT EXISTS item_kind ON item (account, item_id);
+CREATE INDEX IF NOT EXISTS item_rental ON item (account, expires_at);
+CREATE INDEX IF NOT EXISTS item_set ON item (account, in_defense_set);
 CREATE TABLE IF NOT EXISTS post (
     key INTEGER PRIMARY KEY AUTOINCREMENT,
     account INTEGER NOT NULL REFERENCES account ON DELETE CASCADE,

@@ -109,7 +109,7 @@ Json::Value mergeItem(const Request& request)
 void finishDeliveries(const Request& request)
 {
     request.player.dropCountedDefenses();
-    for (const Item& item : request.player.items()) {
+    for (const Item& item : request.player.unsettledItems()) {
         if (isWrapped(item)) {
             unwrap(request, item);
         } else if (item.expiresAt != 0) {

@@ -47,8 +47,7 @@ Json::Value profileJson(Account account)
     best.append(object({{"Type", 1}, {"RankPoint", weekBest}}));
     best.append(object({{"Type", 2}, {"RankPoint", bestEver}}));
 
-    auto defenseSet = account.items();
-    std::erase_if(defenseSet, [](const Item& item) { return !item.inDefenseSet; });
+    const auto defenseSet = account.defenseSet();
     return object({
         {"Idx", account.idx()},
         {"BestRanking", best},

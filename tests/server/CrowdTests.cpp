@@ -161,6 +161,35 @@ TEST_F(Crowds, TwentyThousandPostsHoldUpNobodysSignInAndAreAllTaken)
     });
 }
 
+// A profile is asked for by others, and any request about one item looks it up among all that the owner has.
+TEST_F(Crowds, TwentyThousandPetsCostLittleToLookAtUseOrSignInWith)
+{
+    constexpr int kPets = 20'000;
+    const Json::Value stack = give(kCrowdGiftItem, kTries);
+    petCrowd(server, "amy", kPets);
+    TestPeer bob(server);
+    bob.signIn("bob");
+    const auto quickest = [](const std::function<void()>& ask) {
+        auto best = Clock::duration::max();
+        for (int attempt = 0; attempt < kTries; ++attempt) {
+            const auto began = Clock::now();
+            ask();
+            best = std::min(best, Clock::now() - began);
+        }
+        return best;
+    };
+
+    const auto viewed = quickest([&] {
+        const Json::Value profile = bob.ask(Command::UserInfo, object({{"TargetIdx", amy.idx()}}));
+        EXPECT_EQ(profile["TargetInfo"][0]["Item"].size(), 2U) << "the pomo and the blanket";
+    });
+    const auto used = quickest([&] { EXPECT_EQ(rtnOf(Command::UseItem, with(stack, "Amount", 1)), 0); });
+    const auto signedIn = quickest([&] { EXPECT_EQ(amy.signIn("amy")["Rtn"], 0); });
+    EXPECT_LT(viewed, 20ms);
+    EXPECT_LT(used, 20ms);
+    EXPECT_LT(signedIn, 20ms);
+}
+
 // The defense record and the mail panel read the same list: neither may fill the other's pages.
 TEST_F(Crowds, AFullMailBoxShowsTheOldestOfItsMailAndOfItsDefenseResults)
 {

@@ -30,7 +30,19 @@ SELECT ?1, CASE i % 3 WHEN 0 THEN 10 ELSE 11 END, CASE i % 3 WHEN 1 THEN 2 ELSE 
        CASE i % 3 WHEN 2 THEN ?3 ELSE 0 END, i % 3 = 2, CASE i % 3 WHEN 0 THEN '{"RankPoint":1}' ELSE '' END, 0
 FROM n)";
 
+constexpr char kAddPets[] = R"(
+WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?2)
+INSERT INTO item (account, item_id, amount, enhance, in_defense_set, expires_at, data)
+SELECT ?1, 10000 + i % 10, 1, 0, 0, 0, '' FROM n)";
+
 } // namespace
+
+void petCrowd(TestServer& server, const std::string& userId, int size)
+{
+    const int idx = server.account(userId, [](server::Account& account) { return account.idx(); });
+    server::Database database(server.databasePath());
+    database.run(kAddPets, {std::int64_t{idx}, std::int64_t{size}});
+}
 
 void mailCrowd(TestServer& server, const std::string& userId, int size)
 {

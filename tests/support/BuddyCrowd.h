@@ -20,6 +20,9 @@ void befriendCrowd(TestServer& server, const std::string& userId, int size);
 void mailCrowd(TestServer& server, const std::string& userId, int size);
 inline constexpr int kCrowdGiftItem = 2000;
 
+/// Gives the account of `userId` `size` pets, written straight into the server's database.
+void petCrowd(TestServer& server, const std::string& userId, int size);
+
 /// A signed-in connection that the test server does not keep in step: it sends many requests at once, and reads the
 /// replies when it likes.
 class Pipeline final {
