@@ -29,7 +29,7 @@ std::vector<Item> storedItems(Database& database, int account)
 }
 
 constexpr char kItemWithKey[] = "SELECT key, item_id, amount, enhance, in_defense_set, expires_at, data "
-                               "FROM item WHERE key = ? AND account = ?";
+                                "FROM item WHERE key = ? AND account = ?";
 // A defense item that has run out is still listed, with no time left.
 constexpr char kOldestListed[] = "SELECT key, item_id, amount, enhance, in_defense_set, expires_at, data FROM item "
                                  "WHERE account = ?1 AND item_id = ?2 AND (expires_at = 0 OR expires_at > ?3 OR ?4) "
@@ -50,6 +50,10 @@ page(key) AS (SELECT key FROM listed ORDER BY key LIMIT ?3 OFFSET ?4)
 SELECT type, point_type, points, item_id, quantity, contents, sender, post.key
 FROM page JOIN post ON post.key = page.key
 ORDER BY page.key)";
+constexpr char kAllPosts[] = "SELECT type, point_type, points, item_id, quantity, contents, sender, key FROM post "
+                             "WHERE account = ? ORDER BY key";
+constexpr char kPostWithKey[] = "SELECT type, point_type, points, item_id, quantity, contents, sender, key FROM post "
+                                "WHERE key = ? AND account = ?";
 constexpr char kListedDefenseResults[] =
     "SELECT type, point_type, points, item_id, quantity, contents, sender, key FROM post "
     "WHERE account = ? AND type = 10 ORDER BY key LIMIT ?";
@@ -135,10 +139,9 @@ void Account::endRentals()
 std::optional<Item> Account::findItem(int itemId)
 {
     endRentals();
-    return firstAsListed(readItems(m_database->run(
-                             kOldestListed, {m_idx, itemId, m_now.seconds,
-                                             std::int64_t{kindOf(itemId) == ItemKind::Defense}})),
-                         m_now.seconds);
+    const std::int64_t lapsedListed = kindOf(itemId) == ItemKind::Defense;
+    const auto found = m_database->run(kOldestListed, {m_idx, itemId, m_now.seconds, lapsedListed});
+    return firstAsListed(readItems(found), m_now.seconds);
 }
 
 Item Account::itemWithKey(int key)
@@ -192,9 +195,7 @@ void Account::remove(const Item& item)
 
 std::vector<Post> Account::posts() const
 {
-    return readPosts(m_database->run(
-        "SELECT type, point_type, points, item_id, quantity, contents, sender, key FROM post WHERE account = ? ORDER BY key",
-        {m_idx}));
+    return readPosts(m_database->run(kAllPosts, {m_idx}));
 }
 
 std::vector<Post> Account::listedPosts(int first, int count) const
@@ -209,9 +210,7 @@ std::vector<Post> Account::listedDefenseResults() const
 
 std::optional<Post> Account::findPost(int key) const
 {
-    auto found = readPosts(m_database->run(
-        "SELECT type, point_type, points, item_id, quantity, contents, sender, key FROM post WHERE key = ? AND account = ?",
-        {key, m_idx}));
+    auto found = readPosts(m_database->run(kPostWithKey, {key, m_idx}));
     return found.empty() ? std::nullopt : std::optional(std::move(found.front()));
 }
 

@@ -45,26 +45,30 @@ Item merge(Account& player, Item kept, const Item& extra)
     return kept;
 }
 
+Json::Value postJson(const Account& owner, const Post& post)
+{
+    return object({{"lIdx", post.key},
+                   {"hIdx", owner.idx()},
+                   {"Type", static_cast<int>(post.type)},
+                   {"Contents", post.contents},
+                   {"SenderIdx", post.sender},
+                   {"ExpireTime", 0},
+                   {"ItemId", post.reward.itemId},
+                   {"ItemAmount", post.reward.quantity},
+                   {"PointType", static_cast<int>(post.reward.points.type)},
+                   {"Point", post.reward.points.count}});
+}
+
 } // namespace
 
 Json::Value postList(const Request& request)
 {
     require(request.number("Page") >= 0);
-    const auto first =
-        static_cast<int>(std::min<std::int64_t>(std::int64_t{request.number("Page")} * kPageSize, 2 * kMostListedPosts));
+    const auto first = static_cast<int>(
+        std::min<std::int64_t>(std::int64_t{request.number("Page")} * kPageSize, 2 * kMostListedPosts));
     Account& player = request.player;
-    Json::Value reply = object({{"Post", arrayOf(player.listedPosts(first, kPageSize), [&](const Post& post) {
-                                     return object({{"lIdx", post.key},
-                                                    {"hIdx", player.idx()},
-                                                    {"Type", static_cast<int>(post.type)},
-                                                    {"Contents", post.contents},
-                                                    {"SenderIdx", post.sender},
-                                                    {"ExpireTime", 0},
-                                                    {"ItemId", post.reward.itemId},
-                                                    {"ItemAmount", post.reward.quantity},
-                                                    {"PointType", static_cast<int>(post.reward.points.type)},
-                                                    {"Point", post.reward.points.count}});
-                                 })}});
+    Json::Value reply = object({{"Post", arrayOf(player.listedPosts(first, kPageSize),
+                                                 [&](const Post& post) { return postJson(player, post); })}});
     if (reply["Post"].empty())
         reply["Rtn"] = player.listedPosts(0, 1).empty() ? wire::rtn::kNothingFound : wire::rtn::kNoMoreData;
     return reply;
