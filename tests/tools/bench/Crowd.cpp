@@ -36,6 +36,20 @@ double askedAlone(test::Pipeline& pipeline, const Json::Value& body)
     return watch.seconds() * 1e3;
 }
 
+/// A fresh server, and on it one account, which `fill` gives its crowd, signed in on a pipeline.
+struct Crowded {
+    Crowded(const std::string& userId, const std::function<void(test::TestServer&)>& fill)
+    {
+        test::TestPeer(server).signIn(userId);
+        fill(server);
+        pipeline.emplace(server, userId);
+    }
+
+    test::Driver driver;
+    test::TestServer server{driver};
+    std::optional<test::Pipeline> pipeline;
+};
+
 std::vector<Json::Value> mailListing()
 {
     std::vector<Json::Value> pages;
@@ -60,11 +74,9 @@ Json::Value mailKeys(const std::vector<Json::Value>& pages)
 // One account with a great many posts, which reads and takes its mail while others sign in.
 void measureMailCrowd()
 {
-    test::Driver driver;
-    test::TestServer server(driver);
-    test::TestPeer(server).signIn("mailed");
-    test::mailCrowd(server, "mailed", kPosts);
-    test::Pipeline mailed(server, "mailed");
+    Crowded crowd("mailed", [](test::TestServer& server) { test::mailCrowd(server, "mailed", kPosts); });
+    test::TestServer& server = crowd.server;
+    test::Pipeline& mailed = *crowd.pipeline;
 
     std::vector<double> pages;
     std::vector<Json::Value> listed;
@@ -103,11 +115,9 @@ void measureMailCrowd()
 // One account with a great many buddies, which asks for its lists while others sign in.
 void measureBuddyCrowd()
 {
-    test::Driver driver;
-    test::TestServer server(driver);
-    test::TestPeer(server).signIn("crowded");
-    test::befriendCrowd(server, "crowded", kBuddies);
-    test::Pipeline crowded(server, "crowded");
+    Crowded crowd("crowded", [](test::TestServer& server) { test::befriendCrowd(server, "crowded", kBuddies); });
+    test::TestServer& server = crowd.server;
+    test::Pipeline& crowded = *crowd.pipeline;
 
     std::vector<double> pages;
     for (int page = 0; page < kListPages; ++page)
