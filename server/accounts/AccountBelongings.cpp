@@ -73,7 +73,7 @@ UNION
 SELECT key, item_id, amount, enhance, in_defense_set, expires_at, data FROM item WHERE account = ?1 AND expires_at > ?2
 ORDER BY key)";
 
-/// The first, a rental that has lately run out with no time left.
+/// The first found, as a list shows it: a rental that has lately run out has no time left.
 std::optional<Item> firstAsListed(std::vector<Item> found, std::time_t now)
 {
     if (found.empty())
