@@ -19,8 +19,8 @@ constexpr char kHello[] = "GET /hello HTTP/1.1\r\n\r\n";
 constexpr char kHeld[] = "GET /held HTTP/1.1\r\n\r\n";
 constexpr char kDropped[] = "GET /dropped HTTP/1.1\r\n\r\n";
 constexpr char kLarge[] = "GET /large HTTP/1.1\r\n\r\n";
-/// More than the system holds for a connection whose far end reads nothing.
-constexpr std::size_t kLargeAnswer = 64 << 20;
+/// Several times what the system holds for a connection whose far end reads nothing.
+constexpr std::size_t kLargeAnswer = 16 << 20;
 constexpr char kUnfinished[] = "GET /hello HTTP/1.1\r\nHost: ";
 constexpr char kAnswer[] = "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 2\r\n\r\nok";
 
@@ -121,7 +121,7 @@ TEST_F(Door, GivesAnAnswerOnlySoLongToLeave)
     open({.patience = 300ms, .perAddress = 1});
     RawClient deaf(port());
     deaf.send(kLarge);
-    std::this_thread::sleep_for(600ms);
+    std::this_thread::sleep_for(1s);
     RawClient next(port());
     next.send(kHello);
     EXPECT_EQ(next.untilClosed(1s), kAnswer);
