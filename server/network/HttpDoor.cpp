@@ -142,6 +142,8 @@ public:
         if (m_closed)
             return;
         m_closed = true;
+        // The crowds may hold the last references: one whose answer is still being made has no operation under way.
+        const auto self = shared_from_this();
         asio::error_code ignored;
         m_socket.shutdown(tcp::socket::shutdown_both, ignored);
         m_socket.close(ignored);

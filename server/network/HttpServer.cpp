@@ -8,7 +8,6 @@
 #include <fstream>
 #include <numeric>
 
-
 namespace pomo::server {
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -16,20 +17,27 @@ using server::HttpReply;
 
 constexpr char kHello[] = "GET /hello HTTP/1.1\r\n\r\n";
 constexpr char kHeld[] = "GET /held HTTP/1.1\r\n\r\n";
+constexpr char kDropped[] = "GET /dropped HTTP/1.1\r\n\r\n";
+constexpr char kLarge[] = "GET /large HTTP/1.1\r\n\r\n";
+/// Several times what the system holds for a connection whose far end reads nothing.
+constexpr std::size_t kLargeAnswer = 16 << 20;
 constexpr char kUnfinished[] = "GET /hello HTTP/1.1\r\nHost: ";
 constexpr char kAnswer[] = "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 2\r\n\r\nok";
 
-/// A door that answers "ok" at once, except to /held, whose answer the test gives.
+/// A door that answers "ok" at once, except to /held, whose answer the test gives, and to /dropped, whose answer is
+/// thrown away unsent, and to /large, which is more than a caller that reads nothing lets through.
 class Door : public testing::Test {
 protected:
     void open(const HttpDoor::Limits& limits)
     {
         m_door.emplace("127.0.0.1", 0, limits);
         m_door->open([this](const server::HttpRequest& request, const HttpDoor::Reply& reply) {
-            if (request.path != "/held")
+            if (request.path == "/large")
+                return reply({.body = std::string(kLargeAnswer, 'x')});
+            if (request.path != "/held" && request.path != "/dropped")
                 return reply({.body = "ok"});
             const std::lock_guard lock(m_mutex);
-            m_held.push_back(reply);
+            m_held.push_back(request.path == "/held" ? reply : [](HttpReply) {});
             m_change.notify_all();
         });
     }
@@ -107,6 +115,18 @@ TEST_F(Door, NeverGivesUpARequestThatHasArrivedAndAnswersInTurns)
     EXPECT_EQ(waiting.untilClosed(1s), kAnswer);
 }
 
+// An answer on its way can never give way to a newcomer, so it too has only so long.
+TEST_F(Door, GivesAnAnswerOnlySoLongToLeave)
+{
+    open({.patience = 300ms, .perAddress = 1});
+    RawClient deaf(port());
+    deaf.send(kLarge);
+    std::this_thread::sleep_for(1s);
+    RawClient next(port());
+    next.send(kHello);
+    EXPECT_EQ(next.untilClosed(1s), kAnswer);
+}
+
 TEST_F(Door, GivesTheWholeRequestOnlySoLongHoweverOftenBytesCome)
 {
     open({.patience = 300ms});
@@ -121,6 +141,10 @@ TEST_F(Door, ClosesAtOnceAndDropsTheAnswersStillToCome)
     RawClient held(port());
     held.send(kHeld);
     const HttpDoor::Reply reply = awaitHeld();
+    // Nothing but the door keeps this one, which waits for an answer that will never come.
+    RawClient forgotten(port());
+    forgotten.send(kDropped);
+    awaitHeld();
     RawClient waiting(port());
     waiting.send(kUnfinished);
 
@@ -129,6 +153,7 @@ TEST_F(Door, ClosesAtOnceAndDropsTheAnswersStillToCome)
     EXPECT_LT(std::chrono::steady_clock::now() - began, 100ms);
     reply({.body = "late"});
     EXPECT_EQ(held.untilClosed(1s), "");
+    EXPECT_EQ(forgotten.untilClosed(1s), "");
     EXPECT_EQ(waiting.untilClosed(1s), "");
 }
 
