@@ -56,7 +56,7 @@ void CommPopup::removePopupLayer()
 {
     if (std::exchange(m_closing, true))
         return;
-    setKeyboardEventEnable(false);
+    leaveKeyboardEvent();
     // The popup's own buttons would answer a second tap while they shrink.
     add(make<Node>(), kFrontZ)->swallowTouches();
     playCloseSound();
