@@ -156,6 +156,7 @@ TEST_F(Popups, APopupThatRefusesToCloseHearsTheNextPressAndAClosingOneNone)
 
     popup.busy = false;
     game.pressBack();
+    EXPECT_FALSE(popup.isListening());
     game.pressBack();
     game.advance(0.3);
     game.pressBack();

@@ -45,11 +45,11 @@ void CommPopup::onEnter()
     CBackKeyMgr::get().sinkBelowCover(*this);
 }
 
+// A popup that closes has left the key for good, so this only holds for one that refuses for now.
 void CommPopup::onClickBackKey()
 {
     removePopupLayer();
-    if (!m_closing)
-        setKeyboardEventEnable(true);
+    setKeyboardEventEnable(true);
 }
 
 void CommPopup::removePopupLayer()
