@@ -156,6 +156,7 @@ TEST_F(Popups, APopupThatRefusesToCloseHearsTheNextPressAndAClosingOneNone)
 
     popup.busy = false;
     game.pressBack();
+    EXPECT_FALSE(popup.isListening());
     game.pressBack();
     game.advance(0.3);
     game.pressBack();
@@ -163,6 +164,36 @@ TEST_F(Popups, APopupThatRefusesToCloseHearsTheNextPressAndAClosingOneNone)
     game.advance(0.2);
     game.pressBack();
     EXPECT_THAT(takeEvents(), ElementsAre("lobby back"));
+}
+
+// What goes on around a closing popup must not hand the key back to it: a box that closes it on its way out, as a
+// failure box does, or a popup that opens behind it.
+TEST_F(Popups, AClosingPopupStaysDeafWhateverComesAndGoesAroundIt)
+{
+    const std::function<void(ProbePopup&)> around[]{
+        [&](ProbePopup& popup) {
+            showMessage(lobby, "!", [&popup] { popup.removePopupLayer(); });
+            game.tap(kOk);
+        },
+        [&](ProbePopup& popup) {
+            popup.setZ(10);
+            popup.removePopupLayer();
+            lobby.add(make<ProbePopup>(events));
+        },
+    };
+    for (const auto& comeAndGo : around) {
+        ProbePopup& popup = openPopup();
+        comeAndGo(popup);
+        game.step();
+        ASSERT_TRUE(popup.isClosing()) << &comeAndGo - around;
+        EXPECT_FALSE(popup.isListening()) << &comeAndGo - around;
+        game.advance(0.5);
+        for (auto* behind = game.find<ProbePopup>(); behind; behind = game.find<ProbePopup>()) {
+            behind->removeFromParent();
+            game.step();
+        }
+        takeEvents();
+    }
 }
 
 TEST_F(Popups, OnlyTheTopOfTheStackHearsTheBackKey)

@@ -22,7 +22,13 @@ void CKeyboardEvent::setKeyboardEvent(Node& node)
 void CKeyboardEvent::setKeyboardEventEnable(bool enabled)
 {
     if (m_listener)
-        m_listener->setEnabled(enabled && CBackKeyMgr::get().isTop(*this));
+        m_listener->setEnabled(enabled && !m_leaving && CBackKeyMgr::get().isTop(*this));
+}
+
+void CKeyboardEvent::leaveKeyboardEvent()
+{
+    m_leaving = true;
+    setKeyboardEventEnable(false);
 }
 
 void CKeyboardEvent::removeBackKeyEvent()

@@ -15,8 +15,11 @@ public:
     virtual ~CKeyboardEvent();
 
     void setKeyboardEvent(Node& node);
-    /// A covered owner cannot switch it on.
+    /// A covered owner cannot switch it on, nor one that is going.
     void setKeyboardEventEnable(bool enabled);
+    /// Switches the key off for the rest of the owner's life, while it closes: the owner below takes over once it is
+    /// gone, and whatever opens or closes meanwhile does not hand the key back to it.
+    void leaveKeyboardEvent();
     void removeBackKeyEvent();
     bool isListening() const { return m_listener && m_listener->isEnabled(); }
     /// Whether this owner's node is, or lies in, a sibling of the other's with a higher z.
@@ -29,6 +32,7 @@ private:
 
     const Node* m_node = nullptr;
     Ref<Listener> m_listener;
+    bool m_leaving = false;
 };
 
 class CBackKeyMgr final {

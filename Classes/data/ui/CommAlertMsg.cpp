@@ -167,7 +167,7 @@ void CommAlertMsg::buttoncallback(Answer answer)
 {
     if (std::exchange(m_closing, true))
         return;
-    setKeyboardEventEnable(false);
+    leaveKeyboardEvent();
     m_touchListener->remove();
 
     // Not an action: a box over a paused match has to answer too.

@@ -45,18 +45,18 @@ void CommPopup::onEnter()
     CBackKeyMgr::get().sinkBelowCover(*this);
 }
 
+// A popup that closes has left the key for good, so this only holds for one that refuses for now.
 void CommPopup::onClickBackKey()
 {
     removePopupLayer();
-    if (!m_closing)
-        setKeyboardEventEnable(true);
+    setKeyboardEventEnable(true);
 }
 
 void CommPopup::removePopupLayer()
 {
     if (std::exchange(m_closing, true))
         return;
-    setKeyboardEventEnable(false);
+    leaveKeyboardEvent();
     // The popup's own buttons would answer a second tap while they shrink.
     add(make<Node>(), kFrontZ)->swallowTouches();
     playCloseSound();
