@@ -21,6 +21,9 @@ constexpr std::chrono::seconds kCheckInterval{2};
 constexpr std::chrono::seconds kPatience{2};
 /// Asks the system for free ports.
 constexpr int kAnyFreePort = 0;
+/// Held by the game whose server opens the folder's accounts, for as long as that server runs. The system lets go of
+/// it when that game ends, however it ends, so it tells a slow server of this folder from a record that outlived it.
+constexpr char kServingLockName[] = "server.lock";
 
 Endpoints on(const Endpoints& usual, int port)
 {
@@ -103,7 +106,8 @@ private:
 
 LocalServer::LocalServer(const Endpoints& usual, const std::string& dataDir, const std::string& package)
     : m_record(dataDir + '/' + kRecordName), m_database(dataDir + '/' + server::kDatabaseFileName), m_package(package),
-      m_instance(makeInstance())
+      m_instance(makeInstance()), m_serving(open((dataDir + '/' + kServingLockName).c_str(),
+                                                O_RDWR | O_CREAT | O_CLOEXEC, 0600))
 {
     std::promise<Endpoints> found;
     m_found = found.get_future().share();
@@ -120,11 +124,28 @@ LocalServer::~LocalServer()
 {
     // The thread may be starting the server: it has to end before anything looks at that.
     m_worker = {};
-    if (!m_server)
-        return;
-    const Record record(m_record);
-    if (const auto entry = record.entry(); entry && entry->instance == m_instance)
-        record.write(std::nullopt);
+    if (m_server) {
+        // Closed while the record is locked, so that a game which looks meanwhile finds the ports free after.
+        const Record record(m_record);
+        m_server.reset();
+        if (const auto entry = record.entry(); entry && entry->instance == m_instance)
+            record.write(std::nullopt);
+        releaseServing();
+    }
+    if (m_serving >= 0)
+        close(m_serving);
+}
+
+bool LocalServer::takeServing() const
+{
+    // Without the file nothing can be known, and the game goes on as if no other game served.
+    return m_serving < 0 || flock(m_serving, LOCK_EX | LOCK_NB) == 0;
+}
+
+void LocalServer::releaseServing() const
+{
+    if (m_serving >= 0)
+        flock(m_serving, LOCK_UN);
 }
 
 std::optional<Endpoints> LocalServer::found() const
@@ -144,13 +165,20 @@ LocalServer::Outcome LocalServer::search(const Endpoints& usual)
         atRecorded = greet(on(usual, entry->port));
         if (!entry->instance.empty() && atRecorded == entry->instance)
             return {on(usual, entry->port), true};
-        record.write(std::nullopt);
     }
+    // However long it keeps silent, a server of this folder is waited for: two on the same accounts must never run.
+    if (!takeServing()) {
+        engine::logDebug("waiting for the server of another game of this folder");
+        return {entry ? on(usual, entry->port) : usual, true};
+    }
+    if (entry)
+        record.write(std::nullopt);
 
     // Each question to a program that never answers costs the whole patience, so the usual port is asked once.
     const bool askedUsual = entry && entry->port == usual.authPort;
     if (askedUsual ? atRecorded.has_value() : greet(usual).has_value()) {
         engine::logDebug("joining the server on port {}", usual.authPort);
+        releaseServing();
         return {usual};
     }
     // Something else may hold the usual ports; then any free ones do.
@@ -159,6 +187,7 @@ LocalServer::Outcome LocalServer::search(const Endpoints& usual)
         port = startOn(kAnyFreePort);
     if (!port) {
         engine::logWarning("no local server: only a guest can play");
+        releaseServing();
         return {usual};
     }
     record.write(Entry{*port, m_instance});
@@ -189,12 +218,13 @@ void LocalServer::standBy(const std::stop_token& stop, const Endpoints& endpoint
             continue;
         const Record record(m_record);
         const auto entry = record.entry();
-        if ((entry && entry->port != endpoints.authPort) || greet(endpoints))
+        if ((entry && entry->port != endpoints.authPort) || !takeServing())
             continue;
-        if (startOn(endpoints.authPort)) {
+        if (!greet(endpoints) && startOn(endpoints.authPort)) {
             record.write(Entry{endpoints.authPort, m_instance});
             return;
         }
+        releaseServing();
     }
 }
 

@@ -48,11 +48,17 @@ private:
     /// Gives the authentication port that the new server has taken.
     std::optional<int> startOn(int port);
     void standBy(const std::stop_token& stop, const Endpoints& endpoints);
+    /// Whether no other game of the folder serves its accounts; if so, this one is the one to serve them until it
+    /// lets go.
+    bool takeServing() const;
+    void releaseServing() const;
 
     std::string m_record;
     std::string m_database;
     std::string m_package;
     std::string m_instance;
+    /// Taken while this game serves the folder's accounts, or is about to.
+    int m_serving;
     std::unique_ptr<server::Server> m_server;
     std::shared_future<Endpoints> m_found;
     std::jthread m_worker;

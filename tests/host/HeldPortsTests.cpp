@@ -15,6 +15,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -321,6 +322,38 @@ TEST_F(RealMachine, APlainServerThatStopsIsWaitedForAndNeverReplaced)
     EXPECT_TRUE(hasPlayer(m_plainAccounts));
     EXPECT_FALSE(hasPlayer(m_folderAccounts));
     quit(*game);
+}
+
+std::string recordText(const std::string& dataDir)
+{
+    std::ifstream file(dataDir + '/' + host::LocalServer::kRecordName);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// The game that owns the folder's server stops answering for a while, as a loaded machine may make it: a game that
+// starts meanwhile waits for that server rather than open the same accounts in a second one.
+TEST_F(RealMachine, AStalledServerOfTheFolderIsWaitedForAndNeverDoubled)
+{
+    const auto owner = startGame();
+    const std::string record = recordText(m_data.path());
+    ASSERT_EQ(recordedPort(), build::kAuthPort);
+
+    owner->signal(SIGSTOP);
+    std::unique_ptr<Program> second;
+    try {
+        second = startGame();
+    } catch (...) {
+        owner->signal(SIGCONT);
+        throw;
+    }
+    const std::string recordWhileStalled = recordText(m_data.path());
+    owner->signal(SIGCONT);
+
+    EXPECT_EQ(recordWhileStalled, record);
+    EXPECT_NE(second->output().find(fmt::format("the server is on port {}", build::kAuthPort)), std::string::npos);
+    signInToLobby(*second, m_displays.back());
+    quit(*second);
+    quit(*owner);
 }
 
 // Its lobby port answers while a crowd keeps its HTTP from answering anybody.
