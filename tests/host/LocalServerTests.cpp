@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -124,6 +126,50 @@ TEST(LocalServer, TakesFreePortsWhenItsOwnAreHeldAndTellsTheNextGameOfThem)
         EXPECT_TRUE(soon([&] { return server::isListening(found.host, found.authPort); }));
         const host::LocalServer third(held.endpoints(), data.path(), "");
         EXPECT_EQ(third.endpoints().authPort, found.authPort);
+    }
+}
+
+// The owner closes first, then the game that took over from it: each time the next takes the same ports and accounts.
+TEST(LocalServer, HandsTheServerOnFromGameToGameOnTheSamePorts)
+{
+    const HeldPorts held(true);
+    const TempDir data;
+    std::optional<host::LocalServer> first(std::in_place, held.endpoints(), data.path(), "");
+    const Endpoints found = first->endpoints();
+    std::optional<host::LocalServer> second(std::in_place, held.endpoints(), data.path(), "");
+    const host::LocalServer third(held.endpoints(), data.path(), "");
+    EXPECT_EQ(third.endpoints().authPort, found.authPort);
+
+    first.reset();
+    EXPECT_TRUE(soon([&] { return server::isListening(found.host, found.authPort); }));
+    second.reset();
+    EXPECT_TRUE(soon([&] { return server::isListening(found.host, found.authPort); }));
+    const host::LocalServer fourth(held.endpoints(), data.path(), "");
+    EXPECT_EQ(fourth.endpoints().authPort, found.authPort);
+}
+
+// A record spoilt while its game still serves from it: the next game never opens the same accounts a second time.
+TEST(LocalServer, NeverStartsASecondServerBesideALiveOneWhateverItsRecordSays)
+{
+    const HeldPorts held(true);
+    const TempDir data;
+    const host::LocalServer first(held.endpoints(), data.path(), "");
+    const Endpoints found = first.endpoints();
+    const std::string record = data.path() + '/' + host::LocalServer::kRecordName;
+    const std::string whole = [&] {
+        std::ifstream file(record);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    }();
+
+    const std::pair<std::string, int> cases[]{
+        {whole.substr(0, whole.size() / 2), found.authPort},
+        {"", held.port()},
+    };
+    for (const auto& [text, port] : cases) {
+        SCOPED_TRACE(text);
+        std::ofstream(record, std::ios::trunc) << text;
+        const host::LocalServer second(held.endpoints(), data.path(), "");
+        EXPECT_EQ(second.endpoints().authPort, port);
     }
 }
 
