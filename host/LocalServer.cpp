@@ -21,8 +21,9 @@ constexpr std::chrono::seconds kCheckInterval{2};
 constexpr std::chrono::seconds kPatience{2};
 /// Asks the system for free ports.
 constexpr int kAnyFreePort = 0;
-/// Held by the game whose server opens the folder's accounts, for as long as that server runs. The system lets go of
-/// it when that game ends, however it ends, so it tells a slow server of this folder from a record that outlived it.
+/// Held alone by the game whose server opens the folder's accounts, for as long as that server runs, and shared by the
+/// games that play on a server that none of them started. The system lets go of it when a game ends, however it ends,
+/// so it tells a slow server of this folder from a record that outlived its game.
 constexpr char kServingLockName[] = "server.lock";
 
 Endpoints on(const Endpoints& usual, int port)
@@ -142,6 +143,11 @@ bool LocalServer::takeServing() const
     return m_serving < 0 || flock(m_serving, LOCK_EX | LOCK_NB) == 0;
 }
 
+bool LocalServer::shareJoined() const
+{
+    return m_serving < 0 || flock(m_serving, LOCK_SH | LOCK_NB) == 0;
+}
+
 void LocalServer::releaseServing() const
 {
     if (m_serving >= 0)
@@ -167,18 +173,24 @@ LocalServer::Outcome LocalServer::search(const Endpoints& usual)
             return {on(usual, entry->port), true};
     }
     // However long it keeps silent, a server of this folder is waited for: two on the same accounts must never run.
-    if (!takeServing()) {
+    // Nor is the port taken from a server that another game of the folder plays on and waits for.
+    const bool served = !takeServing();
+    if (served && !shareJoined()) {
         engine::logDebug("waiting for the server of another game of this folder");
         return {entry ? on(usual, entry->port) : usual, true};
     }
     if (entry)
         record.write(std::nullopt);
+    if (served) {
+        engine::logDebug("joining the server that other games of this folder play on, on port {}", usual.authPort);
+        return {usual};
+    }
 
     // Each question to a program that never answers costs the whole patience, so the usual port is asked once.
     const bool askedUsual = entry && entry->port == usual.authPort;
     if (askedUsual ? atRecorded.has_value() : greet(usual).has_value()) {
         engine::logDebug("joining the server on port {}", usual.authPort);
-        releaseServing();
+        shareJoined();
         return {usual};
     }
     // Something else may hold the usual ports; then any free ones do.

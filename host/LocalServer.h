@@ -51,13 +51,17 @@ private:
     /// Whether no other game of the folder serves its accounts; if so, this one is the one to serve them until it
     /// lets go.
     bool takeServing() const;
+    /// Whether no game of the folder serves its accounts; if so, this one plays beside the games that play on a server
+    /// that none of them started.
+    bool shareJoined() const;
     void releaseServing() const;
 
     std::string m_record;
     std::string m_database;
     std::string m_package;
     std::string m_instance;
-    /// Taken while this game serves the folder's accounts, or is about to.
+    /// Taken alone while this game serves the folder's accounts, or is about to; shared while it plays on a server
+    /// that no game of the folder started.
     int m_serving;
     std::unique_ptr<server::Server> m_server;
     std::shared_future<Endpoints> m_found;

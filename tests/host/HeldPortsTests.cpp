@@ -130,11 +130,12 @@ protected:
 
     /// The game with the usual settings, on a display of its own: it starts a server or finds one, in this data
     /// folder, and has done so.
-    std::unique_ptr<Program> startGame()
+    std::unique_ptr<Program> startGame(const std::string& profile = "player")
     {
         const Display& display = m_displays.emplace_back();
         auto game = std::make_unique<Program>(
-            std::vector<std::string>{Program::built("pomo"), "--verbose", "--data-dir", m_data.path()},
+            std::vector<std::string>{Program::built("pomo"), "--verbose", "--data-dir", m_data.path(), "--profile",
+                                     profile},
             std::vector<std::string>{display.setting(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
                                      "LSAN_OPTIONS=suppressions=" + m_knownLeaks});
         waitForBoth(*game, {"waiting for a choice of sign-in", "the server is on port"});
@@ -354,6 +355,27 @@ TEST_F(RealMachine, AStalledServerOfTheFolderIsWaitedForAndNeverDoubled)
     signInToLobby(*second, m_displays.back());
     quit(*second);
     quit(*owner);
+}
+
+// While a game waits for the plain server that it played on, a game that starts meanwhile waits with it: neither takes
+// the port, and the player comes back to their own account.
+TEST_F(RealMachine, APlainServerThatAGameWaitsForIsNotTakenByTheNextGame)
+{
+    auto plain = startPlainServer();
+    const auto game = startGame();
+    signInToLobby(*game, m_displays.back());
+    plain->signal(SIGTERM);
+    ASSERT_EQ(plain->waitForExit(), 0);
+    game->waitForLine("initServerConnect");
+
+    const auto next = startGame("neighbour");
+    plain = startPlainServer();
+    game->waitForLine("[ans ANS_ENTER GAME SERVER]");
+    EXPECT_TRUE(hasPlayer(m_plainAccounts));
+    EXPECT_FALSE(hasPlayer(m_folderAccounts));
+    EXPECT_EQ(recordedPort(), std::nullopt);
+    quit(*next);
+    quit(*game);
 }
 
 // Its lobby port answers while a crowd keeps its HTTP from answering anybody.
