@@ -233,6 +233,7 @@ void LocalServer::standBy(const std::stop_token& stop, const Endpoints& endpoint
         if ((entry && entry->port != endpoints.authPort) || !takeServing())
             continue;
         if (!greet(endpoints) && startOn(endpoints.authPort)) {
+            engine::logDebug("took the server over on port {}", endpoints.authPort);
             record.write(Entry{endpoints.authPort, m_instance});
             return;
         }

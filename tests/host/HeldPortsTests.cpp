@@ -357,6 +357,23 @@ TEST_F(RealMachine, AStalledServerOfTheFolderIsWaitedForAndNeverDoubled)
     quit(*owner);
 }
 
+// The game that owns the server is killed while another plays on it: that one takes over, on the same port and
+// accounts, and its player signs in again to their own account.
+TEST_F(RealMachine, AGameOnTheServerOfAKilledOneTakesItOver)
+{
+    const auto owner = startGame();
+    const auto game = startGame("neighbour");
+    signInToLobby(*game, m_displays.back());
+    owner->signal(SIGKILL);
+    owner->waitForExit();
+
+    game->waitForLine(fmt::format("took the server over on port {}", build::kAuthPort));
+    game->waitForLine("[ans ANS_ENTER GAME SERVER]");
+    EXPECT_EQ(recordedPort(), build::kAuthPort);
+    quit(*game);
+    EXPECT_EQ(recordedPort(), std::nullopt);
+}
+
 // While a game waits for the plain server that it played on, a game that starts meanwhile waits with it: neither takes
 // the port, and the player comes back to their own account.
 TEST_F(RealMachine, APlainServerThatAGameWaitsForIsNotTakenByTheNextGame)
