@@ -107,8 +107,8 @@ private:
 
 LocalServer::LocalServer(const Endpoints& usual, const std::string& dataDir, const std::string& package)
     : m_record(dataDir + '/' + kRecordName), m_database(dataDir + '/' + server::kDatabaseFileName), m_package(package),
-      m_instance(makeInstance()), m_serving(open((dataDir + '/' + kServingLockName).c_str(),
-                                                O_RDWR | O_CREAT | O_CLOEXEC, 0600))
+      m_instance(makeInstance()),
+      m_serving(open((dataDir + '/' + kServingLockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
 {
     std::promise<Endpoints> found;
     m_found = found.get_future().share();
