@@ -9,7 +9,10 @@
 
 #include <charconv>
 #include <condition_variable>
+#include <functional>
 #include <random>
+#include <thread>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -56,10 +59,19 @@ struct Entry {
 /// both start a server on the same accounts. The file is never removed: its lock has to stay the one that all see.
 class Record final {
 public:
-    explicit Record(const std::string& path) : m_file(open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
+    /// Waits for the lock until `giveUp` holds: a game that was stopped, in a terminal or a debugger, may keep it.
+    Record(const std::string& path, const std::function<bool()>& giveUp)
+        : m_file(open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
     {
-        if (m_file >= 0)
-            flock(m_file, LOCK_EX);
+        constexpr std::chrono::milliseconds kRetry{20};
+        while (m_file >= 0 && flock(m_file, LOCK_EX | LOCK_NB) != 0) {
+            if (giveUp()) {
+                close(std::exchange(m_file, -1));
+                m_given = true;
+                return;
+            }
+            std::this_thread::sleep_for(kRetry);
+        }
     }
     Record(const Record&) = delete;
     Record& operator=(const Record&) = delete;
@@ -68,6 +80,9 @@ public:
         if (m_file >= 0)
             close(m_file);
     }
+
+    /// Without the file nobody can be kept out, and the game goes on as if it held the lock.
+    bool held() const { return !m_given; }
 
     /// "PORT INSTANCE". A record without the instance, as older games wrote it, names no server that can be known.
     std::optional<Entry> entry() const
@@ -101,6 +116,7 @@ public:
 
 private:
     int m_file;
+    bool m_given = false;
 };
 
 } // namespace
@@ -113,7 +129,7 @@ LocalServer::LocalServer(const Endpoints& usual, const std::string& dataDir, con
     std::promise<Endpoints> found;
     m_found = found.get_future().share();
     m_worker = std::jthread([this, usual, found = std::move(found)](const std::stop_token& stop) mutable {
-        const Outcome outcome = search(usual);
+        const Outcome outcome = search(stop, usual);
         engine::logDebug("the server is on port {}", outcome.endpoints.authPort);
         found.set_value(outcome.endpoints);
         if (outcome.mayTakeOver)
@@ -126,8 +142,10 @@ LocalServer::~LocalServer()
     // The thread may be starting the server: it has to end before anything looks at that.
     m_worker = {};
     if (m_server) {
-        // Closed while the record is locked, so that a game which looks meanwhile finds the ports free after.
-        const Record record(m_record);
+        // Closed while the record is locked, so that a game which looks meanwhile finds the ports free after. A record
+        // that cannot be had in time is left: the lock says that no game serves from it any more.
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        const Record record(m_record, [&] { return std::chrono::steady_clock::now() > deadline; });
         m_server.reset();
         if (const auto entry = record.entry(); entry && entry->instance == m_instance)
             record.write(std::nullopt);
@@ -161,9 +179,11 @@ std::optional<Endpoints> LocalServer::found() const
     return m_found.get();
 }
 
-LocalServer::Outcome LocalServer::search(const Endpoints& usual)
+LocalServer::Outcome LocalServer::search(const std::stop_token& stop, const Endpoints& usual)
 {
-    const Record record(m_record);
+    const Record record(m_record, [&] { return stop.stop_requested(); });
+    if (!record.held())
+        return {usual};
     // What a killed game leaves names a port that anything may hold since; only our server answers with the name.
     const std::optional<Entry> entry = record.entry();
     std::optional<std::string> atRecorded;
@@ -228,9 +248,9 @@ void LocalServer::standBy(const std::stop_token& stop, const Endpoints& endpoint
     while (!wakeUp.wait_for(lock, stop, kCheckInterval, [&] { return stop.stop_requested(); })) {
         if (greet(endpoints))
             continue;
-        const Record record(m_record);
+        const Record record(m_record, [&] { return stop.stop_requested(); });
         const auto entry = record.entry();
-        if ((entry && entry->port != endpoints.authPort) || !takeServing())
+        if (!record.held() || (entry && entry->port != endpoints.authPort) || !takeServing())
             continue;
         if (!greet(endpoints) && startOn(endpoints.authPort)) {
             engine::logDebug("took the server over on port {}", endpoints.authPort);

@@ -44,7 +44,8 @@ private:
         bool mayTakeOver = false;
     };
 
-    Outcome search(const Endpoints& usual);
+    /// Gives up, with the usual settings, when the game closes before the folder's record can be had.
+    Outcome search(const std::stop_token& stop, const Endpoints& usual);
     /// Gives the authentication port that the new server has taken.
     std::optional<int> startOn(int port);
     void standBy(const std::stop_token& stop, const Endpoints& endpoints);

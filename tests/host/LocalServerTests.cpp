@@ -5,11 +5,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <thread>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -170,6 +173,29 @@ TEST(LocalServer, NeverStartsASecondServerBesideALiveOneWhateverItsRecordSays)
         std::ofstream(record, std::ios::trunc) << text;
         const host::LocalServer second(held.endpoints(), data.path(), "");
         EXPECT_EQ(second.endpoints().authPort, port);
+    }
+}
+
+// A game stopped in a terminal or a debugger while it holds the folder's record keeps no other game from closing,
+// whether that one still looks for its server or already serves.
+TEST(LocalServer, ClosesWhileAStoppedGameHoldsTheRecord)
+{
+    for (const bool serving : {false, true}) {
+        SCOPED_TRACE(serving ? "serving" : "looking");
+        const HeldPorts held(true);
+        const TempDir data;
+        const std::string record = data.path() + '/' + host::LocalServer::kRecordName;
+        std::optional<host::LocalServer> game;
+        if (serving)
+            game.emplace(held.endpoints(), data.path(), "").endpoints();
+        const int stopped = open(record.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        flock(stopped, LOCK_EX);
+        if (!serving)
+            game.emplace(held.endpoints(), data.path(), "");
+
+        auto closing = std::async(std::launch::async, [&] { game.reset(); });
+        EXPECT_EQ(closing.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+        close(stopped);
     }
 }
 
