@@ -18,7 +18,8 @@ namespace pomo::host {
 /// started, one on the usual ports, or else one inside this program, on free ports when the usual ones are held. The
 /// data folder records where a game's own server listens, and under which name, so that the next game finds it. When
 /// that game closes and takes its server along, this one takes over, on the same ports and accounts. A server that no
-/// game of this folder started is used while it answers, but never replaced.
+/// game of this folder started is used while it answers, but never replaced, and its port is kept for it while a game
+/// of the folder waits for it. However slowly the folder's own server answers, no second one opens its accounts.
 ///
 /// The search runs behind the window: other programs on the ports may keep it waiting for a few seconds.
 class LocalServer final {
