@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -130,6 +131,20 @@ TEST(LocalServer, TakesFreePortsWhenItsOwnAreHeldAndTellsTheNextGameOfThem)
         const host::LocalServer third(held.endpoints(), data.path(), "");
         EXPECT_EQ(third.endpoints().authPort, found.authPort);
     }
+}
+
+// Games that start together on one folder share one server, whichever of them starts it.
+TEST(LocalServer, GamesThatStartTogetherShareOneServer)
+{
+    const HeldPorts held(true);
+    const TempDir data;
+    std::deque<host::LocalServer> games;
+    for (int game = 0; game < 3; ++game)
+        games.emplace_back(held.endpoints(), data.path(), "");
+    const Endpoints found = games.front().endpoints();
+    EXPECT_NE(found.authPort, held.port());
+    for (const host::LocalServer& game : games)
+        EXPECT_EQ(game.endpoints().authPort, found.authPort);
 }
 
 // The owner closes first, then the game that took over from it: each time the next takes the same ports and accounts.
