@@ -14,6 +14,9 @@ constexpr char kFolder[] = "host/";
 // The rows of the achievements board, from its centre.
 constexpr Vec2 kFirstAchievement{222, 322};
 constexpr float kAchievementPitch = 70;
+// A locked row's count stands left of its padlock, clear of the longest goal.
+constexpr Vec2 kCountBeforeLock{-28, 0};
+constexpr Color kCountBrown{110, 63, 34};
 
 class Dialog final : public Layer {
 public:
@@ -92,8 +95,16 @@ void showAchievementsDialog(const AchievementSet& unlocked)
 {
     const auto dialog = director().overlay().add(make<Dialog>("host_achievements.png", Answer()));
     for (int id = 0; id < kAchievementCount; ++id) {
-        dialog->addAt(makePicture(kFolder, unlocked[id] ? "host_unlocked.png" : "host_locked.png"),
-                      fromCentre(kFirstAchievement - Vec2(0, kAchievementPitch * id)));
+        const Vec2 place = fromCentre(kFirstAchievement - Vec2(0, kAchievementPitch * id));
+        if (unlocked[id]) {
+            dialog->addAt(makePicture(kFolder, "host_unlocked.png"), place);
+            continue;
+        }
+        const auto [progress, goal] = TrophyManager::Instance().standingOf(static_cast<Achievement>(id));
+        dialog->addAt(makePicture(kFolder, "host_locked.png"), place);
+        dialog->addAt(
+            makeLabel(formatText("%d/%d", {progress, goal}), Font::ExtraBold, 20, kCountBrown, anchor::kRight),
+            place + kCountBeforeLock);
     }
     dialog->addChoice("host_close.png", {0, -394}, false);
 }

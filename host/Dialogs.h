@@ -15,6 +15,7 @@ void showStoreDialog(const std::string& productId, Answer answer);
 void showAdDialog(Answer answer);
 /// Stands in for the browser where this build has no page to open: says what a phone would show there.
 void showLinkDialog(const std::string& url);
+/// A locked achievement shows how far the game has counted towards it.
 void showAchievementsDialog(const AchievementSet& unlocked);
 
 } // namespace pomo::host

@@ -8,10 +8,17 @@ namespace pomo::server {
 
 using wire::Command;
 
-Lobby::Lobby(Accounts& accounts, Relay& relay, Ports ports, Admission admission, std::string instance)
+Lobby::Lobby(Accounts& accounts, Relay& relay, Ports ports, Admission admission, Limits limits, std::string instance)
     : m_accounts(accounts), m_relay(relay), m_ports(ports), m_admission(std::move(admission)),
-      m_instance(std::move(instance)), m_lastAnnouncement(accounts.environment().now())
+      m_instance(std::move(instance)), m_newAccounts(limits.newAccounts), m_newFriendships(limits.newFriendships),
+      m_lastAnnouncement(accounts.environment().now())
 {
+}
+
+void Lobby::limit(const Limits& limits)
+{
+    m_newAccounts.setRate(limits.newAccounts);
+    m_newFriendships.setRate(limits.newFriendships);
 }
 
 void Lobby::onMessage(const std::shared_ptr<Peer>& peer, const std::string& body)
@@ -40,7 +47,6 @@ void Lobby::onMessage(const std::shared_ptr<Peer>& peer, const std::string& body
 
 void Lobby::onClosed(const std::shared_ptr<Peer>& peer)
 {
-    m_accountMade.erase(peer.get());
     signOut(peer);
 }
 
@@ -82,8 +88,10 @@ Json::Value Lobby::run(commands::Handler handler, Session& session, const Json::
     Json::Value reply;
     m_accounts.transaction([&] {
         Account player = m_accounts.get(session.idx);
-        reply = handler({body, player, m_accounts, session.partner, session.peer->serverAddress(), m_ports.http,
-                         &session.setChanges, &session.weekShown});
+        const Peer& peer = *session.peer;
+        const auto mayBefriend = [&] { return m_newFriendships.take(peer.remoteAddress(), player.now().seconds); };
+        reply = handler({body, player, m_accounts, session.partner, peer.serverAddress(), m_ports.http,
+                         &session.setChanges, &session.weekShown, mayBefriend});
     });
     return reply;
 }

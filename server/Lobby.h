@@ -21,7 +21,8 @@ public:
         int http = 0;
     };
 
-    Lobby(Accounts& accounts, Relay& relay, Ports ports, Admission admission = {}, std::string instance = {});
+    Lobby(Accounts& accounts, Relay& relay, Ports ports, Admission admission = {}, Limits limits = {},
+          std::string instance = {});
 
     void onMessage(const std::shared_ptr<Peer>& peer, const std::string& body) override;
     void onClosed(const std::shared_ptr<Peer>& peer) override;
@@ -29,6 +30,7 @@ public:
     /// Tells the signed-in players of a day or a ranking week that has begun since the last call.
     void announceNewPeriods();
     void admit(Admission admission) { m_admission = std::move(admission); }
+    void limit(const Limits& limits);
 
 private:
     struct Session {
@@ -76,8 +78,8 @@ private:
     // Both by the player's index. Tokens end with the server: a game that has lost it authenticates anew.
     std::map<int, Session> m_sessions;
     std::map<int, std::string> m_tokens;
-    /// When each open connection last made an account.
-    std::map<const Peer*, Moment> m_accountMade;
+    Allowance m_newAccounts;
+    Allowance m_newFriendships;
     /// Oldest first.
     std::vector<Search> m_searches;
     Moment m_lastAnnouncement;

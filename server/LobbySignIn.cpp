@@ -12,8 +12,6 @@ namespace pomo::server {
 namespace {
 
 constexpr std::size_t kLongestUserId = 128;
-// Accounts cost nothing, so a connection may make only one now and then; a game makes one in its life.
-constexpr std::time_t kSecondsBetweenNewAccounts = 10;
 
 // The password is the user id backwards. That is the protocol, and it protects nothing. Both are as they were sent:
 // the bytes of a character reversed are no UTF-8, and two ids that read alike once mended are two accounts. Only the
@@ -42,12 +40,9 @@ Json::Value Lobby::authenticate(const Peer& peer, const Json::Value& body)
     const std::string userId = checkedUserId(body);
     int idx = 0;
     m_accounts.transaction([&] {
-        if (!m_accounts.find(userId)) {
-            const Moment now = m_accounts.environment().now();
-            const auto made = m_accountMade.find(&peer);
-            require(made == m_accountMade.end() || now.seconds - made->second.seconds >= kSecondsBetweenNewAccounts);
-            m_accountMade[&peer] = now;
-        }
+        // Accounts cost nothing to ask for, and a game makes one in its life.
+        if (!m_accounts.find(userId))
+            require(m_newAccounts.take(peer.remoteAddress(), m_accounts.environment().now().seconds));
         idx = m_accounts.findOrCreate(userId).idx();
     });
     m_tokens[idx] = makeToken();

@@ -75,7 +75,7 @@ Server::Parts::Parts(const Options& options)
     }
     lobby.emplace(accounts, relay,
                   Lobby::Ports{lobbyPort->port(), relayPort->port(), wire::httpPortFor(lobbyPort->port())},
-                  options.admission, options.instance);
+                  options.admission, options.limits, options.instance);
     lobbyPort->serve(*lobby);
     relayPort->serve(relay);
     if (environment.ticksByItself())
@@ -166,6 +166,11 @@ void Server::withAccounts(const std::function<void(Accounts&)>& work)
 void Server::admit(const Admission& admission)
 {
     call([&] { m_parts->lobby->admit(admission); });
+}
+
+void Server::limit(const Limits& limits)
+{
+    call([&] { m_parts->lobby->limit(limits); });
 }
 
 void Server::call(const std::function<void()>& work)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/wire/Ports.h"
+#include "server/Allowance.h"
 
 #include <chrono>
 #include <functional>
@@ -22,6 +23,13 @@ struct Admission {
     std::string updateUrl;
 };
 
+/// What one address may add to the accounts. Many players may share an address, and each makes an account once in
+/// its life and befriends its friends who play; the soaks and tests, from 127.0.0.1, stay within these too.
+struct Limits {
+    Rate newAccounts{50, 120};
+    Rate newFriendships{1000, 3};
+};
+
 struct Options {
     std::string bindAddress = "127.0.0.1";
     /// The authentication port; 0 picks a free one.
@@ -31,6 +39,7 @@ struct Options {
     /// The built package, which holds the sample accounts' pictures and the welcome notice.
     std::string package;
     Admission admission;
+    Limits limits;
     /// Told to whoever greets the lobby port, so that the program which started this server knows it again. A server
     /// that was started by itself has none.
     std::string instance;
@@ -56,6 +65,8 @@ public:
     void call(const std::function<void()>& work);
     /// From now on, signs in only the games that `admission` lets in.
     void admit(const Admission& admission);
+    /// From now on, lets each address add as much as `limits` allow, beginning with the whole of each.
+    void limit(const Limits& limits);
     /// Sends the heartbeat, and the news of a new day or week. The server does so itself unless its environment
     /// objects.
     void tick();

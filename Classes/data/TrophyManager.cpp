@@ -101,6 +101,18 @@ void TrophyManager::saveArchievementINFO()
     settings().flush();
 }
 
+TrophyManager::Standing TrophyManager::standingOf(Achievement achievement) const
+{
+    const int number = static_cast<int>(achievement);
+    if (!isAchievement(number))
+        return {};
+    if (number == kMaster) {
+        const auto unlocked = [](const Trophy& trophy) { return trophy.state == kUnlocked; };
+        return {static_cast<int>(std::count_if(m_trophies.begin(), m_trophies.begin() + kMaster, unlocked)), kMaster};
+    }
+    return {std::clamp(m_trophies[number].progress, 0, kGoals[number]), kGoals[number]};
+}
+
 void TrophyManager::resetArchievementINFO()
 {
     m_trophies = {};

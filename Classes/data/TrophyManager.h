@@ -38,6 +38,13 @@ public:
     void saveArchievementINFO();
     void resetArchievementINFO();
 
+    /// How far the player has come, and how far an achievement asks; the master one counts the others.
+    struct Standing {
+        int progress = 0;
+        int goal = 1;
+    };
+    Standing standingOf(Achievement achievement) const;
+
 private:
     static constexpr int kUnreported = -1;
     static constexpr int kUnlocked = 0;

@@ -24,6 +24,7 @@ MainScene::MainScene() : m_menu(add(make<Menu>(), LobbyZ::Menu))
     initDeco();
     initButtons();
     observe(note::kReloadRankNotification, [this] { reloadRankNotification(); });
+    observe(note::kRankingWasReset, [this] { reloadRank(); });
     makeLoadingAnimation();
     checkPointInfo();
 }

@@ -126,6 +126,8 @@ private:
         Weak<LobbyRequest> reload;
         /// Asked for again while the last answer was on its way.
         bool stale = false;
+        /// The reload on its way learns the week only, and a Google player's list is to follow it.
+        bool listToFollow = false;
         /// The store holds last week's ranking, or is about to.
         bool showingLastWeek = false;
         /// A reload has ended, well or badly.
@@ -218,6 +220,8 @@ private:
     void popupManage();
     /// Whether the step shows something, and moves the queue on by itself.
     bool runQueueStep(int step);
+    /// Whether the queue has compared the ranking's week with the last one handled.
+    bool weekHasBeenChecked() const;
 
     // MainSceneNotices.cpp
     void pomoNotice();
@@ -230,6 +234,7 @@ private:
     void rankingReloadEnded();
     void showRanking();
     void checkRankingWeek();
+    void noticeTurnedWeek();
     void lastWeekScheduleChecker();
     void mainReloadRankLastWeekCompleted(int currentWeek);
     void initLastWeeklyRank();

@@ -30,6 +30,11 @@ bool MainScene::celebrationsAreOver() const
     return m_queue.step > kLevelUp;
 }
 
+bool MainScene::weekHasBeenChecked() const
+{
+    return m_queue.step > kRankingWeek;
+}
+
 bool MainScene::runQueueStep(int step)
 {
     CommData& data = CommData::sharedObject();

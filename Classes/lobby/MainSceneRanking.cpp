@@ -8,6 +8,7 @@
 #include "lobby/LobbyRules.h"
 #include "lobby/TableScroll.h"
 #include "lobby_social/MainWeeklyRankingLayer.h"
+#include "net/CommNet.h"
 
 namespace pomo {
 
@@ -33,12 +34,16 @@ void MainScene::reloadRank()
         return;
 
     CommData& data = CommData::sharedObject();
+    // A Google player's list does not name the week, so a new one is learnt from the plain ranking, and the list is
+    // asked for after it.
     const bool google = data.getLoginTYPE() == eLoginTYPE::Google;
+    const bool userList = google && !CommNet::sharedObject().rankingWasReset();
+    m_ranking.listToFollow = google && !userList;
     m_ranking.reload = request(
-        *this, {.send = [&data, google](CommNet&) { google ? data.rankingUserList_Req() : data.ranklistRefresh(); },
+        *this, {.send = [&data, userList](CommNet&) { userList ? data.rankingUserList_Req() : data.ranklistRefresh(); },
                 .reply = note::kMainReloadRankCompleted,
                 .onReply = [this] { mainReloadRankCompleted(); },
-                .error = google ? note::kErrorFriendList : note::kErrorRankingList,
+                .error = userList ? note::kErrorFriendList : note::kErrorRankingList,
                 .indicator = Indicator::None,
                 .message = std::nullopt,
                 .onFailure = [this] { rankingReloadEnded(); }});
@@ -54,6 +59,8 @@ void MainScene::mainReloadRankCompleted()
         else
             logDebug("level popup due: {}", data.getLevelPopupCheckAndCleanup());
     }
+    noticeTurnedWeek();
+    m_ranking.stale = m_ranking.stale || std::exchange(m_ranking.listToFollow, false);
     rankingReloadEnded();
 }
 
@@ -88,6 +95,20 @@ void MainScene::checkRankingWeek()
         saveSetting(setting::kLastRankIdx, current);
     m_ranking.newWeek = handled != 0 && handled != current;
     m_ranking.lastWeek = m_ranking.newWeek ? LastWeek::NewWeek : LastWeek::SameWeek;
+}
+
+// The queue looks at the week once, but the week may turn while the lobby stays open: it is greeted as in a new lobby.
+void MainScene::noticeTurnedWeek()
+{
+    if (!weekHasBeenChecked() || m_ranking.lastWeek == LastWeek::NewWeek || m_ranking.showingLastWeek)
+        return;
+    const int handled = settings().getInt(setting::kLastRankIdx);
+    if (handled == 0 || handled == CommData::sharedObject().getRankingIdx())
+        return;
+    m_ranking.newWeek = true;
+    m_ranking.lastWeek = LastWeek::NewWeek;
+    m_ranking.refillDone = false;
+    every(kLastWeekCheck, 1, [this] { lastWeekScheduleChecker(); });
 }
 
 void MainScene::lastWeekScheduleChecker()

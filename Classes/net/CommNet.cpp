@@ -188,7 +188,7 @@ void CommNet::dispatch(int command, Reply reply)
         {replyTo(BuddyRankingList), "ANS_BUDDYRANKINGLIST", &CommNet::responseRanklist},
         {replyTo(UpdateRanking), "ANS_UPDATERANKING", &CommNet::responseUpdateRank},
         {replyTo(RankingReward), "ANS_RANKINGREWARDS", &CommNet::responseRankingReward},
-        {number(RankingWasReset), "SYN_INITRANKING", nullptr},
+        {number(RankingWasReset), "SYN_INITRANKING", &CommNet::responseRankingReset},
 
         {replyTo(PostList), "ANS_POSTLIST", &CommNet::responsePostInfo},
         {replyTo(TakePost), "ANS_DELETEPOST", &CommNet::responseDeletePost},

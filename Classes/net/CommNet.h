@@ -70,6 +70,8 @@ public:
     void setLastWeekRanking(bool lastWeek) { m_lastWeekRanking = lastWeek; }
     /// kCompletedRankingListFetch; kErrorRankingList
     void requestRanklist();
+    /// The server has begun a new week since the last answer to `requestRanklist`, which alone names the week.
+    bool rankingWasReset() const { return m_rankingWasReset; }
     /// kRankingPointUpdateCompleted. `ofDefenseResults` when the points are the sum of the listed defense results,
     /// which the server then stops listing; the lobby's refill of an empty week may bring the same sum.
     void requestUpdateRank(int rankPoint, bool ofDefenseResults = false);
@@ -240,6 +242,7 @@ private:
     void responseRanklist(Reply reply);
     void responseUpdateRank(Reply reply);
     void responseRankingReward(Reply reply);
+    void responseRankingReset(Reply reply);
 
     // lobby/CommNetMail.cpp
     void requestPostWithPage();
@@ -308,6 +311,7 @@ private:
     std::optional<ItemGroup> m_useKind;
     int m_missionType = 0;
     bool m_lastWeekRanking = false;
+    bool m_rankingWasReset = false;
     bool m_unpackingMail = false;
     bool m_listingPaidQuests = false;
 };

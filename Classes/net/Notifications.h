@@ -27,6 +27,8 @@ inline constexpr char kRelogin[] = "relogin";
 inline constexpr char kCompletedFriendList[] = "completedFriendList";
 inline constexpr char kErrorFriendList[] = "errorFriendList";
 inline constexpr char kCompletedRankingListFetch[] = "completedRankingListFetch";
+/// The server began a new ranking week; see `CommNet::rankingWasReset`.
+inline constexpr char kRankingWasReset[] = "rankingWasReset";
 inline constexpr char kErrorRankingList[] = "errorRankingList";
 inline constexpr char kRankingPointUpdateCompleted[] = "rankingPointUpdateCompleted";
 inline constexpr char kUserInfoFetchCompleted[] = "userInfoFetchCompleted";

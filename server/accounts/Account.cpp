@@ -132,9 +132,21 @@ void Account::addWeekScore(int change)
 std::vector<int> Account::buddies() const
 {
     std::vector<int> buddies;
-    for (const auto& row : m_database->run("SELECT buddy FROM buddy WHERE account = ? ORDER BY buddy", {m_idx}))
+    for (const auto& row :
+         m_database->run("SELECT buddy FROM buddy WHERE account = ? ORDER BY buddy LIMIT ?", {m_idx, kMostBuddies}))
         buddies.push_back(row.number(0));
     return buddies;
+}
+
+bool Account::isBuddy(int other) const
+{
+    return m_database->scalar("SELECT 1 FROM buddy WHERE account = ? AND buddy = ?", {m_idx, other}) != 0;
+}
+
+int Account::buddyCount() const
+{
+    return static_cast<int>(m_database->scalar("SELECT COUNT(*) FROM (SELECT 1 FROM buddy WHERE account = ? LIMIT ?)",
+                                               {m_idx, kMostBuddies}));
 }
 
 void Account::befriend(int other)

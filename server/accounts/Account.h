@@ -37,6 +37,11 @@ struct Item {
     std::string data;
 };
 
+/// No account has more buddies than this, so that nothing that a player asks for reads more. The game shows no more
+/// than 1,980; a player meets this only by befriending strangers. Of the more that an older database may hold, the
+/// oldest accounts count.
+inline constexpr int kMostBuddies = 1000;
+
 enum class PostType {
     Quest = 2,
     Mission = 3,
@@ -58,6 +63,11 @@ struct Post {
     int sender = 0;
     int key = 0;
 };
+
+/// No list shows more than this many of an account's mail, nor of its defense results, so that no request reads more
+/// of a mail box that has filled up: the oldest are shown, and those after them once they are taken. Both fill the
+/// 99 pages that the game reads, and the keys of either fit in one request to take them.
+inline constexpr int kMostListedPosts = 990;
 
 enum class MissionType { Daily = 1, Attendance = 2 };
 
@@ -137,7 +147,11 @@ public:
     int weekScore() const { return weekScore(m_now.rankingPeriod()); }
     void addWeekScore(int change);
 
+    /// The oldest `kMostBuddies`, oldest first.
     std::vector<int> buddies() const;
+    bool isBuddy(int other) const;
+    /// Counted up to `kMostBuddies`.
+    int buddyCount() const;
     /// Friendship goes both ways.
     void befriend(int other);
 
@@ -149,16 +163,30 @@ public:
     std::optional<Item> findItem(int itemId);
     /// Refuses unless the account owns it. A rental that has lately run out still counts, with no time left.
     Item itemWithKey(int key);
+    /// What challengers meet: the items in the defense set, without the rentals that have run out.
+    std::vector<Item> defenseSet();
+    /// What a game that lost its connection may have left: the boxes and packs still closed, and every rental that
+    /// has not run out, oldest first.
+    std::vector<Item> unsettledItems();
     /// Adds to the stack of an item that stacks; anything else becomes an item of its own.
     Item give(int itemId, int quantity = 1);
     void save(const Item& item);
     void remove(const Item& item);
 
+    /// Every one, oldest first. No request reads this many: it is for looking at a whole account.
     std::vector<Post> posts() const;
+    /// `count` of the posts that a list shows, from the `first`, oldest first: the oldest `kMostListedPosts` of the
+    /// mail, and of the defense results.
+    std::vector<Post> listedPosts(int first, int count) const;
+    /// The defense results that a list shows, oldest first.
+    std::vector<Post> listedDefenseResults() const;
+    std::optional<Post> findPost(int key) const;
     void mail(const Post& post);
     /// Its type and contents.
     void save(const Post& post);
     void remove(const Post& post);
+    /// Forgets the defense results whose points have been added to the ranking.
+    void dropCountedDefenses();
 
     /// Today's, which is begun if need be.
     Mission mission(MissionType type);

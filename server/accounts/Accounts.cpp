@@ -27,11 +27,16 @@ CREATE TABLE IF NOT EXISTS item (
     item_id INTEGER, amount INTEGER, enhance INTEGER, in_defense_set INTEGER, expires_at INTEGER, data TEXT);
 CREATE INDEX IF NOT EXISTS tally_ranking ON tally (kind, slot, value DESC, account);
 CREATE INDEX IF NOT EXISTS item_owner ON item (account);
+CREATE INDEX IF NOT EXISTS item_kind ON item (account, item_id);
+CREATE INDEX IF NOT EXISTS item_rental ON item (account, expires_at);
+CREATE INDEX IF NOT EXISTS item_set ON item (account, in_defense_set);
 CREATE TABLE IF NOT EXISTS post (
     key INTEGER PRIMARY KEY AUTOINCREMENT,
     account INTEGER NOT NULL REFERENCES account ON DELETE CASCADE,
     type INTEGER, point_type INTEGER, points INTEGER, item_id INTEGER, quantity INTEGER, contents TEXT, sender INTEGER);
 CREATE INDEX IF NOT EXISTS post_owner ON post (account);
+CREATE INDEX IF NOT EXISTS post_kind ON post (account, type, key);
+CREATE INDEX IF NOT EXISTS post_mail ON post (account, key) WHERE type NOT IN (10, 110);
 CREATE TABLE IF NOT EXISTS mission (
     account INTEGER NOT NULL REFERENCES account ON DELETE CASCADE,
     type INTEGER, id INTEGER, progress INTEGER, day INTEGER,
@@ -63,6 +68,17 @@ SELECT (SELECT COUNT(*) FROM tally WHERE kind = ?1 AND slot = ?2 AND value > ?3)
 constexpr char kScoresOfYounger[] =
     "SELECT COUNT(*) FROM tally WHERE kind = ? AND slot = ? AND value > 0 AND account > ?";
 constexpr char kOlder[] = "SELECT COUNT(*) FROM account WHERE idx < ?";
+
+constexpr char kBuddyPage[] = R"(
+SELECT page.buddy, account.user_id, account.profile_line,
+       (SELECT value FROM tally WHERE account = page.buddy AND kind = ?2 AND slot = 0),
+       (SELECT value FROM tally WHERE account = ?1 AND kind = ?3 AND slot = page.buddy)
+FROM (SELECT buddy FROM buddy WHERE account = ?1 ORDER BY buddy LIMIT ?4 OFFSET ?5) AS page
+JOIN account ON account.idx = page.buddy
+ORDER BY page.buddy)";
+constexpr char kCircle[] = R"(
+SELECT circle.idx, (SELECT value FROM tally WHERE account = circle.idx AND kind = ?2 AND slot = ?3)
+FROM (SELECT ?1 AS idx UNION SELECT * FROM (SELECT buddy FROM buddy WHERE account = ?1 ORDER BY buddy LIMIT ?4)) AS circle)";
 
 constexpr int kWeekScore = static_cast<int>(Tally::WeekScore);
 const std::string kAnn = kSampleAccounts[0].userId;
@@ -177,6 +193,28 @@ Standing Accounts::standingOf(const Account& account, int period)
     }
     standing.rank = 1 + static_cast<int>(ahead);
     return standing;
+}
+
+std::vector<Accounts::Buddy> Accounts::buddiesOf(const Account& account, int first, int count)
+{
+    std::vector<Buddy> buddies;
+    count = std::clamp(count, 0, kMostBuddies - std::clamp(first, 0, kMostBuddies));
+    for (const auto& row : m_database.run(kBuddyPage, {account.idx(), static_cast<int>(Tally::Level),
+                                                       static_cast<int>(Tally::NextGiftAt), count, first}))
+        buddies.push_back({row.number(0), row.text(1), row.text(2), row.number(3), row.wide(4)});
+    return buddies;
+}
+
+std::vector<Standing> Accounts::circleOf(const Account& account, int period)
+{
+    std::vector<Standing> circle;
+    for (const auto& row : m_database.run(kCircle, {account.idx(), kWeekScore, period, kMostBuddies}))
+        circle.push_back({row.number(0), row.number(1)});
+    for (const Standing& sample : sampleStandings()) {
+        if (const auto found = std::ranges::find(circle, sample.idx, &Standing::idx); found != circle.end())
+            found->score = sample.score;
+    }
+    return circle;
 }
 
 Accounts::Face Accounts::faceOf(int idx)

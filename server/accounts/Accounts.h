@@ -38,6 +38,20 @@ public:
     std::vector<Standing> leaders(int period, int count);
     Standing standingOf(const Account& account, int period);
 
+    /// What a list of buddies shows of one, read at once.
+    struct Buddy {
+        int idx = 0;
+        std::string userId;
+        std::string profileLine;
+        int level = 0;
+        /// When the player may send this buddy a gift again.
+        std::int64_t nextGiftAt = 0;
+    };
+    /// `count` of the account's buddies from the `first`, oldest first.
+    std::vector<Buddy> buddiesOf(const Account& account, int first, int count);
+    /// The account and its buddies, with their scores of the week, in no order.
+    std::vector<Standing> circleOf(const Account& account, int period);
+
     /// What a ranking shows of an account, read at once.
     struct Face {
         std::string userId;

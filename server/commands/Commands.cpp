@@ -6,11 +6,6 @@
 #include <algorithm>
 
 namespace pomo::server::commands {
-namespace {
-
-constexpr int kPageSize = 20;
-
-} // namespace
 
 Handler handlerOf(wire::Command command)
 {

@@ -3,6 +3,7 @@
 #include "server/Json.h"
 #include "server/accounts/Accounts.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -40,6 +41,9 @@ struct Request {
     SetChanges* setChanges = nullptr;
     /// The week that a list of buddies' ranking last told the player's connection was the current one.
     std::optional<int>* weekShown = nullptr;
+    /// Takes one of the new friendships that the player's address may make: false when it has none left. Empty where
+    /// there is no limit.
+    std::function<bool()> mayBefriend;
 
     int number(const char* key) const { return intAt(body, key); }
     bool chance(int percent) const;
@@ -56,6 +60,9 @@ using Handler = Json::Value (*)(const Request&);
 
 /// Null for a command that is not one of these.
 Handler handlerOf(wire::Command command);
+
+/// The entries of one page of a list.
+inline constexpr int kPageSize = 20;
 
 // Commands.cpp: the shapes that several replies share
 

@@ -45,39 +45,49 @@ Item merge(Account& player, Item kept, const Item& extra)
     return kept;
 }
 
+Json::Value postJson(const Account& owner, const Post& post)
+{
+    return object({{"lIdx", post.key},
+                   {"hIdx", owner.idx()},
+                   {"Type", static_cast<int>(post.type)},
+                   {"Contents", post.contents},
+                   {"SenderIdx", post.sender},
+                   {"ExpireTime", 0},
+                   {"ItemId", post.reward.itemId},
+                   {"ItemAmount", post.reward.quantity},
+                   {"PointType", static_cast<int>(post.reward.points.type)},
+                   {"Point", post.reward.points.count}});
+}
+
 } // namespace
 
 Json::Value postList(const Request& request)
 {
-    auto posts = request.player.posts();
-    std::erase_if(posts, [](const Post& post) { return post.type == PostType::CountedDefense; });
-    return page(request, "Post", arrayOf(posts, [&](const Post& post) {
-                    return object({{"lIdx", post.key},
-                                   {"hIdx", request.player.idx()},
-                                   {"Type", static_cast<int>(post.type)},
-                                   {"Contents", post.contents},
-                                   {"SenderIdx", post.sender},
-                                   {"ExpireTime", 0},
-                                   {"ItemId", post.reward.itemId},
-                                   {"ItemAmount", post.reward.quantity},
-                                   {"PointType", static_cast<int>(post.reward.points.type)},
-                                   {"Point", post.reward.points.count}});
-                }));
+    require(request.number("Page") >= 0);
+    const auto first = static_cast<int>(
+        std::min<std::int64_t>(std::int64_t{request.number("Page")} * kPageSize, 2 * kMostListedPosts));
+    Account& player = request.player;
+    Json::Value reply = object({{"Post", arrayOf(player.listedPosts(first, kPageSize),
+                                                 [&](const Post& post) { return postJson(player, post); })}});
+    if (reply["Post"].empty())
+        reply["Rtn"] = player.listedPosts(0, 1).empty() ? wire::rtn::kNothingFound : wire::rtn::kNoMoreData;
+    return reply;
 }
 
+// The game names no more posts than a list shows it.
 Json::Value takePost(const Request& request)
 {
     Account& player = request.player;
-    std::vector<Post> waiting = player.posts();
+    const Json::Value& keys = arrayAt(request.body, "Post");
+    require(keys.size() <= kMostListedPosts);
     Json::Value items(Json::arrayValue);
-    for (const Json::Value& keys : arrayAt(request.body, "Post")) {
-        const auto post = std::ranges::find(waiting, intAt(keys, "lIdx"), &Post::key);
-        require(post != waiting.end() && intAt(keys, "hIdx") == player.idx());
+    for (const Json::Value& key : keys) {
+        const auto post = player.findPost(intAt(key, "lIdx"));
+        require(post && intAt(key, "hIdx") == player.idx());
         player.credit(post->reward.points);
         if (kindOf(post->reward.itemId) != ItemKind::Unknown)
             items.append(itemJson(player, player.give(post->reward.itemId, post->reward.quantity)));
         player.remove(*post);
-        waiting.erase(post);
     }
     return object({{"Point", pointsJson(player)}, {"Item", items}});
 }
@@ -102,11 +112,8 @@ Json::Value mergeItem(const Request& request)
 
 void finishDeliveries(const Request& request)
 {
-    for (const Post& post : request.player.posts()) {
-        if (post.type == PostType::CountedDefense)
-            request.player.remove(post);
-    }
-    for (const Item& item : request.player.items()) {
+    request.player.dropCountedDefenses();
+    for (const Item& item : request.player.unsettledItems()) {
         if (isWrapped(item)) {
             unwrap(request, item);
         } else if (item.expiresAt != 0) {

@@ -7,10 +7,14 @@ namespace {
 
 constexpr std::size_t kLongestProfileLine = 2048;
 
+int secondsToNextGift(std::int64_t nextGiftAt, Moment now)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(nextGiftAt - now.seconds, 0, kGiftPauseSeconds));
+}
+
 int secondsToNextGift(const Account& giver, int buddy)
 {
-    return static_cast<int>(
-        std::clamp<std::int64_t>(giver.tally(Tally::NextGiftAt, buddy) - giver.now().seconds, 0, kGiftPauseSeconds));
+    return secondsToNextGift(giver.tally(Tally::NextGiftAt, buddy), giver.now());
 }
 
 bool blocksGifts(const Account& account)
@@ -23,8 +27,7 @@ bool blocksGifts(const Account& account)
 int sendGift(const Request& request, int buddy)
 {
     Account& player = request.player;
-    const auto buddies = player.buddies();
-    if (std::ranges::count(buddies, buddy) == 0 || secondsToNextGift(player, buddy) > 0)
+    if (!player.isBuddy(buddy) || secondsToNextGift(player, buddy) > 0)
         return wire::rtn::kRefused;
     Account receiver = request.accounts.get(buddy);
     if (blocksGifts(receiver))
@@ -44,8 +47,7 @@ Json::Value profileJson(Account account)
     best.append(object({{"Type", 1}, {"RankPoint", weekBest}}));
     best.append(object({{"Type", 2}, {"RankPoint", bestEver}}));
 
-    auto defenseSet = account.items();
-    std::erase_if(defenseSet, [](const Item& item) { return !item.inDefenseSet; });
+    const auto defenseSet = account.defenseSet();
     return object({
         {"Idx", account.idx()},
         {"BestRanking", best},
@@ -78,23 +80,37 @@ Json::Value updateProfile(const Request& request)
 
 Json::Value buddyList(const Request& request)
 {
-    return page(request, "Buddy", arrayOf(request.player.buddies(), [&](int idx) {
-                    const Account buddy = request.accounts.get(idx);
-                    return object({{"Idx", idx},
-                                   {"UId", buddy.userId()},
-                                   {"Lev", buddy.level()},
-                                   {"GiftTime", secondsToNextGift(request.player, idx)},
-                                   {"SData", request.profileLineOf(buddy)}});
-                }));
+    require(request.number("Page") >= 0);
+    const auto first =
+        static_cast<int>(std::min<std::int64_t>(std::int64_t{request.number("Page")} * kPageSize, kMostBuddies));
+    Json::Value reply = object({{"Buddy", Json::arrayValue}});
+    for (const Accounts::Buddy& buddy : request.accounts.buddiesOf(request.player, first, kPageSize)) {
+        reply["Buddy"].append(object({{"Idx", buddy.idx},
+                                      {"UId", buddy.userId},
+                                      {"Lev", buddy.level},
+                                      {"GiftTime", secondsToNextGift(buddy.nextGiftAt, request.player.now())},
+                                      {"SData", request.profileLineOf(buddy.userId, buddy.profileLine)}}));
+    }
+    if (reply["Buddy"].empty())
+        reply["Rtn"] = request.player.buddyCount() == 0 ? wire::rtn::kNothingFound : wire::rtn::kNoMoreData;
+    return reply;
 }
 
+// Not a refusal but for a player whose own list is full, or whose address has made friends enough: a refusal makes
+// the game give up on the rest of its friends.
 Json::Value insertBuddy(const Request& request)
 {
-    // Not a refusal, which would make the game give up on the rest of its friends.
+    Account& player = request.player;
     const auto buddy = request.accounts.find(textAt(request.body, "UId"));
     if (!buddy)
         return object({{"Rtn", wire::rtn::kNothingFound}});
-    request.player.befriend(buddy->idx());
+    if (buddy->idx() == player.idx() || player.isBuddy(buddy->idx()))
+        return {};
+    require(player.buddyCount() < kMostBuddies);
+    if (!buddy->sample() && buddy->buddyCount() >= kMostBuddies)
+        return object({{"Rtn", wire::rtn::kNothingFound}});
+    require(!request.mayBefriend || request.mayBefriend());
+    player.befriend(buddy->idx());
     return {};
 }
 

@@ -9,22 +9,13 @@ constexpr int kLongestRanking = 50;
 constexpr int kWeeklyRanking = 1;
 constexpr int kSingleGame = 1;
 
-/// Best first; of equals, the older account.
-std::vector<Standing> rank(Accounts& accounts, const std::vector<int>& indexes, int period)
+/// The player and its buddies, best first; of equals, the older account.
+std::vector<Standing> rankBuddies(const Request& request, int period)
 {
-    std::vector<Standing> standings;
-    for (const int idx : indexes)
-        standings.push_back({idx, accounts.get(idx).weekScore(period)});
+    std::vector<Standing> standings = request.accounts.circleOf(request.player, period);
     std::ranges::sort(standings, {}, [](const Standing& standing) { return std::pair(-standing.score, standing.idx); });
     numberInOrder(standings);
     return standings;
-}
-
-std::vector<Standing> rankBuddies(const Request& request, int period)
-{
-    std::vector<int> circle = request.player.buddies();
-    circle.push_back(request.player.idx());
-    return rank(request.accounts, circle, period);
 }
 
 /// From 0.
@@ -111,9 +102,7 @@ void setAsideCountedDefenses(Account& player, int points)
         return;
     std::vector<Post> counted;
     int sum = 0;
-    for (const Post& post : player.posts()) {
-        if (post.type != PostType::Defense)
-            continue;
+    for (const Post& post : player.listedDefenseResults()) {
         counted.push_back(post);
         if ((sum += defensePoints(post)) >= points)
             break;

@@ -3,7 +3,9 @@
 #include "net/wire/Frame.h"
 
 #include <array>
+#include <deque>
 
+#include <asio/post.hpp>
 #include <asio/write.hpp>
 #include <fcntl.h>
 
@@ -16,6 +18,8 @@ namespace {
 // A peer that lets this much pile up has stopped reading.
 constexpr std::size_t kMostUnsent = 4 * wire::kMaxFrameSize;
 constexpr std::chrono::milliseconds kAcceptPause(100);
+// Enough to keep the pipe full; beyond it a peer's requests wait in its own socket, not in the server's memory.
+constexpr std::size_t kMostWaitingFrames = 8;
 
 // A browser that the game starts must not inherit the sockets, or it would keep the port after the game has ended.
 void keepFromChildren(int descriptor)
@@ -58,7 +62,7 @@ public:
             write();
     }
 
-    // The read that is always under way is cancelled by this, and finishes the job.
+    // Whatever is under way, a read or the turn of the next request, sees this and finishes the job.
     void close() override
     {
         asio::error_code ignored;
@@ -73,29 +77,75 @@ public:
 private:
     void read()
     {
+        m_reading = true;
         m_socket.async_read_some(asio::buffer(m_chunk),
                                  [self = shared_from_this()](asio::error_code error, std::size_t size) {
+                                     self->m_reading = false;
                                      if (error || !self->isOpen())
-                                         return self->finish();
+                                         return self->endReading();
                                      self->receive({self->m_chunk.data(), size});
                                  });
     }
 
     void receive(std::string_view bytes)
     {
-        const auto self = shared_from_this();
         m_reader.append(bytes);
-        for (std::optional<std::string> body; isOpen() && (body = m_reader.next());) {
-            m_listener.m_environment.onMessage(m_listener.m_service, self, *body, [self, body] {
+        m_received += bytes.size();
+        while (std::optional<std::string> body = m_reader.next())
+            m_waiting.push_back(std::move(*body));
+        if (m_reader.overflowed())
+            return endReading();
+        if (!m_serving && !m_waiting.empty())
+            return serveNext();
+        caughtUp();
+    }
+
+    // The server has one thread for every connection. A connection has one request served, and then waits behind
+    // whatever else is ready, so that a long queue of requests holds up nobody but its sender.
+    void serveNext()
+    {
+        m_serving = true;
+        const auto self = shared_from_this();
+        if (isOpen()) {
+            std::string body = std::move(m_waiting.front());
+            m_waiting.pop_front();
+            m_listener.m_environment.onMessage(m_listener.m_service, self, body, [self, body] {
                 if (self->isOpen())
-                    self->m_listener.m_handler->onMessage(self, *body);
+                    self->m_listener.m_handler->onMessage(self, body);
             });
         }
-        if (!isOpen() || m_reader.overflowed())
+        if (isOpen() && !m_waiting.empty()) {
+            asio::post(m_socket.get_executor(), [self] { self->serveNext(); });
+            return caughtUp();
+        }
+
+        m_serving = false;
+        m_waiting.clear();
+        // A read that is under way ends on its own once the connection is closed.
+        if (m_ended || (!isOpen() && !m_reading))
             return finish();
-        m_traffic.handled += bytes.size();
-        report();
-        read();
+        caughtUp();
+    }
+
+    /// Reads on while the requests waiting are few.
+    void caughtUp()
+    {
+        if (!isOpen() || m_ended)
+            return;
+        if (!m_serving) {
+            m_traffic.handled = m_received;
+            report();
+        }
+        if (!m_reading && m_waiting.size() < kMostWaitingFrames)
+            read();
+    }
+
+    /// What the peer sent before it went is still served.
+    void endReading()
+    {
+        m_ended = true;
+        if (!m_serving)
+            finish();
     }
 
     // A failed write closes nothing: what the peer sent before it went is still to be read.
@@ -112,6 +162,8 @@ private:
 
     void finish()
     {
+        if (m_traffic.closed)
+            return;
         close();
         m_listener.m_handler->onClosed(shared_from_this());
         m_listener.m_connections.erase(shared_from_this());
@@ -129,6 +181,12 @@ private:
 
     std::array<char, 4096> m_chunk{};
     wire::FrameReader m_reader{wire::kLargestRequestFrame};
+    std::size_t m_received = 0;
+    std::deque<std::string> m_waiting;
+    bool m_reading = false;
+    bool m_serving = false;
+    /// The peer has nothing more to say.
+    bool m_ended = false;
     std::string m_writing;
     std::string m_unsent;
     int m_sequence = 0;

@@ -2,11 +2,14 @@
 
 #include "data/Ui.h"
 #include "tests/support/Driver.h"
+#include "tests/support/PrivateNetwork.h"
 #include "tests/support/Program.h"
 
 namespace pomo::test {
 
 /// An X server on a free display number, with a mouse and a keyboard. Its screen is shorter than the canvas.
+/// It always runs in the machine's own network: a server in a private one would not see the others' sockets there,
+/// and could take a display number that one of them has, with its socket file and keyboard map.
 class Display final {
 public:
     Display()
@@ -50,7 +53,8 @@ public:
     }
 
 private:
-    Program m_server{{"Xvfb", "-displayfd", "1", "-screen", "0", "800x600x24", "-nolisten", "tcp", "-noreset"}};
+    Program m_server{
+        inMachineNetwork({"Xvfb", "-displayfd", "1", "-screen", "0", "800x600x24", "-nolisten", "tcp", "-noreset"})};
     std::string m_setting;
 };
 

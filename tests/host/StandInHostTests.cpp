@@ -136,5 +136,20 @@ TEST_F(StandInHostTest, RemembersAchievementsThroughLogoutAndRestart)
     EXPECT_FALSE(game.sprite("host_achievements.png"));
 }
 
+TEST_F(StandInHostTest, ShowsHowFarTheGameHasCountedTowardsEachLockedAchievement)
+{
+    GameSharing::LoadAchievementList();
+    game.step();
+    TrophyManager& trophies = TrophyManager::Instance();
+    trophies.checkArchievementComplete(Achievement::ChanceItems, 3);
+    trophies.checkArchievementComplete(Achievement::SlotItems, 4);
+    trophies.checkArchievementComplete(Achievement::BossWins, 1);
+
+    GameSharing::ShowAchievementsUI();
+    // Before any profile the level is 1; the boss win is unlocked and shows no count.
+    EXPECT_THAT(game.labels(&director().overlay()),
+                testing::UnorderedElementsAre("1/2", "1/5", "4/10", "3/5", "0/1", "0/2", "0/2", "0/2", "1/9"));
+}
+
 } // namespace
 } // namespace pomo::test

@@ -11,6 +11,17 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
+// Display numbers are told apart by sockets that each network has of its own, so a server started in a private one
+// took the lowest number, whoever had it: two games then drew on one screen, or a game found no screen at all.
+TEST(Window, AServerStartedInAPrivateNetworkTakesANumberOfItsOwn)
+{
+    const Display outside;
+    if (!enterPrivateNetwork())
+        GTEST_SKIP() << "a network of its own needs root";
+    const Display inside;
+    EXPECT_NE(inside.setting(), outside.setting());
+}
+
 TEST(Window, AGuestRollsWithTheMouseMinimisesAndQuits)
 {
     const Display display;

@@ -155,7 +155,12 @@ TEST(Result, AGuestReportsNothingAndIsAskedToSignIn)
     match.finish(Side::Player, 5000);
     EXPECT_TRUE(match.sent(98).empty());
     EXPECT_FALSE(game.sprite("weekly_bar.png"));
-    game.advance(0.3);
+    // A guest has no experience on record, before the win's experience is added or after.
+    for (const double seconds : {0.3, 3.0}) {
+        game.advance(seconds);
+        EXPECT_TRUE(game.label("0%", match.popup(Tag::Result))) << seconds;
+        EXPECT_EQ(dynamic_cast<const Progress&>(*game.sprite("main_level_bar_full.png")).percent(), 0) << seconds;
+    }
     game.tapButton("win_btn_exit.png");
     EXPECT_TRUE(game.label(text(Text::GuestSignInOffer)));
     // Only the box's own button looks live: its board dims the whole screen.

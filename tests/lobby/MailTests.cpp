@@ -98,6 +98,35 @@ TEST_F(MailTest, ARentalThatRenewsABlanketWhichRanOutInTheSetLeavesItOutOfTheSet
     EXPECT_EQ(data().getServerBlanketDicAtItemId(slip)->getInt(key::kPos), 0);
 }
 
+// More than the game reads of a list: it is shown so many posts at most, and the next ones once those are taken.
+TEST_F(MailTest, AMailBoxFullerThanItsListIsTakenAListAtATime)
+{
+    constexpr int kPosts = 2 * server::kMostListedPosts + 10;
+    server.account(game.userId(), [&](Account& account) {
+        for (int n = 0; n < kPosts; ++n)
+            account.mail({PostType::Gift, {server::gold(1)}});
+    });
+    game.toHome();
+    const int gold = data().getUserGold();
+    const auto takeAll = [&](int listed, int left) {
+        game.tapButton(kMailButton);
+        game.waitFor("the list", [&] { return game.button(kReceiveAll) != nullptr; });
+        EXPECT_EQ(data().getPostCount(), listed);
+        game.tapButton(kReceiveAll);
+        game.waitFor("the rest", [&] { return data().getPostCount() == left && !CommLoading::isShown(); });
+        game.pressBack();
+        game.advance(0.6);
+    };
+
+    takeAll(server::kMostListedPosts, server::kMostListedPosts);
+    EXPECT_EQ(data().getUserGold(), gold + server::kMostListedPosts);
+    takeAll(server::kMostListedPosts, 10);
+    EXPECT_EQ(lobby().panel(Panel::Home)->child<Label>(HomeTag::MailBadge)->text(), "10");
+    takeAll(10, 0);
+    EXPECT_EQ(data().getUserGold(), gold + kPosts);
+    EXPECT_EQ(data().getPostCount(), 0);
+}
+
 TEST_F(MailTest, AReceiveThatFailsLeavesTheListUsable)
 {
     openWith({{server::gold(500)}, {{}, server::kLevelPack}});

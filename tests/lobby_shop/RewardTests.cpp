@@ -187,9 +187,14 @@ TEST_F(CouponTest, OnlyTwelveBytesAreSentAndSuccessClosesThePopup)
 
 TEST_F(CouponTest, ThePopupStaysAfterACrossOrARefusalAndLetsGoOfTheKeyboard)
 {
+    // Under a box the popup's cross would do nothing, so the box's own is the only one to be seen.
+    const auto crosses = [&] { return game.buttons(kClose, game.find<PopupCoupon>()).size(); };
     send("POMO-GOLDBAG");
     game.waitForBox();
+    EXPECT_EQ(crosses(), 1u);
     game.answerBox(kClose);
+    EXPECT_EQ(crosses(), 1u);
+    EXPECT_FALSE(game.find<CommAlertMsg>());
     send("POMO-GOLDBAG");
     expectBox(Text::CouponRefused);
 

@@ -179,6 +179,37 @@ INSTANTIATE_TEST_SUITE_P(Ranks, WeeklyResultTest,
                                          Result{60000, "rankweek_medal03.png", "3", "3000"},
                                          Result{10, "rankweek_medal04.png", "0", "1000"}));
 
+class OpenLobbyWeekTest : public NewWeekTest, public testing::WithParamInterface<SignIn> {};
+
+// A player who stays in the lobby while the week turns is greeted as one who comes back to it.
+TEST_P(OpenLobbyWeekTest, IsGreetedWhenTheServerAnnouncesIt)
+{
+    server.account(game.userId(GetParam()), [](Account& player) { player.addWeekScore(900000); });
+    game.toHome(GetParam());
+    game.advance(3);
+    const int userLists = server.count(Command::RankingList);
+    setTimeOfDay(7 * kDay + 10 * kHour);
+    EXPECT_EQ(game.waitForBox(30), text(Text::WeekBegun, 100));
+    // Only the plain ranking names the week, so a Google player's own list comes after it.
+    EXPECT_EQ(server.count(Command::RankingList) - userLists, GetParam() == SignIn::Google ? 1 : 0);
+    game.answerBox();
+    waitForPopup<MainWeeklyRankingLayer>();
+    game.advance(1.5);
+    EXPECT_TRUE(game.sprite("rankweek_medal01.png"));
+    EXPECT_EQ(mailBadge(), "1");
+    tapTwice("weekryranking/comon_btn_ok.png");
+    game.waitForHome();
+    EXPECT_EQ(data().getPlayerDic()->getInt(key::kWeekScore), 100);
+
+    reenter();
+    game.waitForHome();
+    game.advance(3);
+    EXPECT_FALSE(game.find<MainWeeklyRankingLayer>());
+    EXPECT_EQ(server.count(Command::RankingReward), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(SignIns, OpenLobbyWeekTest, testing::Values(SignIn::Facebook, SignIn::Google));
+
 // The lobby saw one new week, and another began before it asked for the last one: the server pays the week before
 // its own, and that week must count as handled.
 TEST_F(NewWeekTest, AWeekThatTurnsAgainWhileTheLobbyLooksIsClaimedOnce)

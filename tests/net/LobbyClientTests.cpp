@@ -161,10 +161,23 @@ TEST_F(LobbyClient, EachReplyPostsOneName)
         EXPECT_THAT(takePosted(), ElementsAre(success, refusal)) << command;
     }
 
-    for (const char* ignored :
-         {R"({"Cmd":37})", R"({"Cmd":555})", R"({"Cmd":"12","Rtn":0})", "[12]", "{", R"({"Cmd":48})"})
+    for (const char* ignored : {R"({"Cmd":555})", R"({"Cmd":"12","Rtn":0})", "[12]", "{", R"({"Cmd":48})"})
         reply(ignored);
     EXPECT_THAT(takePosted(), IsEmpty());
+}
+
+// Only the ranking's answer names the new week, so the news holds until one comes.
+TEST_F(LobbyClient, ANewWeekIsAnnouncedAndRememberedUntilTheRankingNamesIt)
+{
+    CommNet& n = net();
+    reply(R"({"Cmd":37})");
+    EXPECT_THAT(takePosted(), ElementsAre("rankingWasReset"));
+    EXPECT_TRUE(n.rankingWasReset());
+    reply(R"({"Cmd":32,"Rtn":-1})");
+    EXPECT_TRUE(n.rankingWasReset());
+    reply(R"({"Cmd":32,"Rtn":0,"RankingIdx":8})");
+    EXPECT_FALSE(n.rankingWasReset());
+    EXPECT_EQ(store().getRankingIdx(), 8);
 }
 
 TEST_F(LobbyClient, EachGroupHasItsOwnNames)

@@ -18,6 +18,7 @@
 namespace pomo::test {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::HasSubstr;
 
 using Sessions = ServerTest;
@@ -89,21 +90,26 @@ TEST_F(Sessions, ASecondDeviceSignsTheFirstOutWithoutClosingIt)
     EXPECT_EQ(second.ask(Command::PointList)["Rtn"], 0);
 }
 
-TEST_F(Sessions, AConnectionMakesAnAccountOnlyNowAndThen)
+TEST_F(Sessions, AnAddressMakesOnlySoManyAccounts)
 {
-    const auto authenticate = [](TestPeer& device, const std::string& userId) {
-        return device.ask(Command::Authenticate,
-                          object({{"UId", userId}, {"Pwd", std::string(userId.rbegin(), userId.rend())}}))["Rtn"];
+    server.limit({.newAccounts = {2, 60}});
+    const auto authenticate = [](RawClient& device, const std::string& userId) {
+        const std::string password(userId.rbegin(), userId.rend());
+        device.send(wire::makeFrame(toText(object({{"Cmd", 0}, {"UId", userId}, {"Pwd", password}})), 1));
+        return intAt(parseObject(device.nextFrame(5s).value_or("{}")).value(), "Rtn", 404);
     };
-    TestPeer device(server);
-    EXPECT_EQ(authenticate(device, "new1"), 0);
-    EXPECT_EQ(authenticate(device, "new2"), rtn::kRefused);
-    EXPECT_EQ(authenticate(device, "amy"), 0);
-    EXPECT_FALSE(server.hasAccount("new2"));
-    pass(10);
-    EXPECT_EQ(authenticate(device, "new2"), 0);
-    TestPeer another(server);
-    EXPECT_EQ(authenticate(another, "new3"), 0);
+    const int port = server.endpoints().authPort;
+    const auto fresh = [&](const char* from = "127.0.0.1") { return std::make_unique<RawClient>(port, from); };
+    EXPECT_EQ(authenticate(*fresh(), "new1"), 0);
+    EXPECT_EQ(authenticate(*fresh(), "new2"), 0);
+    EXPECT_EQ(authenticate(*fresh(), "new3"), rtn::kRefused);
+    EXPECT_FALSE(server.hasAccount("new3"));
+    EXPECT_EQ(authenticate(*fresh(), "amy"), 0) << "an account that is there already";
+    EXPECT_EQ(authenticate(*fresh("127.0.0.2"), "new3"), 0);
+
+    pass(60);
+    EXPECT_EQ(authenticate(*fresh(), "new4"), 0);
+    EXPECT_EQ(authenticate(*fresh(), "new5"), rtn::kRefused);
 }
 
 TEST_F(Sessions, DropOutNeedsNoSignInAndItsIndexIsNotReused)

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include <fcntl.h>
 #include <net/if.h>
 #include <sched.h>
 #include <sys/ioctl.h>
@@ -9,9 +10,17 @@
 #include <unistd.h>
 
 namespace pomo::test {
+namespace {
+
+/// The machine's own network, kept open from the first move into a private one.
+int g_machineNetwork = -1;
+
+} // namespace
 
 bool enterPrivateNetwork()
 {
+    if (g_machineNetwork < 0)
+        g_machineNetwork = open("/proc/self/ns/net", O_RDONLY | O_CLOEXEC);
     if (unshare(CLONE_NEWNET) != 0)
         return false;
     const int socket = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
@@ -21,6 +30,15 @@ bool enterPrivateNetwork()
     const bool up = ioctl(socket, SIOCSIFFLAGS, &loopback) == 0;
     close(socket);
     return up;
+}
+
+std::vector<std::string> inMachineNetwork(std::vector<std::string> command)
+{
+    if (g_machineNetwork < 0)
+        return command;
+    command.insert(command.begin(),
+                   {"nsenter", "--net=/proc/" + std::to_string(getpid()) + "/fd/" + std::to_string(g_machineNetwork)});
+    return command;
 }
 
 } // namespace pomo::test

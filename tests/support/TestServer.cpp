@@ -61,12 +61,18 @@ Endpoints TestServer::endpoints() const
     return {kHost, static_cast<std::uint16_t>(m_port), static_cast<std::uint16_t>(wire::httpPortFor(m_port))};
 }
 
+std::string TestServer::databasePath() const
+{
+    return m_folder.path() + "/accounts.sqlite";
+}
+
 void TestServer::start()
 {
     m_server = std::make_unique<server::Server>(server::Options{.port = m_port,
-                                                                .database = m_folder.path() + "/accounts.sqlite",
+                                                                .database = databasePath(),
                                                                 .package = packageBesideProgram(),
                                                                 .admission = m_admission,
+                                                                .limits = m_limits,
                                                                 .environment = this});
     m_port = m_server->port();
     m_relayPort = m_server->relayPort();
@@ -83,6 +89,12 @@ void TestServer::admitFrom(int version, std::string updateUrl)
 {
     m_admission = {version, std::move(updateUrl)};
     m_server->admit(m_admission);
+}
+
+void TestServer::limit(const server::Limits& limits)
+{
+    m_limits = limits;
+    m_server->limit(limits);
 }
 
 void TestServer::withAccount(const std::string& userId, const std::function<void(server::Account&)>& work)

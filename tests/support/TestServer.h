@@ -35,12 +35,16 @@ public:
     ~TestServer() override;
 
     Endpoints endpoints() const;
+    /// The server's SQLite file, which another connection may write to between requests.
+    std::string databasePath() const;
     int relayPort() const { return m_server->relayPort(); }
     /// The server goes away, and comes back on the same port with the same accounts.
     void stop();
     void start();
     /// From now on games older than `version` are sent to `updateUrl`.
     void admitFrom(int version, std::string updateUrl);
+    /// From now on each address may make only so many accounts and friendships.
+    void limit(const server::Limits& limits);
 
     // Accounts
 
@@ -165,6 +169,7 @@ private:
     TempDir m_folder;
     int m_port = 0;
     server::Admission m_admission;
+    server::Limits m_limits;
     int m_relayPort = 0;
     double m_lastTick;
     std::vector<std::shared_ptr<TcpConnection>> m_watched;

@@ -26,7 +26,8 @@ void PopupLayer::checkGameEnd(bool win, int score, int playerStake, int enemySta
                 .rewards =
                     rewardsFor(win, score, data.getUserLevel(), data.getUserPomoString(), data.getUserPomoLevel()),
                 .oldLevel = data.getUserLevel(),
-                .oldExp = data.getUserLeftExp(),
+                // A guest has no experience on record, only the stand-in values of an absent profile.
+                .oldExp = data.isGuestMode() ? 0 : data.getUserLeftExp(),
                 .oldMaxExp = data.getUserCurrentLevelMaxExp(),
                 .expDue = true,
                 .goldDue = win};

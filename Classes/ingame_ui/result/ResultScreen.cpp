@@ -140,7 +140,8 @@ void PopupLayer::displayTopInfo(Node& panel)
 
     popAndBook(panel, percent, kExpTarget, kExpSeconds, [this, &data, &level, &bar, &percent] {
         bookExp();
-        const float newPercent = percentOf(data.getUserLeftExp(), data.getUserCurrentLevelMaxExp());
+        const float newPercent =
+            data.isGuestMode() ? 0 : percentOf(data.getUserLeftExp(), data.getUserCurrentLevelMaxExp());
         level.setText(std::to_string(data.getUserLevel()));
         percent.setText(percentText(newPercent));
         bar.setPercent(newPercent);

@@ -67,9 +67,17 @@ void PopupCoupon::HttpRequestComplete(const HttpResponse& response)
     tell(CommAlertMsg::createWithCloseButton(Text::CouponAccepted, closePopup, {320, 100}));
 }
 
+// The popup's own cross does nothing under a box, and beside the box's cross it would look like a second way out.
 void PopupCoupon::tell(const Ref<CommAlertMsg>& box)
 {
     showBox(*this, box)->setTag(kBoxTag);
+    box->setDelegate(*this);
+    content().child(kCloseButtonTag)->setVisible(false);
+}
+
+void PopupCoupon::onClosePopup()
+{
+    content().child(kCloseButtonTag)->setVisible(true);
 }
 
 void PopupCoupon::removePopupLayer()

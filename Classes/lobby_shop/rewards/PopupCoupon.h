@@ -11,7 +11,7 @@ struct HttpResponse;
 namespace pomo {
 
 /// Takes a coupon code to the reward server, which sends the gift by mail.
-class PopupCoupon final : public CommPopup {
+class PopupCoupon final : public CommPopup, public CommAlertMsgDelegate {
 public:
     PopupCoupon();
     static Ref<PopupCoupon> create() { return make<PopupCoupon>(); }
@@ -21,6 +21,7 @@ public:
 
 private:
     void onClosing() override;
+    void onClosePopup() override;
 
     bool onTouchBegan(const Touch& touch);
     void clickToSendCode();

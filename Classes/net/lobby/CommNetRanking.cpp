@@ -111,6 +111,7 @@ void CommNet::responseRanklist(Reply reply)
         return post(note::kErrorRankingList);
 
     store().serverAddRankingIdx(reply.getInt("RankingIdx"));
+    m_rankingWasReset = false;
     if (takesScores) {
         for (const auto& row : recordsAt(reply, "Ranking"))
             storeScore(*row);
@@ -143,6 +144,13 @@ void CommNet::responseRankingReward(Reply reply)
         return postRefusal(Command::RankingReward);
     if (LobbyScreen* lobby = runningLobby())
         lobby->lastweekRankReloadPostCount();
+}
+
+// Remembered as well as announced: a match may be running, and the next lobby has to learn the week.
+void CommNet::responseRankingReset(Reply)
+{
+    m_rankingWasReset = true;
+    post(note::kRankingWasReset);
 }
 
 } // namespace pomo

@@ -106,7 +106,7 @@ void describe(const Package& package)
          {124, 92},
          layers({Button{.color = kRed, .radius = 24}, at({0, 17, 96, 44}, rivals),
                  at({0, -19, 104, 28}, Caption{{"2 Players", "둘이 대전"}, 21, kWhite, kRed.darker(0.8)})})},
-        {"main_btn_awayGame.png", {124, 84}, mainButton({"Defense", "방어 기록"}, kBlue, ItemIcon{"shield"}, 20)},
+        {"main_btn_awayGame.png", {124, 84}, mainButton({"Defense", "방어"}, kBlue, ItemIcon{"shield"}, 20)},
         {"main_live_deco.png", {44, 44}, layers({Glow{kYellow}, [](Canvas& c) { c.fill(twinkle({}, 16), kWhite); }})},
     });
 }

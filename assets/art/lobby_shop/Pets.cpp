@@ -11,15 +11,22 @@ constexpr Size kSign{400, 76};
 constexpr Size kVerdict{156, 70};
 constexpr int kSlots = 10;
 
-// The slots span the whole width of the screen, more than a panel's frame holds: the bench runs across the frame and
-// out of the picture at both ends, as a shelf fixed over the popup.
+// The slots, 62 apart, span nearly the whole screen, more than the panel's frame holds. So the bench is a board of its
+// own laid across the frame, whole to its rounded ends, which keep the same margin beyond the first and the last slot.
+constexpr double kFirstSlot = -276;
+constexpr double kSlotPitch = 62;
+constexpr double kSlotWidth = 54;
+
 void cheerBoard(Canvas& c)
 {
-    c.place({0, 18, c.box().w + 40, 92}, Card{kIce, 18, kInk});
-    c.fill(rect({0, -26, c.box().w, 6}), kInk.alpha(0.2));
+    const double middle = kFirstSlot + kSlotPitch * (kSlots - 1) / 2;
+    const double span = kSlotPitch * (kSlots - 1) + kSlotWidth + 2 * 7;
+    c.shadow(roundRect({middle, 18, span, 92}, 18), 4, {0, -4});
+    c.place({middle, 18, span, 92}, Card{kIce, 18, kInk});
+    c.fill(rect({middle, -26, span - 36, 6}), kInk.alpha(0.2));
     for (int slot = 0; slot < kSlots; ++slot) {
-        const double x = -276 + 62 * slot;
-        c.place({x, 19, 57, 72}, Well{(slot < kSlots / 2 ? kBlue : kPurple).alpha(0.5), 12});
+        const double x = kFirstSlot + kSlotPitch * slot;
+        c.place({x, 19, kSlotWidth, 72}, Well{(slot < kSlots / 2 ? kBlue : kPurple).alpha(0.5), 12});
         c.place({x, 19, 40, 32}, Caption{std::to_string(slot + 1), 26, kWhite.alpha(0.75), kNone});
     }
     const auto figure = [&](double left, double x, const Words& words) {
@@ -75,7 +82,7 @@ void selectionFrame(Canvas& c)
 
 void slotMarker(Canvas& c)
 {
-    const Path edge = roundRect({0, 4, 60, 76}, 13);
+    const Path edge = roundRect({0, 4, kSlotWidth + 4, 76}, 13);
     c.fill(edge, kYellow.alpha(0.6));
     c.stroke(edge, kOrange, 6);
     c.stroke(edge, kYellow, 3);

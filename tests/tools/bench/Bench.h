@@ -16,6 +16,8 @@ void measureManyMatches();
 void measureHttpCrowds();
 /// Working off a pile of kept receipt checks.
 void measureKeptReceipts();
+/// Sign-ins beside one account with a great many buddies, and one with a great many posts.
+void measureCrowd();
 
 void report(std::string_view name, double value, std::string_view unit);
 /// `share` runs from 0 to 1.

@@ -15,7 +15,7 @@ using namespace pomo::bench;
 const std::vector<std::pair<std::string, void (*)()>> kMeasures{
     {"launch", measureLaunch},   {"loading", measureLoading},       {"frames", measureFrameCost},
     {"logic", measureLogic},     {"drawn", measureDrawnMatch},      {"matches", measureManyMatches},
-    {"http", measureHttpCrowds}, {"receipts", measureKeptReceipts},
+    {"http", measureHttpCrowds}, {"receipts", measureKeptReceipts}, {"crowd", measureCrowd},
 };
 
 // A process for each, so that none inherits another's memory.

@@ -133,6 +133,17 @@ void visitWeeklyResult(Tour& tour, int score, std::string_view name)
     tour.stopAfter(2.2, name);
 }
 
+// The week turns while the lobby stays open.
+const Area kWeekTurning("home", [](Tour& tour) {
+    tour.server().account(tour.userId(), [](Account& account) { account.addWeekScore(60000); });
+    tour.toHome();
+    tour.setCalendar(tour.steppedCalendar().now() + 7 * 24 * 3600);
+    tour.waitFor("the refill", [&] { return tour.button("AlertMsg/comon_btn_ok.png") != nullptr; });
+    tour.stopAfter(0.4, "new-week-in-lobby");
+    tour.tapButton("AlertMsg/comon_btn_ok.png");
+    tour.stopAfter(2.2, "week-turned-in-lobby");
+});
+
 const Area kWeekWon("home", [](Tour& tour) { visitWeeklyResult(tour, 900000, "week-won"); });
 const Area kWeekLost("home", [](Tour& tour) { visitWeeklyResult(tour, 10, "week-lost"); });
 

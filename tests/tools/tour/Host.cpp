@@ -18,7 +18,12 @@ const Area kHostDialogs("host", [](Tour& tour) {
     tour.stop("ad");
     tour.tapButton("host_cancel.png");
 
-    GameSharing::UnlockAchivement(static_cast<int>(Achievement::ChanceItems));
+    GameSharing::LoadAchievementList();
+    tour.step();
+    TrophyManager& trophies = TrophyManager::Instance();
+    trophies.checkArchievementComplete(Achievement::ChanceItems, 5);
+    trophies.checkArchievementComplete(Achievement::SlotItems, 4);
+    trophies.checkArchievementComplete(Achievement::Wins, 1);
     GameSharing::ShowAchievementsUI();
     tour.stop("achievements");
 });
