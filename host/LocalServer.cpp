@@ -9,7 +9,10 @@
 
 #include <charconv>
 #include <condition_variable>
+#include <functional>
 #include <random>
+#include <thread>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -21,6 +24,10 @@ constexpr std::chrono::seconds kCheckInterval{2};
 constexpr std::chrono::seconds kPatience{2};
 /// Asks the system for free ports.
 constexpr int kAnyFreePort = 0;
+/// Held alone by the game whose server opens the folder's accounts, for as long as that server runs, and shared by the
+/// games that play on a server that none of them started. The system lets go of it when a game ends, however it ends,
+/// so it tells a slow server of this folder from a record that outlived its game.
+constexpr char kServingLockName[] = "server.lock";
 
 Endpoints on(const Endpoints& usual, int port)
 {
@@ -52,10 +59,19 @@ struct Entry {
 /// both start a server on the same accounts. The file is never removed: its lock has to stay the one that all see.
 class Record final {
 public:
-    explicit Record(const std::string& path) : m_file(open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
+    /// Waits for the lock until `giveUp` holds: a game that was stopped, in a terminal or a debugger, may keep it.
+    Record(const std::string& path, const std::function<bool()>& giveUp)
+        : m_file(open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
     {
-        if (m_file >= 0)
-            flock(m_file, LOCK_EX);
+        constexpr std::chrono::milliseconds kRetry{20};
+        while (m_file >= 0 && flock(m_file, LOCK_EX | LOCK_NB) != 0) {
+            if (giveUp()) {
+                close(std::exchange(m_file, -1));
+                m_given = true;
+                return;
+            }
+            std::this_thread::sleep_for(kRetry);
+        }
     }
     Record(const Record&) = delete;
     Record& operator=(const Record&) = delete;
@@ -64,6 +80,9 @@ public:
         if (m_file >= 0)
             close(m_file);
     }
+
+    /// Without the file nobody can be kept out, and the game goes on as if it held the lock.
+    bool held() const { return !m_given; }
 
     /// "PORT INSTANCE". A record without the instance, as older games wrote it, names no server that can be known.
     std::optional<Entry> entry() const
@@ -97,18 +116,20 @@ public:
 
 private:
     int m_file;
+    bool m_given = false;
 };
 
 } // namespace
 
 LocalServer::LocalServer(const Endpoints& usual, const std::string& dataDir, const std::string& package)
     : m_record(dataDir + '/' + kRecordName), m_database(dataDir + '/' + server::kDatabaseFileName), m_package(package),
-      m_instance(makeInstance())
+      m_instance(makeInstance()),
+      m_serving(open((dataDir + '/' + kServingLockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
 {
     std::promise<Endpoints> found;
     m_found = found.get_future().share();
     m_worker = std::jthread([this, usual, found = std::move(found)](const std::stop_token& stop) mutable {
-        const Outcome outcome = search(usual);
+        const Outcome outcome = search(stop, usual);
         engine::logDebug("the server is on port {}", outcome.endpoints.authPort);
         found.set_value(outcome.endpoints);
         if (outcome.mayTakeOver)
@@ -120,11 +141,35 @@ LocalServer::~LocalServer()
 {
     // The thread may be starting the server: it has to end before anything looks at that.
     m_worker = {};
-    if (!m_server)
-        return;
-    const Record record(m_record);
-    if (const auto entry = record.entry(); entry && entry->instance == m_instance)
-        record.write(std::nullopt);
+    if (m_server) {
+        // Closed while the record is locked, so that a game which looks meanwhile finds the ports free after. A record
+        // that cannot be had in time is left: the lock says that no game serves from it any more.
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        const Record record(m_record, [&] { return std::chrono::steady_clock::now() > deadline; });
+        m_server.reset();
+        if (const auto entry = record.entry(); entry && entry->instance == m_instance)
+            record.write(std::nullopt);
+        releaseServing();
+    }
+    if (m_serving >= 0)
+        close(m_serving);
+}
+
+bool LocalServer::takeServing() const
+{
+    // Without the file nothing can be known, and the game goes on as if no other game served.
+    return m_serving < 0 || flock(m_serving, LOCK_EX | LOCK_NB) == 0;
+}
+
+bool LocalServer::shareJoined() const
+{
+    return m_serving < 0 || flock(m_serving, LOCK_SH | LOCK_NB) == 0;
+}
+
+void LocalServer::releaseServing() const
+{
+    if (m_serving >= 0)
+        flock(m_serving, LOCK_UN);
 }
 
 std::optional<Endpoints> LocalServer::found() const
@@ -134,9 +179,11 @@ std::optional<Endpoints> LocalServer::found() const
     return m_found.get();
 }
 
-LocalServer::Outcome LocalServer::search(const Endpoints& usual)
+LocalServer::Outcome LocalServer::search(const std::stop_token& stop, const Endpoints& usual)
 {
-    const Record record(m_record);
+    const Record record(m_record, [&] { return stop.stop_requested(); });
+    if (!record.held())
+        return {usual};
     // What a killed game leaves names a port that anything may hold since; only our server answers with the name.
     const std::optional<Entry> entry = record.entry();
     std::optional<std::string> atRecorded;
@@ -144,13 +191,26 @@ LocalServer::Outcome LocalServer::search(const Endpoints& usual)
         atRecorded = greet(on(usual, entry->port));
         if (!entry->instance.empty() && atRecorded == entry->instance)
             return {on(usual, entry->port), true};
+    }
+    // However long it keeps silent, a server of this folder is waited for: two on the same accounts must never run.
+    // Nor is the port taken from a server that another game of the folder plays on and waits for.
+    const bool served = !takeServing();
+    if (served && !shareJoined()) {
+        engine::logDebug("waiting for the server of another game of this folder");
+        return {entry ? on(usual, entry->port) : usual, true};
+    }
+    if (entry)
         record.write(std::nullopt);
+    if (served) {
+        engine::logDebug("joining the server that other games of this folder play on, on port {}", usual.authPort);
+        return {usual};
     }
 
     // Each question to a program that never answers costs the whole patience, so the usual port is asked once.
     const bool askedUsual = entry && entry->port == usual.authPort;
     if (askedUsual ? atRecorded.has_value() : greet(usual).has_value()) {
         engine::logDebug("joining the server on port {}", usual.authPort);
+        shareJoined();
         return {usual};
     }
     // Something else may hold the usual ports; then any free ones do.
@@ -159,6 +219,7 @@ LocalServer::Outcome LocalServer::search(const Endpoints& usual)
         port = startOn(kAnyFreePort);
     if (!port) {
         engine::logWarning("no local server: only a guest can play");
+        releaseServing();
         return {usual};
     }
     record.write(Entry{*port, m_instance});
@@ -187,14 +248,16 @@ void LocalServer::standBy(const std::stop_token& stop, const Endpoints& endpoint
     while (!wakeUp.wait_for(lock, stop, kCheckInterval, [&] { return stop.stop_requested(); })) {
         if (greet(endpoints))
             continue;
-        const Record record(m_record);
+        const Record record(m_record, [&] { return stop.stop_requested(); });
         const auto entry = record.entry();
-        if ((entry && entry->port != endpoints.authPort) || greet(endpoints))
+        if (!record.held() || (entry && entry->port != endpoints.authPort) || !takeServing())
             continue;
-        if (startOn(endpoints.authPort)) {
+        if (!greet(endpoints) && startOn(endpoints.authPort)) {
+            engine::logDebug("took the server over on port {}", endpoints.authPort);
             record.write(Entry{endpoints.authPort, m_instance});
             return;
         }
+        releaseServing();
     }
 }
 

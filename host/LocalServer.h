@@ -18,7 +18,8 @@ namespace pomo::host {
 /// started, one on the usual ports, or else one inside this program, on free ports when the usual ones are held. The
 /// data folder records where a game's own server listens, and under which name, so that the next game finds it. When
 /// that game closes and takes its server along, this one takes over, on the same ports and accounts. A server that no
-/// game of this folder started is used while it answers, but never replaced.
+/// game of this folder started is used while it answers, but never replaced, and its port is kept for it while a game
+/// of the folder waits for it. However slowly the folder's own server answers, no second one opens its accounts.
 ///
 /// The search runs behind the window: other programs on the ports may keep it waiting for a few seconds.
 class LocalServer final {
@@ -44,15 +45,26 @@ private:
         bool mayTakeOver = false;
     };
 
-    Outcome search(const Endpoints& usual);
+    /// Gives up, with the usual settings, when the game closes before the folder's record can be had.
+    Outcome search(const std::stop_token& stop, const Endpoints& usual);
     /// Gives the authentication port that the new server has taken.
     std::optional<int> startOn(int port);
     void standBy(const std::stop_token& stop, const Endpoints& endpoints);
+    /// Whether no other game of the folder serves its accounts; if so, this one is the one to serve them until it
+    /// lets go.
+    bool takeServing() const;
+    /// Whether no game of the folder serves its accounts; if so, this one plays beside the games that play on a server
+    /// that none of them started.
+    bool shareJoined() const;
+    void releaseServing() const;
 
     std::string m_record;
     std::string m_database;
     std::string m_package;
     std::string m_instance;
+    /// Taken alone while this game serves the folder's accounts, or is about to; shared while it plays on a server
+    /// that no game of the folder started.
+    int m_serving;
     std::unique_ptr<server::Server> m_server;
     std::shared_future<Endpoints> m_found;
     std::jthread m_worker;

@@ -15,6 +15,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -129,11 +130,12 @@ protected:
 
     /// The game with the usual settings, on a display of its own: it starts a server or finds one, in this data
     /// folder, and has done so.
-    std::unique_ptr<Program> startGame()
+    std::unique_ptr<Program> startGame(const std::string& profile = "player")
     {
         const Display& display = m_displays.emplace_back();
         auto game = std::make_unique<Program>(
-            std::vector<std::string>{Program::built("pomo"), "--verbose", "--data-dir", m_data.path()},
+            std::vector<std::string>{Program::built("pomo"), "--verbose", "--data-dir", m_data.path(), "--profile",
+                                     profile},
             std::vector<std::string>{display.setting(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
                                      "LSAN_OPTIONS=suppressions=" + m_knownLeaks});
         waitForBoth(*game, {"waiting for a choice of sign-in", "the server is on port"});
@@ -320,6 +322,76 @@ TEST_F(RealMachine, APlainServerThatStopsIsWaitedForAndNeverReplaced)
     game->waitForLine("[ans ANS_ENTER GAME SERVER]");
     EXPECT_TRUE(hasPlayer(m_plainAccounts));
     EXPECT_FALSE(hasPlayer(m_folderAccounts));
+    quit(*game);
+}
+
+std::string recordText(const std::string& dataDir)
+{
+    std::ifstream file(dataDir + '/' + host::LocalServer::kRecordName);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// The game that owns the folder's server stops answering for a while, as a loaded machine may make it: a game that
+// starts meanwhile waits for that server rather than open the same accounts in a second one.
+TEST_F(RealMachine, AStalledServerOfTheFolderIsWaitedForAndNeverDoubled)
+{
+    const auto owner = startGame();
+    const std::string record = recordText(m_data.path());
+    ASSERT_EQ(recordedPort(), build::kAuthPort);
+
+    owner->signal(SIGSTOP);
+    std::unique_ptr<Program> second;
+    try {
+        second = startGame();
+    } catch (...) {
+        owner->signal(SIGCONT);
+        throw;
+    }
+    const std::string recordWhileStalled = recordText(m_data.path());
+    owner->signal(SIGCONT);
+
+    EXPECT_EQ(recordWhileStalled, record);
+    EXPECT_NE(second->output().find(fmt::format("the server is on port {}", build::kAuthPort)), std::string::npos);
+    signInToLobby(*second, m_displays.back());
+    quit(*second);
+    quit(*owner);
+}
+
+// The game that owns the server is killed while another plays on it: that one takes over, on the same port and
+// accounts, and its player signs in again to their own account.
+TEST_F(RealMachine, AGameOnTheServerOfAKilledOneTakesItOver)
+{
+    const auto owner = startGame();
+    const auto game = startGame("neighbour");
+    signInToLobby(*game, m_displays.back());
+    owner->signal(SIGKILL);
+    owner->waitForExit();
+
+    game->waitForLine(fmt::format("took the server over on port {}", build::kAuthPort));
+    game->waitForLine("[ans ANS_ENTER GAME SERVER]");
+    EXPECT_EQ(recordedPort(), build::kAuthPort);
+    quit(*game);
+    EXPECT_EQ(recordedPort(), std::nullopt);
+}
+
+// While a game waits for the plain server that it played on, a game that starts meanwhile waits with it: neither takes
+// the port, and the player comes back to their own account.
+TEST_F(RealMachine, APlainServerThatAGameWaitsForIsNotTakenByTheNextGame)
+{
+    auto plain = startPlainServer();
+    const auto game = startGame();
+    signInToLobby(*game, m_displays.back());
+    plain->signal(SIGTERM);
+    ASSERT_EQ(plain->waitForExit(), 0);
+    game->waitForLine("initServerConnect");
+
+    const auto next = startGame("neighbour");
+    plain = startPlainServer();
+    game->waitForLine("[ans ANS_ENTER GAME SERVER]");
+    EXPECT_TRUE(hasPlayer(m_plainAccounts));
+    EXPECT_FALSE(hasPlayer(m_folderAccounts));
+    EXPECT_EQ(recordedPort(), std::nullopt);
+    quit(*next);
     quit(*game);
 }
 

@@ -3,11 +3,17 @@
 
 #include <gmock/gmock.h>
 
+#include <deque>
 #include <filesystem>
+#include <fstream>
+#include <future>
+#include <iterator>
 #include <thread>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -124,6 +130,87 @@ TEST(LocalServer, TakesFreePortsWhenItsOwnAreHeldAndTellsTheNextGameOfThem)
         EXPECT_TRUE(soon([&] { return server::isListening(found.host, found.authPort); }));
         const host::LocalServer third(held.endpoints(), data.path(), "");
         EXPECT_EQ(third.endpoints().authPort, found.authPort);
+    }
+}
+
+// Games that start together on one folder share one server, whichever of them starts it.
+TEST(LocalServer, GamesThatStartTogetherShareOneServer)
+{
+    const HeldPorts held(true);
+    const TempDir data;
+    std::deque<host::LocalServer> games;
+    for (int game = 0; game < 3; ++game)
+        games.emplace_back(held.endpoints(), data.path(), "");
+    const Endpoints found = games.front().endpoints();
+    EXPECT_NE(found.authPort, held.port());
+    for (const host::LocalServer& game : games)
+        EXPECT_EQ(game.endpoints().authPort, found.authPort);
+}
+
+// The owner closes first, then the game that took over from it: each time the next takes the same ports and accounts.
+TEST(LocalServer, HandsTheServerOnFromGameToGameOnTheSamePorts)
+{
+    const HeldPorts held(true);
+    const TempDir data;
+    std::optional<host::LocalServer> first(std::in_place, held.endpoints(), data.path(), "");
+    const Endpoints found = first->endpoints();
+    std::optional<host::LocalServer> second(std::in_place, held.endpoints(), data.path(), "");
+    const host::LocalServer third(held.endpoints(), data.path(), "");
+    EXPECT_EQ(third.endpoints().authPort, found.authPort);
+
+    first.reset();
+    EXPECT_TRUE(soon([&] { return server::isListening(found.host, found.authPort); }));
+    second.reset();
+    EXPECT_TRUE(soon([&] { return server::isListening(found.host, found.authPort); }));
+    const host::LocalServer fourth(held.endpoints(), data.path(), "");
+    EXPECT_EQ(fourth.endpoints().authPort, found.authPort);
+}
+
+// A record spoilt while its game still serves from it: the next game never opens the same accounts a second time.
+TEST(LocalServer, NeverStartsASecondServerBesideALiveOneWhateverItsRecordSays)
+{
+    const HeldPorts held(true);
+    const TempDir data;
+    const host::LocalServer first(held.endpoints(), data.path(), "");
+    const Endpoints found = first.endpoints();
+    const std::string record = data.path() + '/' + host::LocalServer::kRecordName;
+    const std::string whole = [&] {
+        std::ifstream file(record);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    }();
+
+    const std::pair<std::string, int> cases[]{
+        {whole.substr(0, whole.size() / 2), found.authPort},
+        {"", held.port()},
+    };
+    for (const auto& [text, port] : cases) {
+        SCOPED_TRACE(text);
+        std::ofstream(record, std::ios::trunc) << text;
+        const host::LocalServer second(held.endpoints(), data.path(), "");
+        EXPECT_EQ(second.endpoints().authPort, port);
+    }
+}
+
+// A game stopped in a terminal or a debugger while it holds the folder's record keeps no other game from closing,
+// whether that one still looks for its server or already serves.
+TEST(LocalServer, ClosesWhileAStoppedGameHoldsTheRecord)
+{
+    for (const bool serving : {false, true}) {
+        SCOPED_TRACE(serving ? "serving" : "looking");
+        const HeldPorts held(true);
+        const TempDir data;
+        const std::string record = data.path() + '/' + host::LocalServer::kRecordName;
+        std::optional<host::LocalServer> game;
+        if (serving)
+            game.emplace(held.endpoints(), data.path(), "").endpoints();
+        const int stopped = open(record.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        flock(stopped, LOCK_EX);
+        if (!serving)
+            game.emplace(held.endpoints(), data.path(), "");
+
+        auto closing = std::async(std::launch::async, [&] { game.reset(); });
+        EXPECT_EQ(closing.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+        close(stopped);
     }
 }
 
