@@ -210,6 +210,55 @@ TEST_P(OpenLobbyWeekTest, IsGreetedWhenTheServerAnnouncesIt)
 
 INSTANTIATE_TEST_SUITE_P(SignIns, OpenLobbyWeekTest, testing::Values(SignIn::Facebook, SignIn::Google));
 
+enum class Away { InAMatch, WhileTheFirstReloadIsOnItsWay };
+
+class AwayWeekTest : public NewWeekTest, public testing::WithParamInterface<std::tuple<SignIn, Away>> {};
+
+// The week turns while no lobby can hear it, or while the next one has yet to learn the week: the lobby that follows
+// greets it once, and no later lobby again.
+TEST_P(AwayWeekTest, IsGreetedOnceByTheNextLobby)
+{
+    const auto [kind, away] = GetParam();
+    server.account(game.userId(kind), [](Account& player) { player.addWeekScore(900000); });
+    game.toHome(kind);
+    if (away == Away::InAMatch) {
+        game.toSingleMatch();
+        setTimeOfDay(7 * kDay + 10 * kHour);
+        game.advance(3);
+        reenter();
+    } else {
+        for (const Command list : {Command::BuddyRankingList, Command::RankingList})
+            server.delay(list, 3);
+        reenter();
+        game.step(2);
+        setTimeOfDay(7 * kDay + 10 * kHour);
+    }
+    // The new week is a new day as well, and its attendance board comes first.
+    game.tapButton("checkevent_btn01.png");
+    EXPECT_EQ(game.waitForBox(30), text(Text::WeekBegun, 100));
+    game.answerBox();
+    waitForPopup<MainWeeklyRankingLayer>();
+    game.advance(1.5);
+    EXPECT_TRUE(game.sprite("rankweek_medal01.png"));
+    tapTwice("weekryranking/comon_btn_ok.png");
+    game.waitForHome();
+    game.advance(3);
+    EXPECT_FALSE(boxIsUp());
+    EXPECT_EQ(data().getPlayerDic()->getInt(key::kWeekScore), 100);
+
+    reenter();
+    game.waitForHome();
+    game.advance(3);
+    EXPECT_FALSE(game.find<MainWeeklyRankingLayer>());
+    EXPECT_FALSE(boxIsUp());
+    EXPECT_EQ(server.count(Command::RankingReward), 1);
+    EXPECT_EQ(server.count(Command::UpdateRanking), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(SignIns, AwayWeekTest,
+                         testing::Combine(testing::Values(SignIn::Facebook, SignIn::Google),
+                                          testing::Values(Away::InAMatch, Away::WhileTheFirstReloadIsOnItsWay)));
+
 // The lobby saw one new week, and another began before it asked for the last one: the server pays the week before
 // its own, and that week must count as handled.
 TEST_F(NewWeekTest, AWeekThatTurnsAgainWhileTheLobbyLooksIsClaimedOnce)
