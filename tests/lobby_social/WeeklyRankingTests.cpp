@@ -1,6 +1,7 @@
 #include "tests/lobby/HomeTest.h"
 
 #include "host/Profile.h"
+#include "lobby_shop/pets/MainPetCheersLayer.h"
 #include "lobby_social/MainWeeklyRankingLayer.h"
 #include "tests/support/TestPeer.h"
 
@@ -206,6 +207,33 @@ TEST_P(OpenLobbyWeekTest, IsGreetedWhenTheServerAnnouncesIt)
     game.advance(3);
     EXPECT_FALSE(game.find<MainWeeklyRankingLayer>());
     EXPECT_EQ(server.count(Command::RankingReward), 1);
+}
+
+// The greeting comes over whatever the player has open, with no ranking in view to learn the week by, and leaves it
+// open behind it.
+TEST_P(OpenLobbyWeekTest, IsGreetedOverAnotherPanelAndPopup)
+{
+    server.account(game.userId(GetParam()), [](Account& player) { player.addWeekScore(900000); });
+    game.toHome(GetParam());
+    flipBy(*game.button("weekly_option.png"));
+    ASSERT_TRUE(lobby().panel(Panel::Options));
+    game.tapButton("main_btn_cheer.png");
+    game.waitFor("the pets", [&] { return game.find<MainPetCheersLayer>() != nullptr; });
+    game.advance(1);
+    setTimeOfDay(7 * kDay + 10 * kHour);
+    EXPECT_EQ(game.waitForBox(30), text(Text::WeekBegun, 100));
+    game.answerBox();
+    game.waitFor("last week's result", [&] { return game.find<MainWeeklyRankingLayer>() != nullptr; });
+    game.advance(1.5);
+    tapTwice("weekryranking/comon_btn_ok.png");
+    game.advance(3);
+    EXPECT_FALSE(game.find<MainWeeklyRankingLayer>());
+    EXPECT_FALSE(boxIsUp());
+    EXPECT_TRUE(game.find<MainPetCheersLayer>());
+    EXPECT_TRUE(lobby().panel(Panel::Options));
+    EXPECT_EQ(data().getPlayerDic()->getInt(key::kWeekScore), 100);
+    EXPECT_EQ(server.count(Command::RankingReward), 1);
+    EXPECT_EQ(server.count(Command::UpdateRanking), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(SignIns, OpenLobbyWeekTest, testing::Values(SignIn::Facebook, SignIn::Google));
