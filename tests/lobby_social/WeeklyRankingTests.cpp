@@ -1,6 +1,7 @@
 #include "tests/lobby/HomeTest.h"
 
 #include "host/Profile.h"
+#include "lobby_shop/pets/MainPetCheersLayer.h"
 #include "lobby_social/MainWeeklyRankingLayer.h"
 #include "tests/support/TestPeer.h"
 
@@ -208,7 +209,83 @@ TEST_P(OpenLobbyWeekTest, IsGreetedWhenTheServerAnnouncesIt)
     EXPECT_EQ(server.count(Command::RankingReward), 1);
 }
 
+// The greeting comes over whatever the player has open, with no ranking in view to learn the week by, and leaves it
+// open behind it.
+TEST_P(OpenLobbyWeekTest, IsGreetedOverAnotherPanelAndPopup)
+{
+    server.account(game.userId(GetParam()), [](Account& player) { player.addWeekScore(900000); });
+    game.toHome(GetParam());
+    flipBy(*game.button("weekly_option.png"));
+    ASSERT_TRUE(lobby().panel(Panel::Options));
+    game.tapButton("main_btn_cheer.png");
+    game.waitFor("the pets", [&] { return game.find<MainPetCheersLayer>() != nullptr; });
+    game.advance(1);
+    setTimeOfDay(7 * kDay + 10 * kHour);
+    EXPECT_EQ(game.waitForBox(30), text(Text::WeekBegun, 100));
+    game.answerBox();
+    game.waitFor("last week's result", [&] { return game.find<MainWeeklyRankingLayer>() != nullptr; });
+    game.advance(1.5);
+    tapTwice("weekryranking/comon_btn_ok.png");
+    game.advance(3);
+    EXPECT_FALSE(game.find<MainWeeklyRankingLayer>());
+    EXPECT_FALSE(boxIsUp());
+    EXPECT_TRUE(game.find<MainPetCheersLayer>());
+    EXPECT_TRUE(lobby().panel(Panel::Options));
+    EXPECT_EQ(data().getPlayerDic()->getInt(key::kWeekScore), 100);
+    EXPECT_EQ(server.count(Command::RankingReward), 1);
+    EXPECT_EQ(server.count(Command::UpdateRanking), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(SignIns, OpenLobbyWeekTest, testing::Values(SignIn::Facebook, SignIn::Google));
+
+enum class Away { InAMatch, WhileTheFirstReloadIsOnItsWay };
+
+class AwayWeekTest : public NewWeekTest, public testing::WithParamInterface<std::tuple<SignIn, Away>> {};
+
+// The week turns while no lobby can hear it, or while the next one has yet to learn the week: the lobby that follows
+// greets it once, and no later lobby again.
+TEST_P(AwayWeekTest, IsGreetedOnceByTheNextLobby)
+{
+    const auto [kind, away] = GetParam();
+    server.account(game.userId(kind), [](Account& player) { player.addWeekScore(900000); });
+    game.toHome(kind);
+    if (away == Away::InAMatch) {
+        game.toSingleMatch();
+        setTimeOfDay(7 * kDay + 10 * kHour);
+        game.advance(3);
+        reenter();
+    } else {
+        for (const Command list : {Command::BuddyRankingList, Command::RankingList})
+            server.delay(list, 3);
+        reenter();
+        game.step(2);
+        setTimeOfDay(7 * kDay + 10 * kHour);
+    }
+    // The new week is a new day as well, and its attendance board comes first.
+    game.tapButton("checkevent_btn01.png");
+    EXPECT_EQ(game.waitForBox(30), text(Text::WeekBegun, 100));
+    game.answerBox();
+    waitForPopup<MainWeeklyRankingLayer>();
+    game.advance(1.5);
+    EXPECT_TRUE(game.sprite("rankweek_medal01.png"));
+    tapTwice("weekryranking/comon_btn_ok.png");
+    game.waitForHome();
+    game.advance(3);
+    EXPECT_FALSE(boxIsUp());
+    EXPECT_EQ(data().getPlayerDic()->getInt(key::kWeekScore), 100);
+
+    reenter();
+    game.waitForHome();
+    game.advance(3);
+    EXPECT_FALSE(game.find<MainWeeklyRankingLayer>());
+    EXPECT_FALSE(boxIsUp());
+    EXPECT_EQ(server.count(Command::RankingReward), 1);
+    EXPECT_EQ(server.count(Command::UpdateRanking), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(SignIns, AwayWeekTest,
+                         testing::Combine(testing::Values(SignIn::Facebook, SignIn::Google),
+                                          testing::Values(Away::InAMatch, Away::WhileTheFirstReloadIsOnItsWay)));
 
 // The lobby saw one new week, and another began before it asked for the last one: the server pays the week before
 // its own, and that week must count as handled.
