@@ -190,6 +190,47 @@ TEST_F(Crowds, TwentyThousandPetsCostLittleToLookAtUseOrSignInWith)
     EXPECT_LT(signedIn, 20ms);
 }
 
+// The game reads its pets a page at a time, and a save of its defense set checks the set among them.
+TEST_F(Crowds, TwentyThousandPetsAreListedAndKeptOutOfTheSetAPageAtATime)
+{
+    constexpr int kPets = 20'000;
+    petCrowd(server, "amy", kPets);
+    const auto listed = [&](int type, int page) {
+        return amy.ask(Command::ItemList, object({{"Type", type}, {"Page", page}}));
+    };
+    const auto quickest = [](const std::function<void()>& ask) {
+        auto best = Clock::duration::max();
+        for (int attempt = 0; attempt < kTries; ++attempt) {
+            const auto began = Clock::now();
+            ask();
+            best = std::min(best, Clock::now() - began);
+        }
+        return best;
+    };
+
+    const int lastPage = kPets / 20 - 1;
+    const auto first = quickest([&] { EXPECT_EQ(listed(6, 0)["Item"].size(), 20U); });
+    const auto last = quickest([&] {
+        const Json::Value reply = listed(6, lastPage);
+        ASSERT_EQ(reply["Item"].size(), 20U);
+        EXPECT_LT(reply["Item"][0]["lIdx"].asInt(), reply["Item"][19]["lIdx"].asInt());
+    });
+    EXPECT_EQ(listed(6, lastPage + 1)["Rtn"], rtn::kNoMoreData);
+    const auto pomos = quickest([&] {
+        const Json::Value reply = listed(5, 0);
+        ASSERT_EQ(reply["Item"].size(), 1U);
+        EXPECT_EQ(reply["Item"][0]["ItemId"], kPlainPomo);
+    });
+    const auto saved = quickest([&] {
+        const Json::Value reply = amy.ask(Command::UserInfo, object({{"TargetIdx", amy.idx()}, {"Save", 0}}));
+        EXPECT_EQ(reply["TargetInfo"][0]["Item"].size(), 2U) << "the pomo and the blanket";
+    });
+    EXPECT_LT(first, 20ms);
+    EXPECT_LT(last, 20ms);
+    EXPECT_LT(pomos, 20ms);
+    EXPECT_LT(saved, 20ms);
+}
+
 // The defense record and the mail panel read the same list: neither may fill the other's pages.
 TEST_F(Crowds, AFullMailBoxShowsTheOldestOfItsMailAndOfItsDefenseResults)
 {
