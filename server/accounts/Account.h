@@ -164,13 +164,12 @@ public:
 
     /// Oldest first, without the rentals that have run out.
     std::vector<Item> items();
-    /// What the owner sees: also the defense items that have lately run out, with no time left.
-    std::vector<Item> listedItems();
-    /// `count` of the `listedItems` whose numbers are in either of `ids`, from the `first`, oldest first.
+    /// What the owner sees of the items whose numbers are in either of `ids`, `count` from the `first`, oldest first:
+    /// the defense items that have lately run out too, with no time left, but no other rental that has run out.
     std::vector<Item> listedItems(const std::array<ItemIds, 2>& ids, int first, int count);
-    /// The `listedItems` that stand in the defense set, oldest first.
+    /// The listed items that stand in the defense set, oldest first.
     std::vector<Item> listedSet();
-    /// The oldest of `listedItems`.
+    /// The oldest listed item of that number.
     std::optional<Item> findItem(int itemId);
     /// Refuses unless the account owns it. A rental that has lately run out still counts, with no time left.
     Item itemWithKey(int key);

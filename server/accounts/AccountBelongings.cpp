@@ -115,20 +115,6 @@ std::vector<Item> Account::items()
     return items;
 }
 
-std::vector<Item> Account::listedItems()
-{
-    endRentals();
-    auto items = storedItems(*m_database, m_idx);
-    std::erase_if(items, [this](const Item& item) {
-        return item.expiresAt != 0 && item.expiresAt <= m_now.seconds && kindOf(item.itemId) != ItemKind::Defense;
-    });
-    for (Item& item : items) {
-        if (item.expiresAt != 0)
-            item.expiresAt = std::max(item.expiresAt, m_now.seconds);
-    }
-    return items;
-}
-
 std::vector<Item> Account::listedItems(const std::array<ItemIds, 2>& ids, int first, int count)
 {
     endRentals();

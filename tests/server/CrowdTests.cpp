@@ -41,6 +41,18 @@ std::size_t longestRunOf(const std::vector<int>& commands)
     return longest;
 }
 
+/// The quickest of `kTries` goes.
+Clock::duration quickest(const std::function<void()>& ask)
+{
+    auto best = Clock::duration::max();
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        const auto began = Clock::now();
+        ask();
+        best = std::min(best, Clock::now() - began);
+    }
+    return best;
+}
+
 using Crowds = ServerTest;
 
 TEST_F(Crowds, EachConnectionHasOneRequestServedInTurn)
@@ -169,15 +181,6 @@ TEST_F(Crowds, TwentyThousandPetsCostLittleToLookAtUseOrSignInWith)
     petCrowd(server, "amy", kPets);
     TestPeer bob(server);
     bob.signIn("bob");
-    const auto quickest = [](const std::function<void()>& ask) {
-        auto best = Clock::duration::max();
-        for (int attempt = 0; attempt < kTries; ++attempt) {
-            const auto began = Clock::now();
-            ask();
-            best = std::min(best, Clock::now() - began);
-        }
-        return best;
-    };
 
     const auto viewed = quickest([&] {
         const Json::Value profile = bob.ask(Command::UserInfo, object({{"TargetIdx", amy.idx()}}));
@@ -190,25 +193,17 @@ TEST_F(Crowds, TwentyThousandPetsCostLittleToLookAtUseOrSignInWith)
     EXPECT_LT(signedIn, 20ms);
 }
 
-// The game reads its pets a page at a time, and a save of its defense set checks the set among them.
-TEST_F(Crowds, TwentyThousandPetsAreListedAndKeptOutOfTheSetAPageAtATime)
+// The game reads its pets a page at a time, and a save of the defense set checks only what stands in the set.
+TEST_F(Crowds, TwentyThousandPetsCostLittleToListOrToSaveASetAmong)
 {
     constexpr int kPets = 20'000;
     petCrowd(server, "amy", kPets);
     const auto listed = [&](int type, int page) {
         return amy.ask(Command::ItemList, object({{"Type", type}, {"Page", page}}));
     };
-    const auto quickest = [](const std::function<void()>& ask) {
-        auto best = Clock::duration::max();
-        for (int attempt = 0; attempt < kTries; ++attempt) {
-            const auto began = Clock::now();
-            ask();
-            best = std::min(best, Clock::now() - began);
-        }
-        return best;
-    };
 
-    const int lastPage = kPets / 20 - 1;
+    constexpr int kGamesPageSize = 20;
+    const int lastPage = kPets / kGamesPageSize - 1;
     const auto first = quickest([&] { EXPECT_EQ(listed(6, 0)["Item"].size(), 20U); });
     const auto last = quickest([&] {
         const Json::Value reply = listed(6, lastPage);
