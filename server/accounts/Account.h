@@ -3,6 +3,7 @@
 #include "net/wire/Command.h"
 #include "server/Tables.h"
 
+#include <array>
 #include <cstdint>
 #include <ctime>
 #include <optional>
@@ -35,6 +36,12 @@ struct Item {
     /// 0 for an item that is owned for good.
     std::time_t expiresAt = 0;
     std::string data;
+};
+
+/// The item numbers from `first` to `last`.
+struct ItemIds {
+    int first = 0;
+    int last = -1;
 };
 
 /// No account has more buddies than this, so that nothing that a player asks for reads more. The game shows no more
@@ -157,9 +164,12 @@ public:
 
     /// Oldest first, without the rentals that have run out.
     std::vector<Item> items();
-    /// What the owner sees: also the defense items that have lately run out, with no time left.
-    std::vector<Item> listedItems();
-    /// The oldest of `listedItems`.
+    /// What the owner sees of the items whose numbers are in either of `ids`, `count` from the `first`, oldest first:
+    /// the defense items that have lately run out too, with no time left, but no other rental that has run out.
+    std::vector<Item> listedItems(const std::array<ItemIds, 2>& ids, int first, int count);
+    /// The listed items that stand in the defense set, oldest first.
+    std::vector<Item> listedSet();
+    /// The oldest listed item of that number.
     std::optional<Item> findItem(int itemId);
     /// Refuses unless the account owns it. A rental that has lately run out still counts, with no time left.
     Item itemWithKey(int key);

@@ -34,6 +34,16 @@ constexpr char kItemWithKey[] = "SELECT key, item_id, amount, enhance, in_defens
 constexpr char kOldestListed[] = "SELECT key, item_id, amount, enhance, in_defense_set, expires_at, data FROM item "
                                  "WHERE account = ?1 AND item_id = ?2 AND (expires_at = 0 OR expires_at > ?3 OR ?4) "
                                  "ORDER BY key LIMIT 1";
+constexpr char kListedPage[] = "SELECT key, item_id, amount, enhance, in_defense_set, expires_at, data FROM item "
+                               "WHERE account = ?1 AND (item_id BETWEEN ?2 AND ?3 OR item_id BETWEEN ?4 AND ?5) "
+                               "AND (expires_at = 0 OR expires_at > ?6 OR item_id BETWEEN ?7 AND ?8) "
+                               "ORDER BY key LIMIT ?9 OFFSET ?10";
+constexpr ItemIds kDefenseItems{3000, 3999};
+static_assert(kindOf(kDefenseItems.first - 1) != ItemKind::Defense &&
+              kindOf(kDefenseItems.first) == ItemKind::Defense && kindOf(kDefenseItems.last + 1) != ItemKind::Defense);
+constexpr char kListedSet[] = "SELECT key, item_id, amount, enhance, in_defense_set, expires_at, data FROM item "
+                              "WHERE account = ?1 AND in_defense_set = 1 "
+                              "AND (expires_at = 0 OR expires_at > ?2 OR item_id BETWEEN ?3 AND ?4) ORDER BY key";
 constexpr char kDefenseSet[] = "SELECT key, item_id, amount, enhance, in_defense_set, expires_at, data FROM item "
                                "WHERE account = ? AND in_defense_set = 1 AND (expires_at = 0 OR expires_at > ?) "
                                "ORDER BY key";
@@ -105,18 +115,23 @@ std::vector<Item> Account::items()
     return items;
 }
 
-std::vector<Item> Account::listedItems()
+std::vector<Item> Account::listedItems(const std::array<ItemIds, 2>& ids, int first, int count)
 {
     endRentals();
-    auto items = storedItems(*m_database, m_idx);
-    std::erase_if(items, [this](const Item& item) {
-        return item.expiresAt != 0 && item.expiresAt <= m_now.seconds && kindOf(item.itemId) != ItemKind::Defense;
-    });
+    auto items =
+        readItems(m_database->run(kListedPage, {m_idx, ids[0].first, ids[0].last, ids[1].first, ids[1].last,
+                                                m_now.seconds, kDefenseItems.first, kDefenseItems.last, count, first}));
     for (Item& item : items) {
         if (item.expiresAt != 0)
             item.expiresAt = std::max(item.expiresAt, m_now.seconds);
     }
     return items;
+}
+
+std::vector<Item> Account::listedSet()
+{
+    endRentals();
+    return readItems(m_database->run(kListedSet, {m_idx, m_now.seconds, kDefenseItems.first, kDefenseItems.last}));
 }
 
 void Account::endRentals()

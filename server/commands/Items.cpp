@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <utility>
 
 namespace pomo::server::commands {
@@ -10,20 +11,27 @@ namespace {
 constexpr std::size_t kLongestItemData = 64;
 constexpr std::ptrdiff_t kDefenseSlots = 3;
 
-/// The "Type" of the list in which an item appears; 0 for none.
-int listOf(const Item& item)
+/// The numbers of the items that each list shows, by its "Type" from 1.
+constexpr std::array<std::array<ItemIds, 2>, 6> kListedIds{{
+    {{{1000, 1003}, {1000, 1003}}},
+    {{{2000, 2003}, {2000, 2003}}},
+    {{{3000, 3005}, {3000, 3005}}},
+    {{{4000, 4010}, {4500, 4509}}},
+    {{{5000, 5004}, {5000, 5004}}},
+    {{{10000, 10009}, {10000, 10009}}},
+}};
+
+constexpr bool listsWhole(const std::array<ItemIds, 2>& ids, std::initializer_list<ItemKind> kinds)
 {
-    switch (kindOf(item.itemId)) {
-    case ItemKind::Attack: return 1;
-    case ItemKind::Chance: return 2;
-    case ItemKind::Defense: return 3;
-    case ItemKind::Blanket:
-    case ItemKind::BlanketKey: return 4;
-    case ItemKind::Pomo: return 5;
-    case ItemKind::Pet: return 6;
-    default: return 0;
-    }
+    const auto listed = [&](int itemId) { return std::ranges::find(kinds, kindOf(itemId)) != kinds.end(); };
+    return std::ranges::all_of(ids, [&](const ItemIds& range) {
+        return listed(range.first) && listed(range.last) && !listed(range.first - 1) && !listed(range.last + 1);
+    });
 }
+static_assert(listsWhole(kListedIds[0], {ItemKind::Attack}) && listsWhole(kListedIds[1], {ItemKind::Chance}) &&
+              listsWhole(kListedIds[2], {ItemKind::Defense}) &&
+              listsWhole(kListedIds[3], {ItemKind::Blanket, ItemKind::BlanketKey}) &&
+              listsWhole(kListedIds[4], {ItemKind::Pomo}) && listsWhole(kListedIds[5], {ItemKind::Pet}));
 
 // A pet's data is "cheer slot,mix points", or empty.
 int mixPointsOf(const Item& pet)
@@ -85,13 +93,26 @@ void place(Account& player, const std::vector<SetChanges::Change>& changes)
 
 } // namespace
 
+// A list is read a page at a time, so that a great many pets cost no more to list than a few.
 Json::Value itemList(const Request& request)
 {
-    auto items = request.player.listedItems();
-    std::erase_if(items, [&](const Item& item) { return listOf(item) != request.number("Type"); });
+    require(request.number("Page") >= 0);
+    const int type = request.number("Type");
+    if (type < 1 || type > std::ssize(kListedIds))
+        return object({{"Item", Json::arrayValue}, {"Rtn", wire::rtn::kNothingFound}});
+    const auto& ids = kListedIds[static_cast<std::size_t>(type - 1)];
+    const auto first = static_cast<int>(
+        std::min<std::int64_t>(std::int64_t{request.number("Page")} * kPageSize, std::numeric_limits<int>::max()));
+    const auto items = request.player.listedItems(ids, first, kPageSize);
     if (std::ranges::any_of(items, [&](const Item& item) { return item.expiresAt == request.player.now().seconds; }))
         request.note("lapsed-rental");
-    return page(request, "Item", arrayOf(items, [&](const Item& item) { return itemJson(request.player, item); }));
+
+    Json::Value reply =
+        object({{"Item", arrayOf(items, [&](const Item& item) { return itemJson(request.player, item); })}});
+    if (items.empty())
+        reply["Rtn"] =
+            request.player.listedItems(ids, 0, 1).empty() ? wire::rtn::kNothingFound : wire::rtn::kNoMoreData;
+    return reply;
 }
 
 Json::Value useItem(const Request& request)
@@ -158,9 +179,8 @@ void commitSetChanges(const Request& request)
     require(std::ssize(changes) == steps.asInt());
     place(request.player, changes);
 
-    const auto inSet = [items = request.player.listedItems()](ItemKind kind) {
-        return std::ranges::count_if(
-            items, [kind](const Item& item) { return item.inDefenseSet && kindOf(item.itemId) == kind; });
+    const auto inSet = [set = request.player.listedSet()](ItemKind kind) {
+        return std::ranges::count_if(set, [kind](const Item& item) { return kindOf(item.itemId) == kind; });
     };
     require(inSet(ItemKind::Blanket) == 1 && inSet(ItemKind::Defense) <= kDefenseSlots);
 }

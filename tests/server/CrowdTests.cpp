@@ -41,6 +41,18 @@ std::size_t longestRunOf(const std::vector<int>& commands)
     return longest;
 }
 
+/// The quickest of `kTries` goes.
+Clock::duration quickest(const std::function<void()>& ask)
+{
+    auto best = Clock::duration::max();
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        const auto began = Clock::now();
+        ask();
+        best = std::min(best, Clock::now() - began);
+    }
+    return best;
+}
+
 using Crowds = ServerTest;
 
 TEST_F(Crowds, EachConnectionHasOneRequestServedInTurn)
@@ -169,15 +181,6 @@ TEST_F(Crowds, TwentyThousandPetsCostLittleToLookAtUseOrSignInWith)
     petCrowd(server, "amy", kPets);
     TestPeer bob(server);
     bob.signIn("bob");
-    const auto quickest = [](const std::function<void()>& ask) {
-        auto best = Clock::duration::max();
-        for (int attempt = 0; attempt < kTries; ++attempt) {
-            const auto began = Clock::now();
-            ask();
-            best = std::min(best, Clock::now() - began);
-        }
-        return best;
-    };
 
     const auto viewed = quickest([&] {
         const Json::Value profile = bob.ask(Command::UserInfo, object({{"TargetIdx", amy.idx()}}));
@@ -188,6 +191,39 @@ TEST_F(Crowds, TwentyThousandPetsCostLittleToLookAtUseOrSignInWith)
     EXPECT_LT(viewed, 20ms);
     EXPECT_LT(used, 20ms);
     EXPECT_LT(signedIn, 20ms);
+}
+
+// The game reads its pets a page at a time, and a save of the defense set checks only what stands in the set.
+TEST_F(Crowds, TwentyThousandPetsCostLittleToListOrToSaveASetAmong)
+{
+    constexpr int kPets = 20'000;
+    petCrowd(server, "amy", kPets);
+    const auto listed = [&](int type, int page) {
+        return amy.ask(Command::ItemList, object({{"Type", type}, {"Page", page}}));
+    };
+
+    constexpr int kGamesPageSize = 20;
+    const int lastPage = kPets / kGamesPageSize - 1;
+    const auto first = quickest([&] { EXPECT_EQ(listed(6, 0)["Item"].size(), 20U); });
+    const auto last = quickest([&] {
+        const Json::Value reply = listed(6, lastPage);
+        ASSERT_EQ(reply["Item"].size(), 20U);
+        EXPECT_LT(reply["Item"][0]["lIdx"].asInt(), reply["Item"][19]["lIdx"].asInt());
+    });
+    EXPECT_EQ(listed(6, lastPage + 1)["Rtn"], rtn::kNoMoreData);
+    const auto pomos = quickest([&] {
+        const Json::Value reply = listed(5, 0);
+        ASSERT_EQ(reply["Item"].size(), 1U);
+        EXPECT_EQ(reply["Item"][0]["ItemId"], kPlainPomo);
+    });
+    const auto saved = quickest([&] {
+        const Json::Value reply = amy.ask(Command::UserInfo, object({{"TargetIdx", amy.idx()}, {"Save", 0}}));
+        EXPECT_EQ(reply["TargetInfo"][0]["Item"].size(), 2U) << "the pomo and the blanket";
+    });
+    EXPECT_LT(first, 20ms);
+    EXPECT_LT(last, 20ms);
+    EXPECT_LT(pomos, 20ms);
+    EXPECT_LT(saved, 20ms);
 }
 
 // The defense record and the mail panel read the same list: neither may fill the other's pages.
