@@ -1,4 +1,5 @@
 #include "host/LocalServer.h"
+#include "tests/support/PrivateNetwork.h"
 #include "tests/support/TestServer.h"
 
 #include <gmock/gmock.h>
@@ -84,7 +85,14 @@ bool hasDatabase(const TempDir& data)
     return std::filesystem::exists(data.path() + '/' + server::kDatabaseFileName);
 }
 
-TEST(LocalServer, JoinsOneOfOursAndElseStartsItsOwn)
+/// A network of its own where it can be had: the tests of the whole suite draw free ports from one range, and one that
+/// a closing server gave up could be taken by another test before the game that takes over gets to it.
+class LocalServer : public testing::Test {
+protected:
+    void SetUp() override { enterPrivateNetwork(); }
+};
+
+TEST_F(LocalServer, JoinsOneOfOursAndElseStartsItsOwn)
 {
     Driver driver;
     TestServer other(driver);
@@ -106,7 +114,7 @@ TEST(LocalServer, JoinsOneOfOursAndElseStartsItsOwn)
 
 // The next game on the same data folder finds the server through the folder, and takes it over when the first game
 // closes; a game on another folder starts its own.
-TEST(LocalServer, TakesFreePortsWhenItsOwnAreHeldAndTellsTheNextGameOfThem)
+TEST_F(LocalServer, TakesFreePortsWhenItsOwnAreHeldAndTellsTheNextGameOfThem)
 {
     for (const bool listening : {true, false}) {
         SCOPED_TRACE(listening ? "listening" : "bound");
@@ -134,7 +142,7 @@ TEST(LocalServer, TakesFreePortsWhenItsOwnAreHeldAndTellsTheNextGameOfThem)
 }
 
 // Games that start together on one folder share one server, whichever of them starts it.
-TEST(LocalServer, GamesThatStartTogetherShareOneServer)
+TEST_F(LocalServer, GamesThatStartTogetherShareOneServer)
 {
     const HeldPorts held(true);
     const TempDir data;
@@ -148,7 +156,7 @@ TEST(LocalServer, GamesThatStartTogetherShareOneServer)
 }
 
 // The owner closes first, then the game that took over from it: each time the next takes the same ports and accounts.
-TEST(LocalServer, HandsTheServerOnFromGameToGameOnTheSamePorts)
+TEST_F(LocalServer, HandsTheServerOnFromGameToGameOnTheSamePorts)
 {
     const HeldPorts held(true);
     const TempDir data;
@@ -167,7 +175,7 @@ TEST(LocalServer, HandsTheServerOnFromGameToGameOnTheSamePorts)
 }
 
 // A record spoilt while its game still serves from it: the next game never opens the same accounts a second time.
-TEST(LocalServer, NeverStartsASecondServerBesideALiveOneWhateverItsRecordSays)
+TEST_F(LocalServer, NeverStartsASecondServerBesideALiveOneWhateverItsRecordSays)
 {
     const HeldPorts held(true);
     const TempDir data;
@@ -193,7 +201,7 @@ TEST(LocalServer, NeverStartsASecondServerBesideALiveOneWhateverItsRecordSays)
 
 // A game stopped in a terminal or a debugger while it holds the folder's record keeps no other game from closing,
 // whether that one still looks for its server or already serves.
-TEST(LocalServer, ClosesWhileAStoppedGameHoldsTheRecord)
+TEST_F(LocalServer, ClosesWhileAStoppedGameHoldsTheRecord)
 {
     for (const bool serving : {false, true}) {
         SCOPED_TRACE(serving ? "serving" : "looking");
@@ -215,7 +223,7 @@ TEST(LocalServer, ClosesWhileAStoppedGameHoldsTheRecord)
 }
 
 // Nothing about the server stops the game: a guest plays without one.
-TEST(LocalServer, GoesOnWithoutAServer)
+TEST_F(LocalServer, GoesOnWithoutAServer)
 {
     const HeldPorts held(false);
     const TempDir data;
@@ -224,7 +232,7 @@ TEST(LocalServer, GoesOnWithoutAServer)
     EXPECT_EQ(none.endpoints().authPort, held.port());
 }
 
-TEST(LocalServer, SaysSoWhenTheAccountsCannotBeWritten)
+TEST_F(LocalServer, SaysSoWhenTheAccountsCannotBeWritten)
 {
     using enum std::filesystem::perms;
     const TempDir data;
