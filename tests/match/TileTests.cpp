@@ -9,17 +9,22 @@ constexpr int kFeverTile = 30;
 
 TEST(Tiles, AFriendPaysATenthAndLeavesAPhoto)
 {
-    PlainMatch game;
-    const int pot = game.pot();
-    game.setKind(12, TileKind::Friend);
-    const CommData& data = CommData::sharedObject();
-    game.land(kEnemy, 12, {data.getPlayerIndex(), 1});
-    game.advance(1);
-    EXPECT_TRUE(game.label(data.getFriendDicAtIndex(1)->getText(key::kName)));
-    EXPECT_EQ(game.pot(), pot);
-    EXPECT_NEAR(game.untilNextRoll(), 0.92, kSlack);
-    EXPECT_EQ(game.pot() - pot, kEnemyStake / 10);
-    EXPECT_EQ(game.board.getTileType(12), TileKind::FriendOpen);
+    // A tenth of the lander's stake, and the lander's frame round the photo.
+    for (const Side side : kSides) {
+        SCOPED_TRACE(sideName(side));
+        PlainMatch game;
+        const int pot = game.pot();
+        game.setKind(12, TileKind::Friend);
+        const CommData& data = CommData::sharedObject();
+        game.land(side, 12, {data.getPlayerIndex(), 1});
+        game.advance(1);
+        EXPECT_TRUE(game.label(data.getFriendDicAtIndex(1)->getText(key::kName)));
+        EXPECT_EQ(game.pot(), pot);
+        EXPECT_NEAR(game.untilNextRoll(), 0.92, kSlack);
+        EXPECT_EQ(game.pot() - pot, game.state(side).baseMoney / 10);
+        EXPECT_EQ(game.board.getTileType(12), TileKind::FriendOpen);
+        EXPECT_TRUE(game.sprite(side == kPlayer ? "TileFBAlbum1p.png" : "TileFBAlbum2p.png"));
+    }
 }
 
 struct CardCase {
