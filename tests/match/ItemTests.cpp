@@ -375,6 +375,28 @@ TEST(Statuses, ChooseTheRolls)
     }
 }
 
+// The dead zone's three rolls are counted by the victim's own rolls, and a push ends them partway.
+TEST(Statuses, APushEndsTheDeadZonePartway)
+{
+    for (const Side victim : kSides) {
+        SCOPED_TRACE(sideName(victim));
+        const Side mover = other(victim);
+        PlainMatch game;
+        game.afflict(victim, item::kDeadZone);
+        game.turnTo(victim);
+        EXPECT_EQ(game.match.state().rollType, RollType::DeadZone3);
+        game.roll(victim, 1);
+        game.untilNextRoll();
+        EXPECT_EQ(game.state(victim).deadzoneTurns, 2);
+        game.place(mover, game.tile(victim) - 2);
+        game.roll(mover, 2);
+        game.untilNextRoll();
+        EXPECT_EQ(game.state(victim), SideState{.baseMoney = game.state(victim).baseMoney});
+        game.turnTo(victim);
+        EXPECT_EQ(game.match.state().rollType, RollType::Normal);
+    }
+}
+
 TEST(Statuses, AHammeredSideStaysStunnedThroughItsOwnExtraTurns)
 {
     for (const Side side : kSides) {
