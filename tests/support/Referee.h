@@ -97,7 +97,7 @@ private:
     int m_rolls = 0;
     double m_lastProgress = 0;
     double m_lastFrame = 0;
-    double m_clock = 0; ///< Match seconds, less those spent paused.
+    double m_clock = 0;       ///< Match seconds, less those spent paused.
     double m_clockBefore = 0; ///< As the frame before this one left it.
     std::optional<PerSide<int>> m_finalTiles;
 
@@ -131,16 +131,16 @@ private:
         std::string name;
         Side lander;
         int tile;
-        double at;          ///< The match clock at the start of the frame in which it acted,
-        double atLatest;    ///< and at its end.
-        TileDic record; ///< What lay on the lander's tile.
+        double at;       ///< The match clock at the start of the frame in which it acted,
+        double atLatest; ///< and at its end.
+        TileDic record;  ///< What lay on the lander's tile.
         std::map<TileKind, int> counts;
         int itemsLikeIt = 0; ///< Tiles that hold the same item for the same owner.
         bool newHellPossible = false;
         bool copyPossible = false;
     };
-    std::vector<Act> m_acts;     ///< Since the roll opened.
-    std::vector<Act> m_lastActs; ///< Of the roll before.
+    std::vector<Act> m_acts;           ///< Since the roll opened.
+    std::vector<Act> m_lastActs;       ///< Of the roll before.
     std::optional<double> m_firstStar; ///< When the first star of this roll's fever time opened, at the latest.
     double m_longestFeverFrame = 0;
     std::array<TileDic, kGoalTile> m_lastBoard{};

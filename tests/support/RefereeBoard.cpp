@@ -82,7 +82,8 @@ int itemsLike(const BackgroundLayer& board, const TileDic& record)
 
 int rowAway(const BackgroundLayer& board, int tile, double rows)
 {
-    return board.getTileIndexWithPosition(BackgroundLayer::pointOf(tile) + Vec2{0, static_cast<float>(rows * rules::kRowHeight)});
+    return board.getTileIndexWithPosition(BackgroundLayer::pointOf(tile) +
+                                          Vec2{0, static_cast<float>(rows * rules::kRowHeight)});
 }
 
 /// A hell tile can be added on a normal tile of the last rows, off the turns, with no slip on the tile above it.
@@ -216,7 +217,8 @@ void Referee::checkTileChange(int tile, const TileDic& was, const TileDic& now, 
         expect(sinceFirst <= kLastStar - kFirstStar + 2 * m_longestFeverFrame + kStarSlack,
                fmt::format("a star opened on tile {} {:.2f} s after the first", tile, sinceFirst));
         expect(rules::isStraight(tile), fmt::format("a star opened on tile {}, at a turn of the track", tile));
-        expect(tile != tiles.player && tile != tiles.enemy, fmt::format("a star opened under a piece on tile {}", tile));
+        expect(tile != tiles.player && tile != tiles.enemy,
+               fmt::format("a star opened under a piece on tile {}", tile));
         return;
     }
     if (isStar(from) && (to == TileKind::Normal || isStar(to)) && actedInRoll("fever"))
@@ -229,8 +231,7 @@ void Referee::checkTileChange(int tile, const TileDic& was, const TileDic& now, 
         return;
     if (from == TileKind::OnFish && to == TileKind::Normal) {
         // Eaten by a piece that walks over it.
-        const bool passed = m_walkKinds[tile] == TileKind::Normal ||
-                            std::ranges::any_of(kSides, [&](Side side) {
+        const bool passed = m_walkKinds[tile] == TileKind::Normal || std::ranges::any_of(kSides, [&](Side side) {
                                 return m_lastTiles[side] < tile && tile <= tiles[side];
                             });
         if (!passed)
@@ -269,9 +270,8 @@ void Referee::checkRollLeft(const GameMain& match)
            "a fever star is still open when the next roll opens");
     for (auto act = m_acts.begin(); act != m_acts.end(); ++act) {
         // A piece that is moved on may land on the tile again, and its last visit is what the tile shows.
-        const bool visitedAgain = std::any_of(act + 1, m_acts.end(), [&](const Act& later) {
-            return later.tile == act->tile;
-        });
+        const bool visitedAgain =
+            std::any_of(act + 1, m_acts.end(), [&](const Act& later) { return later.tile == act->tile; });
         const auto left = [&](TileKind wanted, std::string_view what) {
             if (visitedAgain)
                 return;
@@ -292,8 +292,8 @@ void Referee::checkRollLeft(const GameMain& match)
 
         const auto grew = [&](TileKind kind, int wanted, std::string_view what) {
             const int grown = count(counts, kind) - count(act->counts, kind);
-            expect(grown == wanted, fmt::format("{} of {} added {} {}, not {}", act->name, sideName(act->lander),
-                                                grown, what, wanted));
+            expect(grown == wanted,
+                   fmt::format("{} of {} added {} {}, not {}", act->name, sideName(act->lander), grown, what, wanted));
         };
         const int normals = count(act->counts, TileKind::Normal);
         if (act->name == "facebook")
@@ -326,10 +326,10 @@ void Referee::checkStatusesLasted() const
     const SideState& otherNow = m_last.sides[other(mover)];
     expect(otherWas.status == otherNow.status && otherWas.freezeTurns == otherNow.freezeTurns &&
                otherWas.deadzoneTurns == otherNow.deadzoneTurns,
-           fmt::format("{}'s status {} ({} freeze turns, {} dead-zone rolls) became {} ({}, {}) on the other's quiet roll",
-                       sideName(other(mover)), static_cast<int>(otherWas.status), otherWas.freezeTurns,
-                       otherWas.deadzoneTurns, static_cast<int>(otherNow.status), otherNow.freezeTurns,
-                       otherNow.deadzoneTurns));
+           fmt::format(
+               "{}'s status {} ({} freeze turns, {} dead-zone rolls) became {} ({}, {}) on the other's quiet roll",
+               sideName(other(mover)), static_cast<int>(otherWas.status), otherWas.freezeTurns, otherWas.deadzoneTurns,
+               static_cast<int>(otherNow.status), otherNow.freezeTurns, otherNow.deadzoneTurns));
     SideState wanted = was;
     switch (was.status) {
     case Status::PopBread:
@@ -425,9 +425,9 @@ void Referee::watchOffers(const GameMain& match)
         const int tile = match.tileOf(lander);
         const BackgroundLayer& board = match.board();
         const bool hell = board.getTileType(tile) == TileKind::Hell;
-        const bool threat = hell || (board.checkItemTileIndex(tile) &&
-                                     rules::kindOf(board.getTileData(tile)) == rules::Kind::Harmful &&
-                                     board.getTileOwner(tile) == other(lander));
+        const bool threat =
+            hell || (board.checkItemTileIndex(tile) && rules::kindOf(board.getTileData(tile)) == rules::Kind::Harmful &&
+                     board.getTileOwner(tile) == other(lander));
         expect(lander == Side::Player && threat,
                fmt::format("a shield is offered when {} stands on {} {} of {}", sideName(lander),
                            kindName(board.getTileType(tile)), board.getTileData(tile),
