@@ -234,6 +234,23 @@ TEST(Duel, ATapTakesAHammeredEnemysExtraTurns)
     }
 }
 
+// The side whose turn it is hits, also when the other side is knocked onto the hit tile: the hitter's card opens.
+TEST(Duel, TheSideWhoseTurnItIsHitsAPieceKnockedOntoTheTile)
+{
+    for (const Side mover : kSides) {
+        SCOPED_TRACE(sideName(mover));
+        const Side knocked = other(mover);
+        PlainMatch game;
+        game.setKind(20, TileKind::Hit);
+        game.place(knocked, positionAbove(20));
+        game.landOnItem(mover, positionAbove(positionAbove(20)), item::kSlip, knocked);
+        game.waitFor("the card", [&] { return game.isOpen(PopupLayer::Tag::HitCard); });
+        EXPECT_EQ(game.tile(knocked), 20);
+        EXPECT_EQ(game.turn(), mover);
+        EXPECT_TRUE(game.sprite(mover == kPlayer ? "RandomCardA.png" : "RandomCardMEA.png"));
+    }
+}
+
 TEST(Duel, TheComputersHitScoresAndEndsThePlayersStatus)
 {
     const struct {
