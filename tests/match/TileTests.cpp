@@ -95,6 +95,18 @@ void knockPlayerOntoTile20(PlainMatch& game)
     game.waitFor("the push", [&] { return game.match.state().recheck == kPlayer; });
 }
 
+TEST(Tiles, AFriendTileOpensUnderAPieceKnockedOntoItInTheOthersTurn)
+{
+    PlainMatch game;
+    const int pot = game.pot();
+    game.setKind(20, TileKind::Friend);
+    knockPlayerOntoTile20(game);
+    game.untilNextRoll();
+    EXPECT_EQ(game.board.getTileType(20), TileKind::FriendOpen);
+    EXPECT_EQ(game.board.getTileType(game.tile(kEnemy)), TileKind::Normal);
+    EXPECT_EQ(game.pot() - pot, kStake / 10);
+}
+
 TEST(Gold, APushedSideThatDrawsACardActsOnTheTileItIsMovedTo)
 {
     PlainMatch game;
