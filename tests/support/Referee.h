@@ -26,6 +26,11 @@ void addEveryAct(Tally& tally);
 /// It keeps its own account of the pot: every tile, item, card, duel tap, fever star and double that it sees or
 /// hears owes an amount written from the rules, and every rise of the score must pay some of them. An item that sets a
 /// status or a turn is held to what it must leave behind, and each roll to the kind that the roller's status gives it.
+///
+/// It also holds every change of a tile to a cause (a copy, a removal, a friend or fever tile used up, the stars of
+/// fever time, the tiles that an item or a card adds), each roll to what it leaves on the board and to how long a
+/// status lasts, and each popup that offers something to the side it belongs to: roll panels and their chance items,
+/// shields and hit cards. At the end, the text and the sound must agree with the positions.
 class Referee final : private Owner {
 public:
     Referee(Driver& driver, Tally& tally);
