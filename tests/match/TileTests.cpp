@@ -151,6 +151,30 @@ TEST(Hell, TakesThePieceThatStandsOnItAndOffersThatSideTheShield)
     }
 }
 
+// The computer never holds up a shield, whatever the player has left, also when it is knocked into hell on the
+// player's turn.
+TEST(Hell, TakesTheEnemyWithoutAShield)
+{
+    for (const bool knocked : {false, true}) {
+        SCOPED_TRACE(knocked ? "knocked" : "landing");
+        PlainMatch game;
+        game.giveChanceItem(itemId::kShield);
+        game.board.addHellTileNumber(20);
+        if (knocked) {
+            game.place(kEnemy, positionAbove(20));
+            game.landOnItem(kPlayer, positionAbove(positionAbove(20)), item::kSlip, kEnemy);
+            game.tapButton("ingame_shield_bt02.png");
+        } else {
+            game.land(kEnemy, 20);
+        }
+        game.waitFor("the reaper", [&] { return game.sprite("reaperBody.png", &game.match.piece(kEnemy)); });
+        EXPECT_FALSE(game.isOpen(PopupLayer::Tag::Shield));
+        game.untilNextRoll();
+        EXPECT_LE(game.tile(kEnemy), 32);
+        EXPECT_TRUE(game.match.popups().isEnableShiled());
+    }
+}
+
 TEST(Hell, TheTileThatThePieceFallsOnActsNext)
 {
     PlainMatch game;
