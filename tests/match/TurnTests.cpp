@@ -256,8 +256,11 @@ TEST(End, OnlyAWinAboveTheBestIsARecordAndATieIsALoss)
         game.place(kPlayer, row.tile);
         game.place(kEnemy, 5);
         game.match.gameEndWithTimeOver();
+        const bool won = row.tile > 5;
+        EXPECT_EQ(game.timesPlayed(won ? "se_end_win" : "se_end_lose"), 1);
+        EXPECT_EQ(game.timesPlayed(won ? "se_end_lose" : "se_end_win"), 0);
         MatchBot(game, 1).playToResult();
-        EXPECT_EQ(game.match.state().winner, row.tile > 5 ? kPlayer : kEnemy);
+        EXPECT_EQ(game.match.state().winner, won ? kPlayer : kEnemy);
 
         game.match.highscoreCheck();
         if (row.record)
