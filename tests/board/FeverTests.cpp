@@ -32,7 +32,9 @@ protected:
 TEST_F(Fever, StarsOpenOnFreeStraightTilesUntilTheStageGoes)
 {
     player.moveToTileNum(3);
+    enemy.moveToTileNum(12);
     board.putItem(4, "bomb", Side::Player);
+    board.putItem(13, "bomb", Side::Enemy);
     const TileMap before = board.tiles();
     for (const Sprite* bulb : sprites("fever_bulbAdd.png")) {
         for (int position = kStartTile; position <= kGoalTile; ++position)
@@ -45,7 +47,7 @@ TEST_F(Fever, StarsOpenOnFreeStraightTilesUntilTheStageGoes)
     std::vector<int> open;
     waitFor("the end", [&] {
         for (const int star : stars()) {
-            EXPECT_TRUE(star != 3 && star != 4 && !isOnTurn(star)) << star;
+            EXPECT_TRUE(star != 3 && star != 4 && star != 12 && star != 13 && !isOnTurn(star)) << star;
             if (std::ranges::count(open, star) == 0)
                 openings.push_back(now() - start);
         }

@@ -62,6 +62,9 @@ TEST_F(Piece, AMoveGrowsTheFishFromItsFirstTileToItsLast)
     put(enemy, 3);
     board.addFireworksFishOnTarget(0, entryOf(4));
     player.moveNext(3, 3);
+    // The fireworks fish is eaten as the piece passes, long before its score lands.
+    waitFor("the step past the fish", [&] { return player.currentTile() == 5; });
+    EXPECT_TRUE(board.checkNormalTileIndex(4));
     untilTurnEnds();
     advance(2);
     for (const auto& [position, fish] : {std::pair{1, 1}, {2, 2}, {3, 2}, {4, 1}, {5, 2}, {6, 1}})

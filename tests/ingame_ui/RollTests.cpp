@@ -5,11 +5,12 @@ namespace {
 
 class Roll : public testing::Test {
 protected:
-    void start(const Lineup& lineup = {})
+    void start(const Lineup& lineup = {}, Side first = Side::Player)
     {
         m_match.reset();
         m_game.emplace();
         m_match.emplace(game(), lineup);
+        match().toPlacement(first);
         match().toRoll();
     }
     GameDriver& game() { return *m_game; }
@@ -237,23 +238,33 @@ TEST_F(Roll, ChangeSwapsThePiecesInsteadOfThrowing)
 
 TEST_F(Roll, CursedRollsTakeNoItemsAndRewardNoDouble)
 {
+    // The computer throws its own cursed rolls, with no needle: a dead-zone roll loses die A.
     const struct {
         RollType type;
-        Side mover;
+        Side roller, mover;
         int from, to;
-    } cases[]{{RollType::CasketEven, Side::Player, 0, 4},
-              {RollType::CasketOdd, Side::Player, 0, 0},
-              {RollType::DeadZone3, Side::Player, 0, 2},
-              {RollType::Hypnosis, Side::Enemy, 10, 6}};
-    for (const auto& [type, mover, from, to] : cases) {
-        SCOPED_TRACE(static_cast<int>(type));
-        start({.chanceItems = 1});
+    } cases[]{{RollType::CasketEven, Side::Player, Side::Player, 0, 4},
+              {RollType::CasketOdd, Side::Player, Side::Player, 0, 0},
+              {RollType::DeadZone3, Side::Player, Side::Player, 0, 2},
+              {RollType::Hypnosis, Side::Player, Side::Enemy, 10, 6},
+              {RollType::CasketEven, Side::Enemy, Side::Enemy, 0, 4},
+              {RollType::CasketOdd, Side::Enemy, Side::Enemy, 0, 0},
+              {RollType::DeadZone3, Side::Enemy, Side::Enemy, 0, 3}};
+    for (const auto& [type, roller, mover, from, to] : cases) {
+        SCOPED_TRACE(fmt::format("{} of {}", static_cast<int>(type), sideName(roller)));
+        start({.chanceItems = 1}, roller);
         match()->piece(mover).moveToTileNum(from);
-        match()->popups().rollStaticWithType(Side::Player, type);
+        match()->popups().rollStaticWithType(roller, type);
         EXPECT_FALSE(game().button("roll_btn_double.png"));
-        throwDice(2, 2);
+        // A 1 and a 3 with no double; a dead throw first draws its voice.
+        if (roller == Side::Player)
+            throwDice(2, 2);
+        else if (isDeadZoneRoll(type))
+            game().scriptDraws({0, 0, 2, 99});
+        else
+            match().loadDice(1, 3);
         expectArrival(mover, to);
-        EXPECT_EQ(match()->state().turn, Side::Enemy);
+        EXPECT_EQ(match()->state().turn, other(roller));
     }
 }
 

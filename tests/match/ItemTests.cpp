@@ -5,6 +5,8 @@ namespace {
 
 constexpr int kItemTile = 20;
 constexpr int kHellTile = 40;
+/// The board's picture of tile n has this tag plus n.
+constexpr int kFirstTileTag = 700;
 
 struct ItemCase {
     const char* item;
@@ -110,14 +112,21 @@ class HarmfulItem : public testing::TestWithParam<const char*> {};
 
 TEST_P(HarmfulItem, IsCopiedByItsOwnerAndStoppedByAShield)
 {
+    for (const Side owner : kSides) {
+        SCOPED_TRACE(sideName(owner));
+        PlainMatch game;
+        game.giveChanceItem(itemId::kShield);
+        game.landOnItem(owner, kItemTile, GetParam(), owner);
+        EXPECT_FALSE(game.isOpen(PopupLayer::Tag::Shield));
+        EXPECT_NEAR(game.untilNextRoll(), 2.1, kSlack);
+        const std::vector<int> tiles = game.board.tiles().tilesOf(TileKind::Item);
+        ASSERT_EQ(tiles.size(), 2u);
+        EXPECT_EQ(game.board.tiles()[tiles[0]], game.board.tiles()[tiles[1]]);
+        EXPECT_EQ(game.state(owner), SideState{.baseMoney = game.state(owner).baseMoney});
+    }
+
     PlainMatch game;
     game.giveChanceItem(itemId::kShield);
-    game.landOnItem(kPlayer, kItemTile, GetParam(), kPlayer);
-    EXPECT_NEAR(game.untilNextRoll(), 2.1, kSlack);
-    const std::vector<int> tiles = game.board.tiles().tilesOf(TileKind::Item);
-    ASSERT_EQ(tiles.size(), 2u);
-    EXPECT_EQ(game.board.tiles()[tiles[0]], game.board.tiles()[tiles[1]]);
-
     game.landOnItem(kPlayer, kItemTile, GetParam(), kEnemy);
     game.tapButton("ingame_shield_bt01.png");
     EXPECT_NEAR(game.untilNextRoll(), 2, kSlack);
@@ -133,13 +142,39 @@ INSTANTIATE_TEST_SUITE_P(Items, HarmfulItem,
 
 TEST(Items, TheOtherSideRemovesAnOwnersItem)
 {
-    PlainMatch game;
-    for (const char* item : {item::kOrange, item::kSpeed, item::kBalloon}) {
-        game.landOnItem(kEnemy, kItemTile, item, kPlayer);
-        EXPECT_NEAR(game.untilNextRoll(), 1, kSlack) << item;
-        EXPECT_TRUE(game.board.checkNormalTileIndex(kItemTile));
-        EXPECT_EQ(game.turn(), kPlayer);
-        EXPECT_EQ(game.state(kEnemy), SideState{.baseMoney = kEnemyStake});
+    for (const Side lander : kSides) {
+        PlainMatch game;
+        for (const char* item : {item::kOrange, item::kSpeed, item::kBalloon}) {
+            SCOPED_TRACE(fmt::format("{} lands on {}", sideName(lander), item));
+            game.landOnItem(lander, kItemTile, item, other(lander));
+            EXPECT_NEAR(game.untilNextRoll(), 1, kSlack);
+            EXPECT_TRUE(game.board.checkNormalTileIndex(kItemTile));
+            EXPECT_EQ(game.turn(), other(lander));
+            EXPECT_EQ(game.state(lander), SideState{.baseMoney = game.state(lander).baseMoney});
+            EXPECT_EQ(game.state(other(lander)).extraTurns, 0);
+        }
+    }
+}
+
+// Friend tiles and fish go only where a normal tile is left, and as many as there are when fewer than five are.
+TEST(Items, BoardItemsMakeNoMoreTilesThanAreLeft)
+{
+    const std::pair<const char*, TileKind> rows[]{{item::kFacebook, TileKind::Friend},
+                                                  {item::kFireworks, TileKind::OnFish}};
+    for (const auto& [item, kind] : rows) {
+        for (const Side lander : kSides) {
+            SCOPED_TRACE(fmt::format("{} of {}", item, sideName(lander)));
+            PlainMatch game;
+            const std::vector<int> left{5, 33, 47};
+            for (int tile = 1; tile <= kTileCount; ++tile) {
+                if (std::ranges::count(left, tile) == 0)
+                    game.board.putItem(tile, item::kGiantBread, lander);
+            }
+            game.landOnItem(lander, kItemTile, item, other(lander));
+            game.untilNextRoll();
+            EXPECT_EQ(game.board.tiles().tilesOf(kind), left);
+            EXPECT_EQ(game.count(TileKind::Normal), 0);
+        }
     }
 }
 
@@ -281,21 +316,25 @@ TEST(Statuses, ShapeTheNextMoveOnly)
         int score;
     };
     // Every tile but the item's own pays 10 for its fish, and each pop-bread hop 20.
+    // The scores are the player's; the enemy's are shares of its own stake.
     for (const Row& row : {Row{item::kSpeed, kPlayer, 28, 80}, Row{item::kReturn, kEnemy, 16, 0},
                            Row{item::kPopBread, kEnemy, 24, 120}}) {
-        SCOPED_TRACE(row.item);
-        PlainMatch game;
-        game.landOnItem(kPlayer, kItemTile, row.item, row.owner);
-        game.untilNextRoll();
-        const int pot = game.pot();
-        game.roll(kPlayer, 4);
-        game.untilNextRoll();
-        game.turnTo(kPlayer);
-        game.advance(1.5);
-        EXPECT_EQ(game.tile(kPlayer), row.tile);
-        EXPECT_EQ(game.pot() - pot, row.score);
-        EXPECT_EQ(game.state(kPlayer).status, Status::None);
-        EXPECT_FALSE(game.sprite(fmt::format("item_{}.png", row.item), &game.match.piece(kPlayer)));
+        for (const Side side : kSides) {
+            SCOPED_TRACE(fmt::format("{} on {}", row.item, sideName(side)));
+            PlainMatch game;
+            const Side owner = row.owner == kPlayer ? side : other(side);
+            game.landOnItem(side, kItemTile, row.item, owner);
+            game.untilNextRoll();
+            const int pot = game.pot();
+            game.roll(side, 4);
+            game.untilNextRoll();
+            game.turnTo(side);
+            game.advance(1.5);
+            EXPECT_EQ(game.tile(side), row.tile);
+            EXPECT_EQ(game.pot() - pot, row.score * game.state(side).baseMoney / kStake);
+            EXPECT_EQ(game.state(side).status, Status::None);
+            EXPECT_FALSE(game.sprite(fmt::format("item_{}.png", row.item), &game.match.piece(side)));
+        }
     }
 }
 
@@ -321,70 +360,114 @@ TEST(Statuses, ChooseTheRolls)
         {item::kBlind, {Blind, Normal}},
         {item::kHammer, {Normal}}};
     for (const auto& [item, rolls] : rows) {
-        PlainMatch game;
-        game.afflict(kPlayer, item);
-        for (const RollType expected : rolls) {
-            game.turnTo(kPlayer);
-            EXPECT_EQ(game.match.state().rollType, expected) << item;
-            game.roll(kPlayer, 1);
-            game.untilNextRoll();
+        for (const Side side : kSides) {
+            SCOPED_TRACE(fmt::format("{} on {}", item, sideName(side)));
+            PlainMatch game;
+            game.afflict(side, item);
+            for (const RollType expected : rolls) {
+                game.turnTo(side);
+                EXPECT_EQ(game.match.state().rollType, expected);
+                game.roll(side, 1);
+                game.untilNextRoll();
+            }
+            EXPECT_EQ(game.state(side).status, Status::None);
         }
-        EXPECT_EQ(game.state(kPlayer).status, Status::None) << item;
+    }
+}
+
+// The dead zone's three rolls are counted by the victim's own rolls, and a push ends them partway.
+TEST(Statuses, APushEndsTheDeadZonePartway)
+{
+    for (const Side victim : kSides) {
+        SCOPED_TRACE(sideName(victim));
+        const Side mover = other(victim);
+        PlainMatch game;
+        game.afflict(victim, item::kDeadZone);
+        game.turnTo(victim);
+        EXPECT_EQ(game.match.state().rollType, RollType::DeadZone3);
+        game.roll(victim, 1);
+        game.untilNextRoll();
+        EXPECT_EQ(game.state(victim).deadzoneTurns, 2);
+        game.place(mover, game.tile(victim) - 2);
+        game.roll(mover, 2);
+        game.untilNextRoll();
+        EXPECT_EQ(game.state(victim), SideState{.baseMoney = game.state(victim).baseMoney});
+        game.turnTo(victim);
+        EXPECT_EQ(game.match.state().rollType, RollType::Normal);
     }
 }
 
 TEST(Statuses, AHammeredSideStaysStunnedThroughItsOwnExtraTurns)
 {
-    PlainMatch game;
-    game.afflict(kPlayer, item::kHammer);
-    // As an orange of its own would give, reached by a push in place during the other side's turns.
-    game.match.addExtraTurn(kPlayer);
-    game.turnTo(kPlayer);
-    EXPECT_EQ(game.match.state().rollType, RollType::Normal);
-    EXPECT_EQ(game.state(kPlayer).status, Status::Hammer);
-    game.roll(kPlayer, 1);
-    game.untilNextRoll();
-    EXPECT_EQ(game.turn(), kPlayer);
-    EXPECT_EQ(game.state(kPlayer).status, Status::None);
+    for (const Side side : kSides) {
+        SCOPED_TRACE(sideName(side));
+        PlainMatch game;
+        game.afflict(side, item::kHammer);
+        // As an orange of its own would give, reached by a push in place during the other side's turns.
+        game.match.addExtraTurn(side);
+        game.turnTo(side);
+        EXPECT_EQ(game.match.state().rollType, RollType::Normal);
+        EXPECT_EQ(game.state(side).status, Status::Hammer);
+        game.roll(side, 1);
+        game.untilNextRoll();
+        EXPECT_EQ(game.turn(), side);
+        EXPECT_EQ(game.state(side).status, Status::None);
+    }
 }
 
 TEST(Statuses, FreezeDisarmsEveryItemForTheOpponentDuringThreeTurns)
 {
-    PlainMatch game;
-    game.board.putItem(50, item::kBomb, kEnemy);
-    game.afflict(kEnemy, item::kFreeze);
-    for (int turn = 0; turn < 2; ++turn) {
-        EXPECT_TRUE(game.showsIce());
-        game.landOnItem(kPlayer, 5, item::kOrange, kPlayer);
-        EXPECT_LT(game.untilNextRoll(), kSlack);
-        EXPECT_EQ(game.turn(), kEnemy);
-        game.turnTo(kPlayer);
+    for (const Side frozen : kSides) {
+        SCOPED_TRACE(sideName(frozen));
+        const Side opponent = other(frozen);
+        PlainMatch game;
+        game.board.putItem(50, item::kBomb, frozen);
+        game.board.putItem(51, item::kBomb, opponent);
+        game.afflict(frozen, item::kFreeze);
+        const auto iced = [&](int tile) {
+            return game.sprite("TileFreezeNormal_03.png", game.board.child(kFirstTileTag + tile)) != nullptr;
+        };
+        for (int turn = 0; turn < 2; ++turn) {
+            // Only the frozen side's items lie under ice, and the opponent's own orange gives it nothing.
+            EXPECT_TRUE(iced(50));
+            EXPECT_FALSE(iced(51));
+            game.landOnItem(opponent, 5, item::kOrange, opponent);
+            EXPECT_LT(game.untilNextRoll(), kSlack);
+            EXPECT_EQ(game.turn(), frozen);
+            EXPECT_EQ(game.state(frozen).freezeTurns, 2 - turn);
+            game.turnTo(opponent);
+        }
+        game.advance(0.5);
+        EXPECT_EQ(game.state(frozen).status, Status::None);
+        EXPECT_FALSE(game.showsIce());
     }
-    game.advance(0.5);
-    EXPECT_EQ(game.state(kEnemy).status, Status::None);
-    EXPECT_FALSE(game.showsIce());
 }
 
 TEST(Statuses, TheCasketHoldsUntilTheSumMatches)
 {
-    PlainMatch game;
-    game.afflict(kPlayer, item::kCasket);
-    const auto answer = [&](bool matched) {
-        game.turnTo(kPlayer);
-        EXPECT_EQ(game.match.state().rollType,
-                  game.sprite("ingame_casket_odd.png") ? RollType::CasketOdd : RollType::CasketEven);
-        game.match.popups().removeRollLayer();
-        game.match.actionItemCasketResult(matched, 7);
-    };
-    answer(false);
-    game.untilNextRoll();
-    EXPECT_EQ(game.tile(kPlayer), kItemTile);
+    for (const Side side : kSides) {
+        SCOPED_TRACE(sideName(side));
+        PlainMatch game;
+        game.afflict(side, item::kCasket);
+        const auto answer = [&](bool matched) {
+            game.turnTo(side);
+            EXPECT_EQ(game.match.state().rollType,
+                      game.sprite("ingame_casket_odd.png") ? RollType::CasketOdd : RollType::CasketEven);
+            game.match.popups().removeRollLayer();
+            game.match.actionItemCasketResult(matched, 7);
+        };
+        answer(false);
+        game.untilNextRoll();
+        EXPECT_EQ(game.tile(side), kItemTile);
+        EXPECT_EQ(game.state(side).status, Status::Casket);
 
-    answer(true);
-    EXPECT_NEAR(game.waitFor("the move", [&] { return game.match.child(MatchTag::DropPin) != nullptr; }), 1.5, kSlack);
-    game.untilNextRoll();
-    EXPECT_EQ(game.tile(kPlayer), kItemTile + 7);
-    EXPECT_FALSE(game.showsCasket());
+        answer(true);
+        EXPECT_NEAR(game.waitFor("the move", [&] { return game.match.child(MatchTag::DropPin) != nullptr; }), 1.5,
+                    kSlack);
+        game.untilNextRoll();
+        EXPECT_EQ(game.tile(side), kItemTile + 7);
+        EXPECT_FALSE(game.showsCasket());
+    }
 }
 
 TEST(Statuses, APushTakesAwayOnlyTheVictimsIceAndCasket)

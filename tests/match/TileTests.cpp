@@ -9,17 +9,22 @@ constexpr int kFeverTile = 30;
 
 TEST(Tiles, AFriendPaysATenthAndLeavesAPhoto)
 {
-    PlainMatch game;
-    const int pot = game.pot();
-    game.setKind(12, TileKind::Friend);
-    const CommData& data = CommData::sharedObject();
-    game.land(kEnemy, 12, {data.getPlayerIndex(), 1});
-    game.advance(1);
-    EXPECT_TRUE(game.label(data.getFriendDicAtIndex(1)->getText(key::kName)));
-    EXPECT_EQ(game.pot(), pot);
-    EXPECT_NEAR(game.untilNextRoll(), 0.92, kSlack);
-    EXPECT_EQ(game.pot() - pot, kEnemyStake / 10);
-    EXPECT_EQ(game.board.getTileType(12), TileKind::FriendOpen);
+    // A tenth of the lander's stake, and the lander's frame round the photo.
+    for (const Side side : kSides) {
+        SCOPED_TRACE(sideName(side));
+        PlainMatch game;
+        const int pot = game.pot();
+        game.setKind(12, TileKind::Friend);
+        const CommData& data = CommData::sharedObject();
+        game.land(side, 12, {data.getPlayerIndex(), 1});
+        game.advance(1);
+        EXPECT_TRUE(game.label(data.getFriendDicAtIndex(1)->getText(key::kName)));
+        EXPECT_EQ(game.pot(), pot);
+        EXPECT_NEAR(game.untilNextRoll(), 0.92, kSlack);
+        EXPECT_EQ(game.pot() - pot, game.state(side).baseMoney / 10);
+        EXPECT_EQ(game.board.getTileType(12), TileKind::FriendOpen);
+        EXPECT_TRUE(game.sprite(side == kPlayer ? "TileFBAlbum1p.png" : "TileFBAlbum2p.png"));
+    }
 }
 
 struct CardCase {
@@ -90,6 +95,18 @@ void knockPlayerOntoTile20(PlainMatch& game)
     game.waitFor("the push", [&] { return game.match.state().recheck == kPlayer; });
 }
 
+TEST(Tiles, AFriendTileOpensUnderAPieceKnockedOntoItInTheOthersTurn)
+{
+    PlainMatch game;
+    const int pot = game.pot();
+    game.setKind(20, TileKind::Friend);
+    knockPlayerOntoTile20(game);
+    game.untilNextRoll();
+    EXPECT_EQ(game.board.getTileType(20), TileKind::FriendOpen);
+    EXPECT_EQ(game.board.getTileType(game.tile(kEnemy)), TileKind::Normal);
+    EXPECT_EQ(game.pot() - pot, kStake / 10);
+}
+
 TEST(Gold, APushedSideThatDrawsACardActsOnTheTileItIsMovedTo)
 {
     PlainMatch game;
@@ -131,6 +148,30 @@ TEST(Hell, TakesThePieceThatStandsOnItAndOffersThatSideTheShield)
         EXPECT_EQ(game.tile(kEnemy), positionAbove(20));
         EXPECT_FLOAT_EQ(game.musicVolume(), 0.4f);
         EXPECT_FALSE(game.sprite("reaperBody.png"));
+    }
+}
+
+// The computer never holds up a shield, whatever the player has left, also when it is knocked into hell on the
+// player's turn.
+TEST(Hell, TakesTheEnemyWithoutAShield)
+{
+    for (const bool knocked : {false, true}) {
+        SCOPED_TRACE(knocked ? "knocked" : "landing");
+        PlainMatch game;
+        game.giveChanceItem(itemId::kShield);
+        game.board.addHellTileNumber(20);
+        if (knocked) {
+            game.place(kEnemy, positionAbove(20));
+            game.landOnItem(kPlayer, positionAbove(positionAbove(20)), item::kSlip, kEnemy);
+            game.tapButton("ingame_shield_bt02.png");
+        } else {
+            game.land(kEnemy, 20);
+        }
+        game.waitFor("the reaper", [&] { return game.sprite("reaperBody.png", &game.match.piece(kEnemy)); });
+        EXPECT_FALSE(game.isOpen(PopupLayer::Tag::Shield));
+        game.untilNextRoll();
+        EXPECT_LE(game.tile(kEnemy), 32);
+        EXPECT_TRUE(game.match.popups().isEnableShiled());
     }
 }
 
@@ -226,6 +267,23 @@ TEST(Duel, ATapTakesAHammeredEnemysExtraTurns)
         for (int tap = 0; tap < taps; ++tap)
             game.tap(game.match.piece(kEnemy).position());
         EXPECT_EQ(game.state(kEnemy).extraTurns, taps == 0 ? 1 : 0) << taps;
+    }
+}
+
+// The side whose turn it is hits, also when the other side is knocked onto the hit tile: the hitter's card opens.
+TEST(Duel, TheSideWhoseTurnItIsHitsAPieceKnockedOntoTheTile)
+{
+    for (const Side mover : kSides) {
+        SCOPED_TRACE(sideName(mover));
+        const Side knocked = other(mover);
+        PlainMatch game;
+        game.setKind(20, TileKind::Hit);
+        game.place(knocked, positionAbove(20));
+        game.landOnItem(mover, positionAbove(positionAbove(20)), item::kSlip, knocked);
+        game.waitFor("the card", [&] { return game.isOpen(PopupLayer::Tag::HitCard); });
+        EXPECT_EQ(game.tile(knocked), 20);
+        EXPECT_EQ(game.turn(), mover);
+        EXPECT_TRUE(game.sprite(mover == kPlayer ? "RandomCardA.png" : "RandomCardMEA.png"));
     }
 }
 

@@ -55,22 +55,26 @@ TEST(Turns, PassingPaysForFishAndExtraTurnsKeepTheSide)
 
 TEST(Turns, APushEvaluatesTheMoversTileButAPushInPlaceTheVictims)
 {
-    for (const bool inPlace : {false, true}) {
-        PlainMatch game;
-        game.board.putItem(22, item::kPopBread, kPlayer);
-        game.board.putItem(positionBelow(22), item::kPopBread, kPlayer);
-        game.place(kEnemy, 22);
-        if (inPlace) {
-            game.landOnItem(kPlayer, positionAbove(22), item::kSlip, kEnemy);
-        } else {
-            game.place(kPlayer, 19);
-            game.roll(kPlayer, 3);
+    for (const Side mover : kSides) {
+        for (const bool inPlace : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}{}", sideName(mover), inPlace ? " in place" : ""));
+            const Side victim = other(mover);
+            PlainMatch game;
+            game.board.putItem(22, item::kPopBread, kPlayer);
+            game.board.putItem(positionBelow(22), item::kPopBread, kPlayer);
+            game.place(victim, 22);
+            if (inPlace) {
+                game.landOnItem(mover, positionAbove(22), item::kSlip, victim);
+            } else {
+                game.place(mover, 19);
+                game.roll(mover, 3);
+            }
+            game.untilNextRoll();
+            EXPECT_EQ(game.tile(mover), 22);
+            EXPECT_EQ(game.tile(victim), positionBelow(22));
+            EXPECT_EQ(game.state(inPlace ? victim : mover).status, Status::PopBread);
+            EXPECT_EQ(game.state(inPlace ? mover : victim).status, Status::None);
         }
-        game.untilNextRoll();
-        EXPECT_EQ(game.tile(kPlayer), 22);
-        EXPECT_EQ(game.tile(kEnemy), positionBelow(22));
-        EXPECT_EQ(game.state(inPlace ? kEnemy : kPlayer).status, Status::PopBread);
-        EXPECT_EQ(game.state(inPlace ? kPlayer : kEnemy).status, Status::None);
     }
 }
 
@@ -252,8 +256,11 @@ TEST(End, OnlyAWinAboveTheBestIsARecordAndATieIsALoss)
         game.place(kPlayer, row.tile);
         game.place(kEnemy, 5);
         game.match.gameEndWithTimeOver();
+        const bool won = row.tile > 5;
+        EXPECT_EQ(game.timesPlayed(won ? "se_end_win" : "se_end_lose"), 1);
+        EXPECT_EQ(game.timesPlayed(won ? "se_end_lose" : "se_end_win"), 0);
         MatchBot(game, 1).playToResult();
-        EXPECT_EQ(game.match.state().winner, row.tile > 5 ? kPlayer : kEnemy);
+        EXPECT_EQ(game.match.state().winner, won ? kPlayer : kEnemy);
 
         game.match.highscoreCheck();
         if (row.record)

@@ -163,6 +163,7 @@ void Referee::look()
     const GameMain* match = GameMain::current();
     if (!match)
         return;
+    m_clockBefore = m_clock;
     if (!director().isPaused())
         m_clock += dt;
 
@@ -184,6 +185,7 @@ void Referee::look()
         checkItems(*match, dt);
     }
 
+    watchOffers(*match);
     if (match->isGameOver()) {
         m_finalTiles = m_finalTiles.value_or(tiles);
         expect(tiles.player == m_finalTiles->player && tiles.enemy == m_finalTiles->enemy,
@@ -192,6 +194,7 @@ void Referee::look()
         return;
     }
     watchSteps(*match);
+    watchBoard(*match, tiles);
 
     const int rolls = match->state().rollCount;
     if (rolls != m_rolls) {
@@ -199,8 +202,11 @@ void Referee::look()
             expect(match->board().getTileType(tile) != TileKind::None, "a tile lost its record");
         for (const Side side : kSides)
             checkSettled(*match, side);
-        if (rolls > m_rolls)
+        if (rolls > m_rolls) {
+            if (m_rolls > 0)
+                checkRollLeft(*match);
             onRoll(*match);
+        }
     }
     if (rolls == 0 || rolls != m_rolls || director().isPaused())
         m_lastProgress = m_driver.now();
@@ -223,6 +229,23 @@ void Referee::onRoll(const GameMain& match)
     }
     m_fever = false;
     m_duel.reset();
+    m_lastActs = std::exchange(m_acts, {});
+    m_firstStar.reset();
+    m_longestFeverFrame = 0;
+    m_pushed = false;
+    m_swapped = false;
+    m_rollStart = state;
+    for (const Side side : kSides) {
+        // Ice covers the items that a side had when it froze; a copy that it makes while frozen comes bare.
+        m_frozenAtRoll[side] = state.sides[side].status == Status::Freeze;
+        if (m_frozenAtRoll[side])
+            continue;
+        m_iceAtRoll[side].clear();
+        for (int tile = 1; tile <= kTileCount; ++tile) {
+            if (match.board().checkItemTileIndex(tile) && match.board().getTileOwner(tile) == side)
+                m_iceAtRoll[side].push_back(tile);
+        }
+    }
     // Pop bread makes the next move of its side one of hops, and is gone as the move starts.
     m_hopping = state.sides[roller].status == Status::PopBread ? std::optional(roller) : std::nullopt;
     m_walking = {};
@@ -245,6 +268,11 @@ void Referee::onRoll(const GameMain& match)
     if (before.status == Status::Blind || (before.status == Status::DeadZone && before.deadzoneTurns == 1))
         expect(state.sides[roller].status == Status::None,
                fmt::format("{}'s status {} outlived its last roll", sideName(roller), statusCode(before.status)));
+    // A hammered side stays flat through its own extra turns, and gets up at its first roll without one.
+    if (before.status == Status::Hammer)
+        expect(state.sides[roller].status == (before.extraTurns > 0 ? Status::Hammer : Status::None),
+               fmt::format("{} rolls with {} extra turns left and status {} after a hammer", sideName(roller),
+                           before.extraTurns, statusCode(state.sides[roller].status)));
 }
 
 void Referee::onAct(const std::string& name)
@@ -252,6 +280,7 @@ void Referee::onAct(const std::string& name)
     const GameMain* match = GameMain::current();
     if (!match)
         return;
+    recordAct(*match, name);
     const MatchState& state = match->state();
     const Side lander = state.acting();
     m_walking = {};
@@ -357,6 +386,7 @@ void Referee::watchSteps(const GameMain& match)
         const bool walked = mover && (steps == 1 || (steps > 1 && steps <= kMostStepsInAFrame && m_walking[side]));
         if (m_rollWalks && !mover && steps < 0 && tiles[other(side)] == m_lastTiles[side]) {
             // Pushed off its tile by the walker, it has lost its status with the counters.
+            m_pushed = true;
             const SideState& pushed = state.sides[side];
             expect(pushed.status == Status::None && pushed.freezeTurns == 0 && pushed.deadzoneTurns == 0,
                    fmt::format("{} was pushed, and kept status {} with {} freeze turns and {} dead-zone rolls",
@@ -475,6 +505,8 @@ void Referee::listen()
     const std::vector<PlayedSound>& sounds = m_driver.sounds();
     for (; m_soundsHeard < sounds.size(); ++m_soundsHeard) {
         const std::string& name = sounds[m_soundsHeard].name;
+        if (name == "se_end_win" || name == "se_end_lose")
+            m_endSoundWon = name == "se_end_win";
         if (m_duel && m_duel->hitter == Side::Player && name == "sound_hit") {
             const int tap = ++m_duel->taps;
             owe(rules::duelTap(stakeOf(Side::Player), tap), fmt::format("tap {} of the player's duel", tap));
@@ -512,6 +544,9 @@ void Referee::checkEnd(const GameMain& match)
     expect(state.winner == ahead,
            fmt::format("the winner is {}, but the positions are {} and {}",
                        state.winner ? sideName(*state.winner) : "nobody", tiles.player, tiles.enemy));
+    expect(!m_endSoundWon || *m_endSoundWon == (state.winner == Side::Player),
+           fmt::format("the end sounds a {} for the {}", m_endSoundWon.value_or(false) ? "win" : "loss",
+                       state.winner == Side::Player ? "winner" : "loser"));
     const bool atGoal = tiles.player == kGoalTile || tiles.enemy == kGoalTile;
     if (state.timeOver)
         expect(std::abs(m_clock - kGameClock) < kClockSlack,

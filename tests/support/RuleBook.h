@@ -11,6 +11,16 @@ namespace pomo::test::rules {
 inline constexpr int kStatusRounds = 3; ///< Freeze turns and dead-zone rolls that an item gives.
 inline constexpr int kMostFish = 3;     ///< A normal tile's fish grow by one for each piece that passes, up to this.
 
+inline constexpr double kRowHeight = 110;
+/// Added hell tiles lie on the last rows.
+inline constexpr int kFirstAddedHellTile = 37;
+
+/// Off the turns of the track: the last tile of a row and the first of the next, above it, are the turns.
+constexpr bool isStraight(int tile)
+{
+    return (tile - 1) % 9 < 7;
+}
+
 /// A share of a stake, truncated as the game truncates every score.
 constexpr int share(int stake, double fraction, int count = 1)
 {
