@@ -142,13 +142,16 @@ LocalServer::~LocalServer()
     // The thread may be starting the server: it has to end before anything looks at that.
     m_worker = {};
     if (m_server) {
-        // Closed while the record is locked, so that a game which looks meanwhile finds the ports free after. A record
-        // that cannot be had in time is left: the lock says that no game serves from it any more.
+        // Closed while the record is locked, so that a game which looks meanwhile finds the ports free after. The port
+        // stays on record without the name: games that play there wait to take it over, and a game that looks first
+        // serves there too, rather than on ports that none of them knows. A record that cannot be had in time is left:
+        // the lock says that no game serves from it any more.
         const auto deadline = std::chrono::steady_clock::now() + kPatience;
         const Record record(m_record, [&] { return std::chrono::steady_clock::now() > deadline; });
+        const int port = m_server->port();
         m_server.reset();
         if (const auto entry = record.entry(); entry && entry->instance == m_instance)
-            record.write(std::nullopt);
+            record.write(Entry{port, {}});
         releaseServing();
     }
     if (m_serving >= 0)
@@ -213,8 +216,11 @@ LocalServer::Outcome LocalServer::search(const std::stop_token& stop, const Endp
         shareJoined();
         return {usual};
     }
-    // Something else may hold the usual ports; then any free ones do.
+    // Something else may hold the usual ports; then those where the folder's games last played, which those that still
+    // play wait on, and else any free ones.
     std::optional<int> port = startOn(usual.authPort);
+    if (!port && entry && entry->port != usual.authPort)
+        port = startOn(entry->port);
     if (!port)
         port = startOn(kAnyFreePort);
     if (!port) {

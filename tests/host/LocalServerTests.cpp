@@ -174,6 +174,23 @@ TEST_F(LocalServer, HandsTheServerOnFromGameToGameOnTheSamePorts)
     EXPECT_EQ(fourth.endpoints().authPort, found.authPort);
 }
 
+// A game that looks for the server just as the owner closes serves where the games that joined the owner wait, and
+// never on ports that none of them knows.
+TEST_F(LocalServer, AGameThatLooksAsTheOwnerClosesServesWhereTheOthersWait)
+{
+    const HeldPorts held(true);
+    const TempDir data;
+    std::optional<host::LocalServer> owner(std::in_place, held.endpoints(), data.path(), "");
+    const Endpoints found = owner->endpoints();
+    const host::LocalServer waiting(held.endpoints(), data.path(), "");
+    EXPECT_EQ(waiting.endpoints().authPort, found.authPort);
+
+    owner.reset();
+    const host::LocalServer next(held.endpoints(), data.path(), "");
+    EXPECT_EQ(next.endpoints().authPort, found.authPort);
+    EXPECT_TRUE(soon([&] { return server::isListening(found.host, found.authPort); }));
+}
+
 // A record spoilt while its game still serves from it: the next game never opens the same accounts a second time.
 TEST_F(LocalServer, NeverStartsASecondServerBesideALiveOneWhateverItsRecordSays)
 {
