@@ -28,6 +28,9 @@ constexpr int kAnyFreePort = 0;
 /// games that play on a server that none of them started. The system lets go of it when a game ends, however it ends,
 /// so it tells a slow server of this folder from a record that outlived its game.
 constexpr char kServingLockName[] = "server.lock";
+/// Shared by the games that wait to take the folder's server over, so that the game which closes it knows whether any
+/// game still plays on its ports.
+constexpr char kWaitingLockName[] = "server.wait";
 
 Endpoints on(const Endpoints& usual, int port)
 {
@@ -124,7 +127,8 @@ private:
 LocalServer::LocalServer(const Endpoints& usual, const std::string& dataDir, const std::string& package)
     : m_record(dataDir + '/' + kRecordName), m_database(dataDir + '/' + server::kDatabaseFileName), m_package(package),
       m_instance(makeInstance()),
-      m_serving(open((dataDir + '/' + kServingLockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
+      m_serving(open((dataDir + '/' + kServingLockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)),
+      m_waiting(open((dataDir + '/' + kWaitingLockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
 {
     std::promise<Endpoints> found;
     m_found = found.get_future().share();
@@ -142,20 +146,22 @@ LocalServer::~LocalServer()
     // The thread may be starting the server: it has to end before anything looks at that.
     m_worker = {};
     if (m_server) {
-        // Closed while the record is locked, so that a game which looks meanwhile finds the ports free after. The port
-        // stays on record without the name: games that play there wait to take it over, and a game that looks first
-        // serves there too, rather than on ports that none of them knows. A record that cannot be had in time is left:
-        // the lock says that no game serves from it any more.
+        // Closed while the record is locked, so that a game which looks meanwhile finds the ports free after. While
+        // other games wait to take it over, the port stays on record without the name, so that a game which looks
+        // first serves where they wait rather than on ports that none of them knows. A record that cannot be had in
+        // time is left: the lock says that no game serves from it any more.
         const auto deadline = std::chrono::steady_clock::now() + kPatience;
         const Record record(m_record, [&] { return std::chrono::steady_clock::now() > deadline; });
         const int port = m_server->port();
         m_server.reset();
         if (const auto entry = record.entry(); entry && entry->instance == m_instance)
-            record.write(Entry{port, {}});
+            record.write(othersWait() ? std::optional<Entry>(Entry{port, {}}) : std::nullopt);
         releaseServing();
     }
     if (m_serving >= 0)
         close(m_serving);
+    if (m_waiting >= 0)
+        close(m_waiting);
 }
 
 bool LocalServer::takeServing() const
@@ -167,6 +173,20 @@ bool LocalServer::takeServing() const
 bool LocalServer::shareJoined() const
 {
     return m_serving < 0 || flock(m_serving, LOCK_SH | LOCK_NB) == 0;
+}
+
+void LocalServer::waitToTakeOver() const
+{
+    if (m_waiting >= 0)
+        flock(m_waiting, LOCK_SH | LOCK_NB);
+}
+
+bool LocalServer::othersWait() const
+{
+    if (m_waiting < 0 || flock(m_waiting, LOCK_EX | LOCK_NB) != 0)
+        return m_waiting >= 0;
+    flock(m_waiting, LOCK_UN);
+    return false;
 }
 
 void LocalServer::releaseServing() const
@@ -192,14 +212,17 @@ LocalServer::Outcome LocalServer::search(const std::stop_token& stop, const Endp
     std::optional<std::string> atRecorded;
     if (entry) {
         atRecorded = greet(on(usual, entry->port));
-        if (!entry->instance.empty() && atRecorded == entry->instance)
+        if (!entry->instance.empty() && atRecorded == entry->instance) {
+            waitToTakeOver();
             return {on(usual, entry->port), true};
+        }
     }
     // However long it keeps silent, a server of this folder is waited for: two on the same accounts must never run.
     // Nor is the port taken from a server that another game of the folder plays on and waits for.
     const bool served = !takeServing();
     if (served && !shareJoined()) {
         engine::logDebug("waiting for the server of another game of this folder");
+        waitToTakeOver();
         return {entry ? on(usual, entry->port) : usual, true};
     }
     if (entry)
@@ -261,6 +284,8 @@ void LocalServer::standBy(const std::stop_token& stop, const Endpoints& endpoint
         if (!greet(endpoints) && startOn(endpoints.authPort)) {
             engine::logDebug("took the server over on port {}", endpoints.authPort);
             record.write(Entry{endpoints.authPort, m_instance});
+            if (m_waiting >= 0)
+                flock(m_waiting, LOCK_UN);
             return;
         }
         releaseServing();

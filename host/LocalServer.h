@@ -57,6 +57,10 @@ private:
     /// that none of them started.
     bool shareJoined() const;
     void releaseServing() const;
+    /// Said while the record is locked, by a game that plays on the folder's server and takes it over when it goes.
+    void waitToTakeOver() const;
+    /// Whether any game of the folder waits to take this one's server over. Without the file it is taken that some do.
+    bool othersWait() const;
 
     std::string m_record;
     std::string m_database;
@@ -65,6 +69,8 @@ private:
     /// Taken alone while this game serves the folder's accounts, or is about to; shared while it plays on a server
     /// that no game of the folder started.
     int m_serving;
+    /// Shared while this game waits to take the folder's server over.
+    int m_waiting;
     std::unique_ptr<server::Server> m_server;
     std::shared_future<Endpoints> m_found;
     std::jthread m_worker;
