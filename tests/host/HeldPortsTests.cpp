@@ -117,6 +117,8 @@ void waitForBoth(Program& game, const std::array<std::string_view, 2>& lines)
     }
 }
 
+void signInToLobby(Program& game, const Display& display);
+
 /// A machine of its own, with only the loopback, on which the usual ports are free unless a test takes them.
 class RealMachine : public testing::Test {
 protected:
@@ -163,6 +165,17 @@ protected:
             Program::built("pomo-server"), "--port", std::to_string(build::kAuthPort), "--db", m_plainAccounts});
         server->waitForLine("Serving");
         return server;
+    }
+
+    /// A game signed in on a plain server, which has stopped since.
+    std::unique_ptr<Program> signInOnAPlainServerThatStops()
+    {
+        const auto plain = startPlainServer();
+        auto game = startGame();
+        signInToLobby(*game, m_displays.back());
+        plain->signal(SIGTERM);
+        EXPECT_EQ(plain->waitForExit(), 0);
+        return game;
     }
 
     /// Whether the player who signs in with the second button has an account in that file.
@@ -307,18 +320,13 @@ INSTANTIATE_TEST_SUITE_P(Holder, AKilledGamesRecord,
 // A server that no game of the folder started keeps its accounts and its port: the game waits for it to come back.
 TEST_F(RealMachine, APlainServerThatStopsIsWaitedForAndNeverReplaced)
 {
-    auto plain = startPlainServer();
-    const auto game = startGame();
-    signInToLobby(*game, m_displays.back());
-
-    plain->signal(SIGTERM);
-    ASSERT_EQ(plain->waitForExit(), 0);
+    const auto game = signInOnAPlainServerThatStops();
     // Two attempts to sign in again, three seconds apart, are time enough for a game that would take the port over.
     for (int attempt = 0; attempt < 2; ++attempt)
         game->waitForLine("initServerConnect");
     EXPECT_EQ(recordedPort(), std::nullopt);
 
-    plain = startPlainServer();
+    const auto plain = startPlainServer();
     game->waitForLine("[ans ANS_ENTER GAME SERVER]");
     EXPECT_TRUE(hasPlayer(m_plainAccounts));
     EXPECT_FALSE(hasPlayer(m_folderAccounts));
@@ -378,15 +386,11 @@ TEST_F(RealMachine, AGameOnTheServerOfAKilledOneTakesItOver)
 // the port, and the player comes back to their own account.
 TEST_F(RealMachine, APlainServerThatAGameWaitsForIsNotTakenByTheNextGame)
 {
-    auto plain = startPlainServer();
-    const auto game = startGame();
-    signInToLobby(*game, m_displays.back());
-    plain->signal(SIGTERM);
-    ASSERT_EQ(plain->waitForExit(), 0);
+    const auto game = signInOnAPlainServerThatStops();
     game->waitForLine("initServerConnect");
 
     const auto next = startGame("neighbour");
-    plain = startPlainServer();
+    const auto plain = startPlainServer();
     game->waitForLine("[ans ANS_ENTER GAME SERVER]");
     EXPECT_TRUE(hasPlayer(m_plainAccounts));
     EXPECT_FALSE(hasPlayer(m_folderAccounts));
