@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include <set>
+#include <tuple>
 
 namespace pomo::test {
 namespace {
@@ -106,6 +107,20 @@ TEST_F(Progress, ALostAttackCostsTheStakeAndMailsTheDefender)
     ASSERT_EQ(posts().size(), 3U);
     EXPECT_EQ(posts()[2]["Contents"], R"({"RankPoint":0})");
     EXPECT_EQ(posts()[2]["SenderIdx"], bob.idx());
+}
+
+// The lost match's ranking comes after a null of the same name; swapped, it still counts.
+TEST_F(Progress, ALostMatchIsReadFromItsRankingInEitherOrder)
+{
+    const std::string kept = R"("Ranking":[{"RankPoint":-120,"Type":1}])";
+    const std::string emptied = R"("Ranking":null)";
+    amy.ask(Command::UpdateRanking, json(R"({"RankPoint":300})"));
+    for (const auto& [first, second, left] : {std::tuple{emptied, kept, 180}, {kept, emptied, 60}}) {
+        amy.ask(Command::StartGame);
+        amy.send(fmt::format(R"({{"Cmd":98,"Win":0,"Exp":700,{},{},"GameType":1,"RankPoint":150,"Type":1 }})", first,
+                             second));
+        EXPECT_EQ(amy.ask(Command::BuddyRankingList)["Ranking"][4]["RankPoint"], left) << first;
+    }
 }
 
 TEST_F(Progress, CountedDefensePointsSetTheirResultsAside)
