@@ -154,9 +154,8 @@ TEST_F(ShopTest, RewardsSentByMailAreCountedOnTheBadge)
     };
     const auto waiting = [&] {
         return std::to_string(server.account(game.userId(), [](server::Account& account) {
-            return std::ranges::count_if(account.posts(), [](const server::Post& post) {
-                return post.type != server::PostType::Defense;
-            });
+            return std::ranges::count_if(
+                account.posts(), [](const server::Post& post) { return post.type != server::PostType::Defense; });
         }));
     };
     EXPECT_EQ(badge(), "none");

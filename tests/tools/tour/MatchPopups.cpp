@@ -3,7 +3,6 @@
 #include "data/CommData.h"
 #include "ingame_ui/HudLayer.h"
 #include "net/Notifications.h"
-#include "lobby/MainScene.h"
 #include "tests/support/MatchBot.h"
 #include "tests/support/OfflineMatch.h"
 #include "tests/support/StagedMatch.h"
