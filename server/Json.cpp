@@ -3,84 +3,11 @@
 #include "server/Utf8.h"
 
 #include <memory>
-#include <utility>
-#include <vector>
 
 #include <json/reader.h>
 #include <json/writer.h>
 
 namespace pomo::server {
-namespace {
-
-std::size_t skipSpace(std::string_view text, std::size_t at)
-{
-    while (at < text.size() && (text[at] == ' ' || text[at] == '\t' || text[at] == '\n' || text[at] == '\r'))
-        ++at;
-    return at;
-}
-
-/// From the opening quote to just past the closing one.
-std::size_t skipString(std::string_view text, std::size_t at)
-{
-    for (++at; at < text.size() && text[at] != '"'; ++at) {
-        if (text[at] == '\\')
-            ++at;
-    }
-    return at + 1;
-}
-
-std::size_t skipValue(std::string_view text, std::size_t at)
-{
-    if (at < text.size() && text[at] == '"')
-        return skipString(text, at);
-    int depth = 0;
-    for (; at < text.size(); ++at) {
-        const char c = text[at];
-        if (c == '"') {
-            at = skipString(text, at) - 1;
-        } else if (c == '{' || c == '[') {
-            ++depth;
-        } else if (c == '}' || c == ']') {
-            if (depth-- == 0)
-                break;
-            if (depth == 0)
-                return at + 1;
-        } else if (depth == 0 && (c == ',' || c == ' ' || c == '\t' || c == '\n' || c == '\r')) {
-            break;
-        }
-    }
-    return at;
-}
-
-// A game sends "Ranking":null ahead of the ranking that it means, and relies on the later member counting. So that
-// no order of the two loses the ranking, a repeated member of the object that is null yields to an earlier value.
-// `text` has parsed as the object `value`.
-void keepValuesOverNulls(std::string_view text, Json::Value& value)
-{
-    std::vector<std::pair<std::string, std::string_view>> members;
-    for (std::size_t at = skipSpace(text, 0) + 1; (at = skipSpace(text, at)) < text.size() && text[at] == '"';) {
-        const std::size_t nameEnd = skipString(text, at);
-        const std::string_view name = text.substr(at + 1, nameEnd - at - 2);
-        const std::size_t start = skipSpace(text, skipSpace(text, nameEnd) + 1);
-        if (start >= text.size())
-            break;
-        const std::size_t end = skipValue(text, start);
-        if (name.find('\\') == std::string_view::npos)
-            members.emplace_back(name, text.substr(start, end - start));
-        at = skipSpace(text, end) + 1;
-    }
-    for (auto member = members.rbegin(); member != members.rend(); ++member) {
-        if (member->second == "null" || !value[member->first].isNull())
-            continue;
-        Json::CharReaderBuilder builder;
-        const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-        Json::Value earlier;
-        if (reader->parse(member->second.data(), member->second.data() + member->second.size(), &earlier, nullptr))
-            value[member->first] = earlier;
-    }
-}
-
-} // namespace
 
 std::optional<Json::Value> parseObjectAsSent(std::string_view text)
 {
@@ -91,10 +18,8 @@ std::optional<Json::Value> parseObjectAsSent(std::string_view text)
     const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     try {
         Json::Value value;
-        if (reader->parse(text.data(), text.data() + text.size(), &value, nullptr) && value.isObject()) {
-            keepValuesOverNulls(text, value);
+        if (reader->parse(text.data(), text.data() + text.size(), &value, nullptr) && value.isObject())
             return value;
-        }
     } catch (const Json::Exception&) {
         // Nesting past the limit is the one fault that the reader throws for.
     }

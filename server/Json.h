@@ -10,8 +10,7 @@
 
 namespace pomo::server {
 
-/// Nothing unless the text is a JSON object. Of a repeated member the last counts, unless it is null and an earlier
-/// one is not. A text that is not UTF-8 is mended
+/// Nothing unless the text is a JSON object. Of a repeated member the last counts. A text that is not UTF-8 is mended
 /// (see `mendTexts`), and `mended` says whether one was.
 std::optional<Json::Value> parseObject(std::string_view text, bool* mended = nullptr);
 /// The same, with every text as it was sent: for the ids and passwords that are compared byte for byte.
