@@ -469,6 +469,25 @@ TEST_F(Matching, ASeatIsTakenOnlyWithItsPlayersLobbySignIn)
     EXPECT_THAT(stranger.take(), IsEmpty());
 }
 
+// The password is no secret, so any program may authenticate as a player; that signs nobody in, and the seat still
+// goes with the token that the player's own sign-in holds.
+TEST_F(Matching, AnotherAuthenticationAsThePlayerLeavesItsSeatToItsOwnSignIn)
+{
+    TestPeer other(server);
+    const Json::Value granted = other.ask(Command::Authenticate, json(R"({"UId":"amy","Pwd":"yma"})"));
+    ASSERT_EQ(granted["Idx"], amy.idx());
+    pair();
+    TestPeer otherLink(server, Service::Relay);
+    otherLink.send(joining(amy, bob, granted["Token"].asString()));
+    join(amyLink, amy, bob);
+    join(bobLink, bob, amy);
+    EXPECT_THAT(otherLink.take(), ElementsAre(kTurnedAway));
+    EXPECT_THAT(amyLink.take(), ElementsAre(kJoined));
+    EXPECT_THAT(bobLink.take(), ElementsAre(kJoined));
+    EXPECT_THAT(amy.take(), IsEmpty());
+    EXPECT_EQ(rtnOf(Command::PointList), 0);
+}
+
 TEST_F(Matching, TheRealPlayersAreAdmittedAgainInEveryLaterMatch)
 {
     pair();
