@@ -110,6 +110,12 @@ TEST_F(Sessions, AnAddressMakesOnlySoManyAccounts)
     pass(60);
     EXPECT_EQ(authenticate(*fresh(), "new4"), 0);
     EXPECT_EQ(authenticate(*fresh(), "new5"), rtn::kRefused);
+
+    // A long quiet spell brings the whole burst back, and no more.
+    pass(kDay);
+    EXPECT_EQ(authenticate(*fresh(), "new5"), 0);
+    EXPECT_EQ(authenticate(*fresh(), "new6"), 0);
+    EXPECT_EQ(authenticate(*fresh(), "new7"), rtn::kRefused);
 }
 
 TEST_F(Sessions, DropOutNeedsNoSignInAndItsIndexIsNotReused)
