@@ -128,7 +128,7 @@ TEST_F(Economy, ADefenseSetIsSavedWholeOrNotAtAll)
     const auto before = ElementsAre(5004, 4010, 3003);
     const auto steps =
         std::vector{with(cannon, "Pos", 0), with(orange, "Pos", 0), with(bomb, "Pos", 1), with(casket, "Pos", 1)};
-    for (const auto& ending : {"cut", "refused", "given up", "given up between the steps"}) {
+    for (const auto& ending : {"cut", "refused", "given up", "given up between the steps", "named one step short"}) {
         SCOPED_TRACE(ending);
         TestPeer device{server};
         device.signIn("amy");
@@ -148,7 +148,8 @@ TEST_F(Economy, ADefenseSetIsSavedWholeOrNotAtAll)
             EXPECT_EQ(intAt(device.ask(Command::UpdateItemPos, with(give(1000), "Pos", 1)), "Rtn"), rtn::kRefused);
         else if (ending == std::string_view("given up"))
             device.ask(Command::ItemList, object({{"Type", 3}}));
-        EXPECT_EQ(saveSet(device, std::ssize(steps)), std::nullopt) << "the steps that are left are not the save";
+        const auto named = std::ssize(steps) - (ending == std::string_view("named one step short") ? 1 : 0);
+        EXPECT_EQ(saveSet(device, named), std::nullopt) << "the steps that are held are not the save";
         EXPECT_THAT(defenseSet(challenger, amy), before);
     }
     amy.signIn("amy");
