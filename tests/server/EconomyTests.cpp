@@ -387,7 +387,9 @@ TEST_F(Economy, AdsPartnerAndCouponsHaveTheirLimits)
 {
     for (int ad = 1; ad <= 25; ++ad)
         ASSERT_EQ(json(post("/user/reward", "reward_id", 1001).body)["reward_count"], ad);
-    EXPECT_EQ(post("/user/reward", "reward_id", 1001).status, 901);
+    const HttpResponse refused = post("/user/reward", "reward_id", 1001);
+    EXPECT_EQ(refused.status, 901);
+    EXPECT_EQ(json(refused.body)["reward_count"].asInt(), 25) << "a refused ad is not counted";
     pass(kDay);
     EXPECT_EQ(json(post("/user/reward", "reward_id", 1001).body)["reward_count"], 1);
 

@@ -206,21 +206,30 @@ TEST_F(Progress, GiftsGoToWillingBuddiesOnceAnHour)
 {
     TestPeer bob(server);
     bob.signIn("bob");
+    // The answer for amy, and the wait that it shows.
     const auto gift = [&] {
-        return bob.ask(Command::GiftToBuddy, json(fmt::format(R"({{"Buddy":[{{"Idx":{}}}]}})", amy.idx())))["Buddy"][0];
+        const Json::Value entry =
+            bob.ask(Command::GiftToBuddy, json(fmt::format(R"({{"Buddy":[{{"Idx":{}}}]}})", amy.idx())))["Buddy"][0];
+        EXPECT_EQ(entry["Idx"], amy.idx());
+        return std::pair(entry["Rtn"].asInt(), entry["GiftTime"].asInt());
     };
-    EXPECT_EQ(gift()["Rtn"], rtn::kRefused);
+    const auto refused = std::pair(rtn::kRefused, 0);
+    const auto given = std::pair(0, kHour);
+    EXPECT_EQ(gift(), refused) << "not a buddy";
     EXPECT_EQ(rtnOf(Command::InsertBuddy, json(R"({"UId":"nobody"})")), rtn::kNothingFound);
     amy.ask(Command::InsertBuddy, json(R"({"UId":"bob"})"));
-    EXPECT_EQ(gift()["GiftTime"], kHour);
-    EXPECT_EQ(gift()["Rtn"], rtn::kRefused);
+    EXPECT_EQ(gift(), given);
+    EXPECT_EQ(gift().first, rtn::kRefused);
 
+    // A refusal starts no pause: once the buddy takes gifts again, the next one goes.
     pass(kHour);
     amy.ask(Command::UpdateProfile, object({{"Idx", amy.idx()}, {"SData", "에이미,1,"}}));
-    EXPECT_EQ(gift()["Rtn"], rtn::kRefused);
+    EXPECT_EQ(gift(), refused) << "refusing gifts";
     EXPECT_EQ(bob.ask(Command::BuddyList)["Buddy"][4]["SData"], "에이미,1,");
+    amy.ask(Command::UpdateProfile, object({{"Idx", amy.idx()}, {"SData", "에이미,0,"}}));
+    EXPECT_EQ(gift(), given);
     takeMail();
-    EXPECT_EQ(balance(Point::Dice), 6);
+    EXPECT_EQ(balance(Point::Dice), 7);
 }
 
 // The pause is the giver's, for each buddy apart; one request may name several.
