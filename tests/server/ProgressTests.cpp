@@ -187,6 +187,25 @@ TEST_F(Progress, TheWeekTurnsOnTuesdayAtFourAndPaysOnce)
                 ElementsAre(55, 25000, 1));
 }
 
+// The server tells the players who are signed in of a new week itself, at the week's own hour, not at midnight.
+TEST_F(Progress, TheServerAnnouncesTheNewWeekAtItsHour)
+{
+    const auto heard = [&](int seconds) {
+        pass(seconds);
+        driver.step();
+        std::vector<int> commands;
+        for (const std::string& body : amy.take())
+            commands.push_back(json(body)["Cmd"].asInt());
+        return commands;
+    };
+    const auto secondsOfDay = static_cast<int>(driver.steppedCalendar().seconds() % kDay);
+    EXPECT_THAT(heard(6 * kDay - secondsOfDay + 10), ElementsAre(77)) << "Tuesday, just after midnight";
+    EXPECT_THAT(heard(16 * kHour - 40), IsEmpty());
+    EXPECT_THAT(heard(30), ElementsAre(37)) << "Tuesday at four";
+    EXPECT_THAT(heard(30), IsEmpty());
+    EXPECT_THAT(heard(8 * kHour - 30), ElementsAre(77)) << "Wednesday";
+}
+
 // The week may turn between the lobby's look at the ranking and its claim, which is for the week before the one it
 // saw; the next look claims the week that has just ended. The list of all players tells a week that the lobby does
 // not read.
