@@ -2,6 +2,7 @@
 #include "tests/support/PrivateNetwork.h"
 #include "tests/support/TestServer.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <deque>
@@ -189,6 +190,28 @@ TEST_F(LocalServer, AGameThatLooksAsTheOwnerClosesServesWhereTheOthersWait)
     const host::LocalServer next(held.endpoints(), data.path(), "");
     EXPECT_EQ(next.endpoints().authPort, found.authPort);
     EXPECT_TRUE(soon([&] { return server::isListening(found.host, found.authPort); }));
+}
+
+// What a game leaves on record may name other ports, where it had to serve while the usual ones were held. Once they are
+// free again, they are taken, and the record tells the next game of them.
+TEST_F(LocalServer, ServesOnTheUsualPortsWhenTheyAreFreeWhateverPortTheRecordNames)
+{
+    const auto [usual, recorded] = [] {
+        const HeldPorts first(false);
+        const HeldPorts second(false);
+        return std::pair(first.endpoints(), second.port());
+    }();
+    for (const std::string& left : {fmt::format("{}\n", recorded), fmt::format("{} 0123456789abcdef\n", recorded)}) {
+        SCOPED_TRACE(left);
+        const TempDir data;
+        const std::string record = data.path() + '/' + host::LocalServer::kRecordName;
+        std::ofstream(record) << left;
+        const host::LocalServer game(usual, data.path(), "");
+        EXPECT_EQ(game.endpoints().authPort, usual.authPort);
+        int port = 0;
+        std::ifstream(record) >> port;
+        EXPECT_EQ(port, usual.authPort);
+    }
 }
 
 // A record spoilt while its game still serves from it: the next game never opens the same accounts a second time.
