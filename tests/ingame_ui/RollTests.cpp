@@ -1,5 +1,7 @@
 #include "tests/ingame_ui/Fixture.h"
 
+#include <array>
+
 namespace pomo::test {
 namespace {
 
@@ -266,6 +268,49 @@ TEST_F(Roll, CursedRollsTakeNoItemsAndRewardNoDouble)
         expectArrival(mover, to);
         EXPECT_EQ(match()->state().turn, other(roller));
     }
+}
+
+// The caption names the roll on the player's own panel, and on the opponent's only for the curse that it throws.
+TEST_F(Roll, TheCaptionNamesTheRollOfEitherSide)
+{
+    constexpr std::array kCaptions{"roll_backTurn.png",        "roll_backHypnosis.png",  "roll_backCasket_even.png",
+                                   "roll_backCasket_odd.png",  "roll_backDeadzone1.png", "roll_backDeadzone2.png",
+                                   "roll_backDeadzone3.png"};
+    const auto shown = [&] {
+        std::vector<std::string> captions;
+        for (const char* caption : kCaptions) {
+            if (game().sprite(caption, match().popup(Tag::Roll)))
+                captions.emplace_back(caption);
+        }
+        return captions;
+    };
+    const struct {
+        RollType type;
+        const char* own;
+        const char* opponents;
+    } cases[]{
+        {RollType::Normal, kCaptions[0], nullptr},
+        {RollType::Blind, kCaptions[0], nullptr},
+        {RollType::Hypnosis, kCaptions[1], nullptr},
+        {RollType::CasketEven, kCaptions[2], kCaptions[2]},
+        {RollType::CasketOdd, kCaptions[3], kCaptions[3]},
+        {RollType::DeadZone1, kCaptions[4], kCaptions[4]},
+        {RollType::DeadZone2, kCaptions[5], kCaptions[5]},
+        {RollType::DeadZone3, kCaptions[6], kCaptions[6]},
+    };
+    start();
+    for (const auto& [type, own, opponents] : cases) {
+        for (const Side roller : {Side::Player, Side::Enemy}) {
+            SCOPED_TRACE(fmt::format("{} of {}", static_cast<int>(type), sideName(roller)));
+            match()->popups().rollStaticWithType(roller, type);
+            const char* caption = roller == Side::Player ? own : opponents;
+            EXPECT_EQ(shown(), caption ? std::vector<std::string>{caption} : std::vector<std::string>{});
+        }
+    }
+
+    start({.mode = Mode::TwoPlayer});
+    match()->popups().multiRollEnemy(RollType::Networked, 2, 3);
+    EXPECT_EQ(shown(), std::vector<std::string>{}) << "the opponent's own roll, from the relay";
 }
 
 TEST_F(Roll, ReceivedDiceStandEvenWhenTheirSenderLeaves)
