@@ -313,6 +313,26 @@ TEST_F(Roll, TheCaptionNamesTheRollOfEitherSide)
     EXPECT_EQ(shown(), std::vector<std::string>{}) << "the opponent's own roll, from the relay";
 }
 
+TEST_F(Roll, TheOpponentsPanelNamesTheOpponentOfTheMatch)
+{
+    for (const Mode mode : {Mode::Single, Mode::Boss, Mode::TwoPlayer}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        start({.mode = mode});
+        const std::string friendsName = store().getFriendDicAtIndex(store().getEnemyIndex())->getText(key::kName);
+        const std::string expected = mode == Mode::Boss        ? store().bossPomoGetName()
+                                     : mode == Mode::TwoPlayer ? std::string("Rival")
+                                                               : friendsName;
+        if (mode == Mode::TwoPlayer)
+            match()->popups().multiRollEnemy(RollType::Networked, 2, 3);
+        else
+            match()->popups().rollEnemy();
+        const std::vector<std::string> shown = game().labels(match().popup(Tag::Roll));
+        EXPECT_EQ(std::ranges::count(shown, expected), 1) << expected;
+        if (mode != Mode::Single)
+            EXPECT_EQ(std::ranges::count(shown, friendsName), 0) << friendsName;
+    }
+}
+
 TEST_F(Roll, ReceivedDiceStandEvenWhenTheirSenderLeaves)
 {
     const struct {
