@@ -192,8 +192,8 @@ TEST_F(LocalServer, AGameThatLooksAsTheOwnerClosesServesWhereTheOthersWait)
     EXPECT_TRUE(soon([&] { return server::isListening(found.host, found.authPort); }));
 }
 
-// What a game leaves on record may name other ports, where it had to serve while the usual ones were held. Once they are
-// free again, they are taken, and the record tells the next game of them.
+// What a game leaves on record may name other ports, where it had to serve while the usual ones were held. Once they
+// are free again, they are taken, and the record tells the next game of them.
 TEST_F(LocalServer, ServesOnTheUsualPortsWhenTheyAreFreeWhateverPortTheRecordNames)
 {
     const auto [usual, recorded] = [] {

@@ -273,8 +273,8 @@ TEST_F(Roll, CursedRollsTakeNoItemsAndRewardNoDouble)
 // The caption names the roll on the player's own panel, and on the opponent's only for the curse that it throws.
 TEST_F(Roll, TheCaptionNamesTheRollOfEitherSide)
 {
-    constexpr std::array kCaptions{"roll_backTurn.png",        "roll_backHypnosis.png",  "roll_backCasket_even.png",
-                                   "roll_backCasket_odd.png",  "roll_backDeadzone1.png", "roll_backDeadzone2.png",
+    constexpr std::array kCaptions{"roll_backTurn.png",       "roll_backHypnosis.png",  "roll_backCasket_even.png",
+                                   "roll_backCasket_odd.png", "roll_backDeadzone1.png", "roll_backDeadzone2.png",
                                    "roll_backDeadzone3.png"};
     const auto shown = [&] {
         std::vector<std::string> captions;
@@ -289,14 +289,10 @@ TEST_F(Roll, TheCaptionNamesTheRollOfEitherSide)
         const char* own;
         const char* opponents;
     } cases[]{
-        {RollType::Normal, kCaptions[0], nullptr},
-        {RollType::Blind, kCaptions[0], nullptr},
-        {RollType::Hypnosis, kCaptions[1], nullptr},
-        {RollType::CasketEven, kCaptions[2], kCaptions[2]},
-        {RollType::CasketOdd, kCaptions[3], kCaptions[3]},
-        {RollType::DeadZone1, kCaptions[4], kCaptions[4]},
-        {RollType::DeadZone2, kCaptions[5], kCaptions[5]},
-        {RollType::DeadZone3, kCaptions[6], kCaptions[6]},
+        {RollType::Normal, kCaptions[0], nullptr},         {RollType::Blind, kCaptions[0], nullptr},
+        {RollType::Hypnosis, kCaptions[1], nullptr},       {RollType::CasketEven, kCaptions[2], kCaptions[2]},
+        {RollType::CasketOdd, kCaptions[3], kCaptions[3]}, {RollType::DeadZone1, kCaptions[4], kCaptions[4]},
+        {RollType::DeadZone2, kCaptions[5], kCaptions[5]}, {RollType::DeadZone3, kCaptions[6], kCaptions[6]},
     };
     start();
     for (const auto& [type, own, opponents] : cases) {

@@ -76,7 +76,9 @@ TEST_F(Progress, WinsAddUpButTheBestScoresDoNot)
     EXPECT_EQ(weekScore(), 24000);
     EXPECT_EQ(balance(Point::Gold), 20140);
     EXPECT_THAT(column(posts(), "ItemId"), ElementsAre(kRankRisePack));
-    const auto profile = [&] { return amy.ask(Command::UserInfo, object({{"TargetIdx", amy.idx()}}))["TargetInfo"][0]; };
+    const auto profile = [&] {
+        return amy.ask(Command::UserInfo, object({{"TargetIdx", amy.idx()}}))["TargetInfo"][0];
+    };
     EXPECT_THAT(column(profile()["BestRanking"], "RankPoint"), ElementsAre(15000, 15000));
 
     // The best of a new week starts again; with the second result it is no longer the sum.
