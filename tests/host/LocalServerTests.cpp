@@ -214,6 +214,22 @@ TEST_F(LocalServer, ServesOnTheUsualPortsWhenTheyAreFreeWhateverPortTheRecordNam
     }
 }
 
+// A record left by a game that was killed may name a port that a game of another folder has taken since: that server
+// answers with a name of its own, and keeps other accounts.
+TEST_F(LocalServer, NeverJoinsTheServerOfAnotherFolderOnTheRecordedPort)
+{
+    const HeldPorts held(true);
+    const TempDir elsewhere;
+    const host::LocalServer other(held.endpoints(), elsewhere.path(), "");
+    const int taken = other.endpoints().authPort;
+    const TempDir data;
+    std::ofstream(data.path() + '/' + host::LocalServer::kRecordName) << fmt::format("{} 0123456789abcdef\n", taken);
+
+    const host::LocalServer game(held.endpoints(), data.path(), "");
+    EXPECT_NE(game.endpoints().authPort, taken);
+    EXPECT_TRUE(hasDatabase(data));
+}
+
 // A record spoilt while its game still serves from it: the next game never opens the same accounts a second time.
 TEST_F(LocalServer, NeverStartsASecondServerBesideALiveOneWhateverItsRecordSays)
 {
