@@ -324,8 +324,9 @@ TEST_F(Roll, TheOpponentsPanelNamesTheOpponentOfTheMatch)
             match()->popups().rollEnemy();
         const std::vector<std::string> shown = game().labels(match().popup(Tag::Roll));
         EXPECT_EQ(std::ranges::count(shown, expected), 1) << expected;
-        if (mode != Mode::Single)
+        if (mode != Mode::Single) {
             EXPECT_EQ(std::ranges::count(shown, friendsName), 0) << friendsName;
+        }
     }
 }
 
