@@ -195,6 +195,16 @@ TEST_F(Economy, ASaveMustLeaveOneBlanketAndNoMoreItemsThanSlots)
         EXPECT_EQ(saveSet(amy, std::ssize(steps)), std::nullopt);
         EXPECT_THAT(defenseSet(), whole);
     }
+    // Nor is a save that names fewer steps than it holds; and a refused save holds nothing back for the next one.
+    const auto swap = [&] {
+        for (const Json::Value& step : {take(items[0]), put(items[3])})
+            amy.ask(Command::UpdateItemPos, step);
+    };
+    swap();
+    EXPECT_EQ(saveSet(amy, 1), std::nullopt);
+    EXPECT_THAT(defenseSet(), whole);
+    swap();
+    EXPECT_THAT(saveSet(2), UnorderedElementsAre(5004, 4000, 3001, 3002, 3003));
 }
 
 TEST_F(Economy, APomoSwapIsWrittenWhenTheNewOneGoesIn)
