@@ -400,7 +400,10 @@ TEST_F(Economy, AdsPartnerAndCouponsHaveTheirLimits)
     const HttpResponse refused = post("/user/reward", "reward_id", 1001);
     EXPECT_EQ(refused.status, 901);
     EXPECT_EQ(json(refused.body)["reward_count"].asInt(), 25) << "a refused ad is not counted";
-    pass(kDay);
+    // The count is the day's, until midnight.
+    pass(kDay - static_cast<int>(driver.steppedCalendar().seconds() % kDay) - 1);
+    EXPECT_EQ(post("/user/reward", "reward_id", 1001).status, 901);
+    pass(1);
     EXPECT_EQ(json(post("/user/reward", "reward_id", 1001).body)["reward_count"], 1);
 
     EXPECT_EQ(json(post("/user/reward/check", "reward_id", 1002).body)["result"], false);

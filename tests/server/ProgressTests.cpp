@@ -301,7 +301,13 @@ TEST_F(Progress, TheDailyMissionPaysAtItsTargetAndIsReplacedAtMidnight)
                   progress);
         EXPECT_EQ(posts().size(), mails);
     }
-    pass(kDay);
+    // It stands until midnight, whatever other hours turn before.
+    const auto secondsOfDay = static_cast<int>(driver.steppedCalendar().seconds() % kDay);
+    pass(kDay - secondsOfDay - 10);
+    driver.step();
+    EXPECT_THAT(amy.take(), IsEmpty());
+    EXPECT_EQ(amy.ask(Command::MissionList)["Mission"][0]["Progress"], 3);
+    pass(20);
     driver.step();
     const Json::Value pushed = json(amy.take().at(0));
     EXPECT_EQ(pushed["Cmd"], 77);
