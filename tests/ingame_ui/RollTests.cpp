@@ -270,8 +270,10 @@ TEST_F(Roll, CursedRollsTakeNoItemsAndRewardNoDouble)
     }
 }
 
-// The caption names the roll on the player's own panel, and on the opponent's only for the curse that it throws.
-TEST_F(Roll, TheCaptionNamesTheRollOfEitherSide)
+// The caption names the roll on the player's own panel, and on the opponent's only for the curse that it throws. The
+// blind's cover hides the gauge on either side, the player reads a gauge of its own kind, and hears its turn called
+// only for a plain roll.
+TEST_F(Roll, ThePanelShowsWhichRollEitherSideThrows)
 {
     constexpr std::array kCaptions{"roll_backTurn.png",       "roll_backHypnosis.png",  "roll_backCasket_even.png",
                                    "roll_backCasket_odd.png", "roll_backDeadzone1.png", "roll_backDeadzone2.png",
@@ -298,9 +300,20 @@ TEST_F(Roll, TheCaptionNamesTheRollOfEitherSide)
     for (const auto& [type, own, opponents] : cases) {
         for (const Side roller : {Side::Player, Side::Enemy}) {
             SCOPED_TRACE(fmt::format("{} of {}", static_cast<int>(type), sideName(roller)));
+            const auto calls = [&] {
+                return game().timesPlayed("vo_myturn_01_01_a") + game().timesPlayed("vo_myturn_01_02_a");
+            };
+            const int called = calls();
             match()->popups().rollStaticWithType(roller, type);
-            const char* caption = roller == Side::Player ? own : opponents;
+            const bool isOwn = roller == Side::Player;
+            const char* caption = isOwn ? own : opponents;
             EXPECT_EQ(shown(), caption ? std::vector<std::string>{caption} : std::vector<std::string>{});
+
+            const Node* panel = match().popup(Tag::Roll);
+            EXPECT_EQ(game().sprite("roll_gage_blind.png", panel) != nullptr, type == RollType::Blind);
+            EXPECT_EQ(game().sprite("roll_gageback_deadzone.png", panel) != nullptr, isOwn && isDeadZoneRoll(type));
+            EXPECT_EQ(game().sprites("roll_gagedark.png", panel).size(), isOwn && !isDeadZoneRoll(type) ? 2U : 0U);
+            EXPECT_EQ(calls() - called, isOwn && type == RollType::Normal ? 1 : 0);
         }
     }
 
