@@ -51,7 +51,7 @@ private:
 
 class ProbePopup final : public CommPopup {
 public:
-    explicit ProbePopup(Events& events) : CommPopup({68, 433}, {-127, -493}), m_events(events)
+    explicit ProbePopup(Events& events, Vec2 exit = {-127, -493}) : CommPopup({68, 433}, exit), m_events(events)
     {
         setKeyboardEvent(*this);
         addProbe(content(), kCanvasCentre, events, "popup button");
@@ -243,6 +243,16 @@ TEST_F(Popups, APopupFliesInAndOutAndClosesOnce)
     EXPECT_NEAR(content.position().y, -493, 0.01);
     game.pressBack();
     EXPECT_THAT(events, ElementsAre("lobby back")) << "although the popup is still held";
+}
+
+TEST_F(Popups, AShrinkingPopupsButtonsHearNoSecondTap)
+{
+    ProbePopup& popup = *lobby.add(make<ProbePopup>(events, Vec2{}));
+    game.advance(0.25);
+    game.tap(kCanvasCentre);
+    popup.removePopupLayer();
+    game.tap(kCanvasCentre);
+    EXPECT_THAT(takeEvents(), ElementsAre("popup button", "popup closing"));
 }
 
 TEST_F(Popups, EachButtonOfABoxGivesItsOwnAnswer)
