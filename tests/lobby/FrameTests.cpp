@@ -180,12 +180,44 @@ TEST_F(FrameTest, TheDaysFirstVisitIsReportedBeforeDrawingAndOnlyOnce)
 TEST_F(FrameTest, ADayThatIsNotSettledIsReportedAfterThreeSeconds)
 {
     game.toHome();
-    server.answerWith(Command::MissionList,
-                      R"({"Cmd":75,"Rtn":0,"Mission":[{"MissionType":2,"bComplete":1,"LeftTime":-1}]})");
-    reenter();
-    game.waitFor("the list", [&] { return server.count(Command::MissionList) == 1; });
-    EXPECT_NEAR(game.waitFor("the report", [&] { return server.count(Command::UpdateMission) == 1; }), 3, 0.1);
-    game.waitForHome();
+    // A day that ends this very second is settled: it is reported at once.
+    for (const auto& [leftTime, wait] : {std::pair{-1, 3.0}, {0, 0.0}}) {
+        SCOPED_TRACE(leftTime);
+        server.clearLog();
+        server.answerWith(Command::MissionList,
+                          fmt::format(R"({{"Cmd":75,"Rtn":0,"Mission":[{{"MissionType":2,"bComplete":1,"LeftTime":{}}}]}})",
+                                      leftTime));
+        reenter();
+        game.waitFor("the list", [&] { return server.count(Command::MissionList) == 1; });
+        EXPECT_NEAR(game.waitFor("the report", [&] { return server.count(Command::UpdateMission) == 1; }), wait, 0.1);
+        game.waitForHome();
+    }
+}
+
+TEST_F(FrameTest, TheShopButtonsClickAndThePopupButtonsSoundTheirOpening)
+{
+    game.toHome();
+    const auto heard = [&](std::string_view prefix) {
+        return std::ranges::count_if(game.sounds(), [&](const auto& sound) { return sound.name.starts_with(prefix); });
+    };
+    const Vec2 gold = game.buttons("main_btn_plus.png").at(0)->worldBox().centre();
+    const Vec2 rubies = game.buttons("main_btn_plus.png").at(1)->worldBox().centre();
+    const std::pair<Vec2, const char*> openers[]{{gold, "se_click"},
+                                                 {rubies, "se_click"},
+                                                 {mainButton::kPomo, "se_popup_01"},
+                                                 {mainButton::kBlanketShop, "se_popup_01"},
+                                                 {mainButton::kPets, "se_popup_01"}};
+    for (const auto& [opener, sound] : openers) {
+        SCOPED_TRACE(sound);
+        game.clearSounds();
+        game.tap(opener);
+        EXPECT_EQ(heard("se_click") + heard("se_popup_01"), 1);
+        EXPECT_EQ(heard(sound), 1);
+        game.advance(1);
+        game.pressBack();
+        game.advance(1);
+        game.waitForHome();
+    }
 }
 
 TEST_F(FrameTest, WithoutMissionsOrAnExperienceGoalTheLobbyIsDrawnWithEmptyBars)

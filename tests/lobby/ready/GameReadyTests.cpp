@@ -21,6 +21,7 @@ protected:
             const int tag = Tag::FirstSlot + slot;
             EXPECT_EQ(std::ranges::count(popup().children(), tag, &Node::tag), 1);
             const Node& picture = *popup().child(tag);
+            EXPECT_FLOAT_EQ(picture.scaleX(), 1) << slot;
             std::string name = picture.children().empty() ? item::kEmpty : item::kLock;
             for (const std::string_view attack : kAttackItems) {
                 if (game.sprite(fmt::format("item_{}.png", attack), &picture))

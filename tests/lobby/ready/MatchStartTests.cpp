@@ -104,6 +104,7 @@ TEST_F(MatchStartTest, ARefusedStartGivesTheLastDieBackAndItsClockRunsOn)
     game.tapButton(kGo);
     EXPECT_EQ(game.waitForBox(), text(Text::ServerError));
     EXPECT_EQ(data().getUserDice(), 1);
+    EXPECT_EQ(game.sprites("weekly_dice.png").size(), 1u);
 
     game.answerBox();
     game.advance(10);
