@@ -199,6 +199,20 @@ TEST_F(QueueTest, TheAttendanceBoardStampsTheDaysAndHoldsTheQueueUntilOk)
     EXPECT_EQ(server.count(Command::QuestList), 1);
 }
 
+TEST_F(QueueTest, EachStampLandsOnItsDaysRewardFourAboveAndThreeBelow)
+{
+    game.toHome();
+    lobby().add(MainAttendanceCheckLayer::create(1006), LobbyZ::Announcement);
+    const Layer& board = waitForPopup<MainAttendanceCheckLayer>().content();
+    game.advance(1);
+    const float rewardX[]{-230, -75, 80, 240, -158, 0, 158};
+    for (int day = 0; day < 7; ++day) {
+        const Vec2 stamp = board.child(1000 + day)->worldBox().centre() - kCanvasCentre;
+        EXPECT_NEAR(stamp.x, rewardX[day], 10) << "day " << day + 1;
+        EXPECT_NEAR(stamp.y, day < 4 ? -42 : -269, 1) << "day " << day + 1;
+    }
+}
+
 TEST_F(QueueTest, ABoardThatComesUpBehindAShopLeavesItTheBackKey)
 {
     game.toHome();
