@@ -325,6 +325,18 @@ TEST_F(Popups, TheIndicatorStillsTheLobbyUntilItIsClosed)
     EXPECT_THAT(events, ElementsAre("popup locks", "popup button"));
 }
 
+TEST_F(Popups, ABoxThatComesUpOverTheIndicatorIsSeenAndAnswers)
+{
+    CommLoading::showLoading();
+    const auto box = showMessage(lobby, "!", noting("ok"));
+    game.step();
+    const auto front = game.shownNodes();
+    EXPECT_LT(std::ranges::find(front, game.sprite("comon_infoboard.png")),
+              std::ranges::find(front, game.sprite("place_back.png")));
+    game.tap(kOk);
+    EXPECT_THAT(events, ElementsAre("ok"));
+}
+
 TEST_F(Popups, ThereIsOneIndicatorAndItsSpinnerSwingsToAndFro)
 {
     CommLoading::showLoading(false);
