@@ -365,10 +365,14 @@ TEST_F(Store, EachDailyMissionHasItsGoalAndTargetByDifficulty)
         DailyGoal goal;
         int targets[3];
     } kinds[]{
-        {1, DailyGoal::Score, {50000, 100000, 300000}}, {2, DailyGoal::Win, {5, 7, 10}},
-        {4, DailyGoal::DrawPets, {1, 2, 3}},           {5, DailyGoal::CollectDefense, {1, 3, 5}},
-        {6, DailyGoal::UpgradePomo, {1, 3, 5}},        {7, DailyGoal::MixPets, {1, 1, 1}},
-        {8, DailyGoal::SendGifts, {1, 3, 5}},          {9, DailyGoal::BuyBlanket, {1, 1, 1}},
+        {1, DailyGoal::Score, {50000, 100000, 300000}},
+        {2, DailyGoal::Win, {5, 7, 10}},
+        {4, DailyGoal::DrawPets, {1, 2, 3}},
+        {5, DailyGoal::CollectDefense, {1, 3, 5}},
+        {6, DailyGoal::UpgradePomo, {1, 3, 5}},
+        {7, DailyGoal::MixPets, {1, 1, 1}},
+        {8, DailyGoal::SendGifts, {1, 3, 5}},
+        {9, DailyGoal::BuyBlanket, {1, 1, 1}},
     };
     for (const auto& [thousands, goal, targets] : kinds) {
         for (int difficulty = 0; difficulty < 3; ++difficulty) {

@@ -104,6 +104,32 @@ TEST_F(FrameTest, AFlipSwapsThePanelsHalfWayAndHearsNoOtherButtonUntilThen)
     EXPECT_FALSE(lobby().child(LobbyTag::DefenseRecord));
 }
 
+TEST_F(FrameTest, EachPanelsBackgroundLiesBehindAllItShows)
+{
+    game.toHome();
+    const auto expectBehind = [&](Panel which) {
+        const Layer& shown = *lobby().panel(which);
+        const auto front = game.shownNodes(&shown);
+        const auto background = std::ranges::find(front, shown.child(kPanelBackgroundTag));
+        ASSERT_NE(background, front.end());
+        for (const Node* node : front) {
+            if (dynamic_cast<const Label*>(node) || dynamic_cast<const Button*>(node)) {
+                EXPECT_LT(std::ranges::find(front, node), background) << static_cast<int>(which);
+            }
+        }
+    };
+    expectBehind(Panel::Home);
+    for (const auto& [opener, which] : {std::pair{"weekly_option.png", Panel::Options},
+                                        {"weekly_letterbox.png", Panel::Mail},
+                                        {"main_btn_plus.png", Panel::DiceShop}}) {
+        SCOPED_TRACE(opener);
+        flipBy(*game.button(opener, &home()));
+        game.waitFor("the panel", [&] { return lobby().panel(which) != nullptr; });
+        expectBehind(which);
+        flipHome();
+    }
+}
+
 TEST_F(FrameTest, TheQuitPromptComesBackHoweverItWasClosed)
 {
     game.toHome();
@@ -184,9 +210,10 @@ TEST_F(FrameTest, ADayThatIsNotSettledIsReportedAfterThreeSeconds)
     for (const auto& [leftTime, wait] : {std::pair{-1, 3.0}, {0, 0.0}}) {
         SCOPED_TRACE(leftTime);
         server.clearLog();
-        server.answerWith(Command::MissionList,
-                          fmt::format(R"({{"Cmd":75,"Rtn":0,"Mission":[{{"MissionType":2,"bComplete":1,"LeftTime":{}}}]}})",
-                                      leftTime));
+        server.answerWith(
+            Command::MissionList,
+            fmt::format(R"({{"Cmd":75,"Rtn":0,"Mission":[{{"MissionType":2,"bComplete":1,"LeftTime":{}}}]}})",
+                        leftTime));
         reenter();
         game.waitFor("the list", [&] { return server.count(Command::MissionList) == 1; });
         EXPECT_NEAR(game.waitFor("the report", [&] { return server.count(Command::UpdateMission) == 1; }), wait, 0.1);
