@@ -1,6 +1,7 @@
 #include "tests/lobby/HomeTest.h"
 
 #include "data/ui/CommPopup.h"
+#include "lobby_shop/rewards/PopupAD.h"
 #include "lobby_social/MainAttendanceCheckLayer.h"
 #include "lobby_social/MainDailyEventLayer.h"
 
@@ -86,9 +87,11 @@ TEST_F(FrameTest, AFlipSwapsThePanelsHalfWayAndHearsNoOtherButtonUntilThen)
 {
     game.toHome();
     const Vec2 mail = game.button("weekly_letterbox.png")->worldBox().centre();
+    const Vec2 ads = game.button("rubygift_btn.png")->worldBox().centre();
     game.tapButton("weekly_option.png");
     const double begun = game.now();
     game.tap(mail);
+    game.tap(ads);
     game.pressBack();
 
     game.waitFor("the options", [&] { return lobby().panel(Panel::Options) != nullptr; });
@@ -97,6 +100,7 @@ TEST_F(FrameTest, AFlipSwapsThePanelsHalfWayAndHearsNoOtherButtonUntilThen)
     game.waitFor("the flip's end", [&] { return !lobby().child(LobbyTag::Panels)->hasActions(); });
     EXPECT_NEAR(game.now() - begun, 0.4, 0.04);
     EXPECT_FALSE(boxIsUp());
+    EXPECT_FALSE(game.find<PopupAD>());
 
     // Away from home, the defense button stands for the back key.
     flipBy(*game.button("main_btn_awayGame.png"));

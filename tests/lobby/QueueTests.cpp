@@ -199,9 +199,17 @@ TEST_F(QueueTest, TheAttendanceBoardStampsTheDaysAndHoldsTheQueueUntilOk)
     EXPECT_EQ(server.count(Command::QuestList), 1);
 }
 
-TEST_F(QueueTest, EachStampLandsOnItsDaysRewardFourAboveAndThreeBelow)
+TEST_F(QueueTest, EachDayAttendedIsStampedOnItsRewardFourAboveAndThreeBelow)
 {
     game.toHome();
+    // The number counts from 1000 for the first day; one outside the week stamps nothing.
+    for (const auto& [attendance, stamped] : {std::pair{999, false}, {1000, true}, {1007, false}}) {
+        const auto popup = lobby().add(MainAttendanceCheckLayer::create(attendance), LobbyZ::Announcement);
+        EXPECT_EQ(popup->content().child(1000) != nullptr, stamped) << attendance;
+        EXPECT_FALSE(popup->content().child(1001)) << attendance;
+        popup->removeFromParent();
+        game.step();
+    }
     lobby().add(MainAttendanceCheckLayer::create(1006), LobbyZ::Announcement);
     const Layer& board = waitForPopup<MainAttendanceCheckLayer>().content();
     game.advance(1);
