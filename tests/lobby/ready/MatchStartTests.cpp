@@ -1,6 +1,7 @@
 #include "ReadyTest.h"
 
 #include "net/startup/Loading.h"
+#include "tests/support/PetRoads.h"
 
 namespace pomo::test {
 namespace {
@@ -29,6 +30,14 @@ protected:
     }
     int target() { return server.requests(Command::StartGame).at(0)["TargetIdx"].asInt(); }
 };
+
+// The pets in the slots count for the score even when their popup was not opened since the sign-in.
+TEST_F(MatchStartTest, TheCheeringPetsBonusIsSetForTheMatch)
+{
+    givePets(game, {{9, 0}, {4}});
+    game.toGameReady(ReadyMode::Boss);
+    EXPECT_NEAR(data().GetPetBonus(), 38.44, 0.01);
+}
 
 TEST_F(MatchStartTest, ASingleMatchNeedsAnOpponentAndCostsOneDie)
 {
