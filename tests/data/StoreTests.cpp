@@ -345,6 +345,9 @@ TEST_F(Store, PricesAreByGroupAndCashByLanguage)
     EXPECT_EQ(store().getProductCashValue(2), "11,000");
     EXPECT_EQ(CommData::getProductRubyValue(2) + CommData::getProductBonusValue(2), 120);
     EXPECT_EQ(CommData::getProductRubyValue(5), 0);
+    EXPECT_EQ(CommData::getProductBonusValue(-1), 0);
+    EXPECT_EQ(store().getProductCashValue(5), "");
+    EXPECT_EQ(store().getProductCashValue(-1), "");
 
     const struct {
         int rubies;
