@@ -2,6 +2,7 @@
 
 #include "data/ui/CommPopup.h"
 #include "lobby_shop/rewards/PopupAD.h"
+#include "lobby_shop/rewards/PopupCoupon.h"
 #include "lobby_social/MainAttendanceCheckLayer.h"
 #include "lobby_social/MainDailyEventLayer.h"
 
@@ -103,8 +104,12 @@ TEST_F(FrameTest, AFlipSwapsThePanelsHalfWayAndHearsNoOtherButtonUntilThen)
     EXPECT_FALSE(game.find<PopupAD>());
 
     // Away from home, the defense button stands for the back key.
-    flipBy(*game.button("main_btn_awayGame.png"));
+    const Vec2 coupon = game.button("option_btn_coupon.png")->worldBox().centre();
+    game.tap(*game.button("main_btn_awayGame.png"));
+    game.tap(coupon);
+    game.advance(0.5);
     EXPECT_TRUE(isDrawn());
+    EXPECT_FALSE(game.find<PopupCoupon>());
     EXPECT_FALSE(lobby().child(LobbyTag::DefenseRecord));
 }
 
