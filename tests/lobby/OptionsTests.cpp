@@ -42,6 +42,7 @@ TEST_F(OptionsTest, TheSwitchesActAtOnceAndSurviveARestart)
     for (const Switch which : {kEffectOff, kMusicOff, kVoiceOff})
         game.tap(switchButton(which));
     EXPECT_EQ(game.music(), "");
+    EXPECT_EQ(game.buttons("option_off_click.png").size(), 3u);
 
     game.restart();
     game.clearSounds();
@@ -53,6 +54,7 @@ TEST_F(OptionsTest, TheSwitchesActAtOnceAndSurviveARestart)
 
     game.tap(switchButton(kMusicOn));
     EXPECT_THAT(game.music(), testing::HasSubstr("bgm_menu"));
+    EXPECT_EQ(game.buttons("option_off_click.png").size(), 2u);
 }
 
 TEST_F(OptionsTest, AGoogleLogoutRunsOnceAndLeavesTheLobbyStill)
