@@ -244,7 +244,7 @@ TEST_F(FrameTest, TheShopButtonsClickAndThePopupButtonsSoundTheirOpening)
                                                  {mainButton::kBlanketShop, "se_popup_01"},
                                                  {mainButton::kPets, "se_popup_01"}};
     for (const auto& [opener, sound] : openers) {
-        SCOPED_TRACE(sound);
+        SCOPED_TRACE(fmt::format("{} at {}, {}", sound, opener.x, opener.y));
         game.clearSounds();
         game.tap(opener);
         EXPECT_EQ(heard("se_click") + heard("se_popup_01"), 1);

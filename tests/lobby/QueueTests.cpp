@@ -213,6 +213,7 @@ TEST_F(QueueTest, EachDayAttendedIsStampedOnItsRewardFourAboveAndThreeBelow)
     lobby().add(MainAttendanceCheckLayer::create(1006), LobbyZ::Announcement);
     const Layer& board = waitForPopup<MainAttendanceCheckLayer>().content();
     game.advance(1);
+    EXPECT_TRUE(game.sprite("checkevent_bg.png", &board));
     const float rewardX[]{-230, -75, 80, 240, -158, 0, 158};
     for (int day = 0; day < 7; ++day) {
         const Vec2 stamp = board.child(1000 + day)->worldBox().centre() - kCanvasCentre;

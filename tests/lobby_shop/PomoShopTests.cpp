@@ -73,6 +73,8 @@ protected:
     {
         const Node& node = *shop()->child(Layer::EnchantTag::Node);
         const auto value = [&](Layer::EnchantTag block) {
+            const Label* title = node.child(block)->child<Label>(Layer::BlockTag::Title);
+            EXPECT_TRUE(title && !title->text().empty());
             return node.child(block)->child<Label>(Layer::BlockTag::Value)->text();
         };
         return {value(Layer::EnchantTag::CurrentBlock), value(Layer::EnchantTag::NextBlock)};
@@ -176,7 +178,9 @@ TEST_F(PomoShopTest, AFailureDropsALevelThatFourRubiesRestore)
 {
     openEnchant(6, {.rubies = 6, .mission = kUpgradeAPomo});
     enchant(kEnchantInRubies, kLoses);
-    game.advance(3.5);
+    // The way back is offered once the verdict has sunk in.
+    EXPECT_NEAR(game.waitFor("the reset", [&] { return game.button(kReset) != nullptr; }), 2.2, 0.05);
+    game.advance(1.3);
     EXPECT_EQ(blockLevel(), "5");
     EXPECT_EQ(settings().getInt(setting::achievement(6)), 1);
 
