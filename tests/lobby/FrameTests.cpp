@@ -89,10 +89,12 @@ TEST_F(FrameTest, AFlipSwapsThePanelsHalfWayAndHearsNoOtherButtonUntilThen)
     game.toHome();
     const Vec2 mail = game.button("weekly_letterbox.png")->worldBox().centre();
     const Vec2 ads = game.button("rubygift_btn.png")->worldBox().centre();
+    const Vec2 gift = game.button("weekly_list_btn_send.png")->worldBox().centre();
     game.tapButton("weekly_option.png");
     const double begun = game.now();
     game.tap(mail);
     game.tap(ads);
+    game.tap(gift);
     game.pressBack();
 
     game.waitFor("the options", [&] { return lobby().panel(Panel::Options) != nullptr; });
@@ -102,6 +104,7 @@ TEST_F(FrameTest, AFlipSwapsThePanelsHalfWayAndHearsNoOtherButtonUntilThen)
     EXPECT_NEAR(game.now() - begun, 0.4, 0.04);
     EXPECT_FALSE(boxIsUp());
     EXPECT_FALSE(game.find<PopupAD>());
+    EXPECT_EQ(server.count(Command::GiftToBuddy), 0);
 
     // Away from home, the defense button stands for the back key.
     const Vec2 coupon = game.button("option_btn_coupon.png")->worldBox().centre();
