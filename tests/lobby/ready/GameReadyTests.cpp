@@ -129,6 +129,8 @@ TEST_F(GameReadyTest, APurchaseRaisesTheBadgeOfTheItemBoughtAndARepeatNamesTheSt
     buy(kGlue);
     game.tap(*findButton(popup(), Tag::FirstAttackItem + kSweep));
     game.advance(1.2);
+    ASSERT_NE(CommData::getItemDesc("sweep"), "");
+    EXPECT_TRUE(game.label(CommData::getItemDesc("sweep")));
     EXPECT_EQ(badge(kGlue), "1");
     EXPECT_EQ(badge(kSweep), "0");
 
