@@ -79,6 +79,7 @@ TEST_F(Store, LogoutResetsTheSettingsAndTheSoundOptions)
     EXPECT_EQ(settings().getInt("userGold"), 1000);
     EXPECT_EQ(settings().getInt("login_type", -1), 0);
     EXPECT_EQ(settings().getInt("Archievement_3", -1), 0);
+    EXPECT_EQ(settings().getInt("Archievement_10", -1), -1) << "there are ten, from 0";
     EXPECT_EQ(settings().getText("noticeNeverSee"), "");
     EXPECT_EQ(store().getAdTimeLast(), 5);
     EXPECT_EQ(store().getUserPomo(), 1);
