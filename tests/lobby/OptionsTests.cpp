@@ -39,10 +39,12 @@ TEST_F(OptionsTest, TheSwitchesActAtOnceAndSurviveARestart)
         EXPECT_GE(right.origin.x, left.origin.x + left.size.width - 1) << on;
         EXPECT_NEAR(right.centre().y, left.centre().y, 1) << on;
     }
-    for (const Switch which : {kEffectOff, kMusicOff, kVoiceOff})
+    std::size_t switchedOff = 0;
+    for (const Switch which : {kEffectOff, kMusicOff, kVoiceOff}) {
         game.tap(switchButton(which));
+        EXPECT_EQ(game.buttons("option_off_click.png").size(), ++switchedOff) << which;
+    }
     EXPECT_EQ(game.music(), "");
-    EXPECT_EQ(game.buttons("option_off_click.png").size(), 3u);
 
     game.restart();
     game.clearSounds();

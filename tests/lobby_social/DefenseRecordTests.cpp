@@ -182,6 +182,11 @@ TEST_F(DefenseRecord, RevengeIsOnlyForAKnownAttacker)
     EXPECT_LT(row(1).getNameLabel().worldBox().centre().x, ben.centre().x);
     EXPECT_GT(row(1).getBtnAction().worldBox().centre().x, ben.centre().x + ben.size.width / 3);
     EXPECT_NEAR(row(1).getBtnAction().worldBox().centre().y, ben.centre().y, 2);
+    const auto sprites = game.findAll<Sprite>(&row(1));
+    EXPECT_TRUE(std::ranges::any_of(sprites, [](const Sprite* sprite) {
+        const Size size = sprite->worldBox().size;
+        return std::abs(size.width - 95) < 0.5f && std::abs(size.height - 95) < 0.5f;
+    })) << "his photo, at its size";
 
     game.tapButton("history_buttonRevenge.png");
     game.waitForGameReady();
