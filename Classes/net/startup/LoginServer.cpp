@@ -5,8 +5,40 @@
 #include "net/CommNet.h"
 #include "net/ImageDownloader.h"
 #include "net/Notifications.h"
+#include "net/Endpoints.h"
+
+#include <cstdlib>
 
 namespace pomo {
+namespace {
+
+/// Room for a path beside the words.
+constexpr Size kTroubleArea{340, 180};
+
+/// The player's own folders are shown as they would type them.
+std::string shownPath(const std::string& path)
+{
+    const char* home = std::getenv("HOME");
+    const std::string_view prefix = home ? home : "";
+    if (prefix.size() > 1 && path.starts_with(prefix) && path.size() > prefix.size() && path[prefix.size()] == '/')
+        return '~' + path.substr(prefix.size());
+    return path;
+}
+
+Wording troubleWording(const ServerTrouble& trouble)
+{
+    const std::string where = shownPath(trouble.path);
+    switch (trouble.kind) {
+    case DataTrouble::InUse: return Text::DataInUse;
+    case DataTrouble::Damaged: return text(Text::DataDamaged, where);
+    case DataTrouble::DiskFull: return text(Text::DataDiskFull, where);
+    case DataTrouble::ReadOnly: return text(Text::DataReadOnly, where);
+    case DataTrouble::Unknown: break;
+    }
+    return Text::AuthSignInFailed;
+}
+
+} // namespace
 
 std::string Login::createServerPassword(const std::string& userId)
 {
@@ -61,7 +93,12 @@ void Login::observeAuthentication()
 
 void Login::errorChangeToGameServer()
 {
-    showAlert(Text::AuthSignInFailed, [this] { onClickServerConnectErr(); });
+    // When the host's own server could not start, that is what the player has to hear, and OK looks for it again.
+    const std::optional<ServerTrouble> trouble = serverTrouble();
+    if (!trouble)
+        return showAlert(Text::AuthSignInFailed, [this] { onClickServerConnectErr(); });
+    logDebug("waiting for OK on why the server cannot serve");
+    showAlert(troubleWording(*trouble), [this] { searchServerAgainAndSignIn(); }, kTroubleArea);
 }
 
 void Login::userBlockByServer(const std::string& until)
