@@ -3,17 +3,18 @@
 #include "BuildSettings.h"
 #include "data/CommUtil.h"
 #include "net/CommNet.h"
+#include "net/Endpoints.h"
 #include "net/ImageDownloader.h"
 #include "net/Notifications.h"
-#include "net/Endpoints.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace pomo {
 namespace {
 
-/// Room for a path beside the words.
-constexpr Size kTroubleArea{340, 180};
+/// Room for a path beside the words; a longer text is set smaller, clear of the button.
+constexpr Size kTroubleArea{340, 140};
 
 /// The player's own folders are shown as they would type them.
 std::string shownPath(const std::string& path)
@@ -97,8 +98,11 @@ void Login::errorChangeToGameServer()
     const std::optional<ServerTrouble> trouble = serverTrouble();
     if (!trouble)
         return showAlert(Text::AuthSignInFailed, [this] { onClickServerConnectErr(); });
-    logDebug("waiting for OK on why the server cannot serve");
-    showAlert(troubleWording(*trouble), [this] { searchServerAgainAndSignIn(); }, kTroubleArea);
+    Wording wording = troubleWording(*trouble);
+    std::string line = wording.words;
+    std::ranges::replace(line, '\n', ' ');
+    logDebug("waiting for OK on why the server cannot serve: {}", line);
+    showAlert(std::move(wording), [this] { searchServerAgainAndSignIn(); }, kTroubleArea);
 }
 
 void Login::userBlockByServer(const std::string& until)
