@@ -117,6 +117,11 @@ struct Refusal {
     bool namesThePath;
 };
 
+void PrintTo(const Refusal& refusal, std::ostream* out)
+{
+    *out << refusal.name;
+}
+
 const Refusal kRefusals[]{
     {"HeldByAnotherWriter", {"Another program is using", "다른 프로그램이"}, false},
     {"DamagedHeader", {"is damaged", "손상됐어요"}, true},

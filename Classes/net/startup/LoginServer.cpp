@@ -16,14 +16,30 @@ namespace {
 /// Room for a path beside the words; a longer text is set smaller, clear of the button.
 constexpr Size kTroubleArea{340, 140};
 
-/// The player's own folders are shown as they would type them.
+/// The player's own folders are shown as they would type them, and a long path is broken between its folders, as
+/// the box breaks lines only at spaces.
 std::string shownPath(const std::string& path)
 {
+    constexpr std::size_t kLineLetters = 26;
     const char* home = std::getenv("HOME");
     const std::string_view prefix = home ? home : "";
+    std::string shown = path;
     if (prefix.size() > 1 && path.starts_with(prefix) && path.size() > prefix.size() && path[prefix.size()] == '/')
-        return '~' + path.substr(prefix.size());
-    return path;
+        shown = '~' + path.substr(prefix.size());
+
+    std::string broken;
+    std::size_t lineStart = 0;
+    for (std::size_t from = 0; from < shown.size();) {
+        const std::size_t slash = shown.find('/', from);
+        const std::size_t end = slash == std::string::npos ? shown.size() : slash + 1;
+        if (broken.size() > lineStart && broken.size() - lineStart + (end - from) > kLineLetters) {
+            broken += '\n';
+            lineStart = broken.size();
+        }
+        broken.append(shown, from, end - from);
+        from = end;
+    }
+    return broken;
 }
 
 Wording troubleWording(const ServerTrouble& trouble)
