@@ -138,8 +138,8 @@ private:
 } // namespace
 
 LocalServer::LocalServer(const Endpoints& usual, const std::string& dataDir, const std::string& package)
-    : m_usual(usual), m_record(dataDir + '/' + kRecordName), m_database(dataDir + '/' + server::kDatabaseFileName), m_package(package),
-      m_instance(makeInstance()),
+    : m_usual(usual), m_record(dataDir + '/' + kRecordName), m_database(dataDir + '/' + server::kDatabaseFileName),
+      m_package(package), m_instance(makeInstance()),
       m_serving(open((dataDir + '/' + kServingLockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)),
       m_waiting(open((dataDir + '/' + kWaitingLockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
 {

@@ -99,8 +99,8 @@ void StartFailure::show() const
     const FontFile font(typeReady ? TTF_OpenFont(m_font.c_str(), kFontSize) : nullptr);
     if (font)
         TTF_SetFontWrappedAlign(font.get(), TTF_WRAPPED_ALIGN_CENTER);
-    const Window window(SDL_CreateWindow("Pomo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, 200,
-                                         SDL_WINDOW_HIDDEN));
+    const Window window(
+        SDL_CreateWindow("Pomo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, 200, SDL_WINDOW_HIDDEN));
     const Renderer renderer(window ? SDL_CreateRenderer(window.get(), -1, 0) : nullptr);
     if (!font || !renderer) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);

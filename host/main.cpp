@@ -98,8 +98,7 @@ bool play(const Options& options)
     host.emplace(*application, localIdentity(options.profile, endpoints, profile.neighbours()), openInBrowser);
     const SystemCalendar calendar;
     RandomSource random(std::random_device{}());
-    const Runtime runtime({desktop.renderer(), desktop.audio(), calendar, random, package, profile.folder(),
-                           language});
+    const Runtime runtime({desktop.renderer(), desktop.audio(), calendar, random, package, profile.folder(), language});
     host->start();
     return desktop.run(*application);
 }

@@ -179,8 +179,7 @@ protected:
     std::vector<std::string> m_mounts;
 };
 
-class RefusedAccounts : public OwnMachine,
-                        public testing::WithParamInterface<std::tuple<Refusal, const char*>> {
+class RefusedAccounts : public OwnMachine, public testing::WithParamInterface<std::tuple<Refusal, const char*>> {
 protected:
     void SetUp() override
     {
@@ -270,8 +269,8 @@ std::string refusalName(const testing::TestParamInfo<std::tuple<Refusal, const c
     return std::string(std::get<0>(info.param).name) + '_' + std::get<1>(info.param);
 }
 
-INSTANTIATE_TEST_SUITE_P(Refusal, RefusedAccounts, testing::Combine(testing::ValuesIn(kRefusals), testing::Values("en", "ko")),
-                         refusalName);
+INSTANTIATE_TEST_SUITE_P(Refusal, RefusedAccounts,
+                         testing::Combine(testing::ValuesIn(kRefusals), testing::Values("en", "ko")), refusalName);
 
 class UnwritableFolder : public OwnMachine, public testing::WithParamInterface<std::tuple<const char*, const char*>> {};
 

@@ -47,8 +47,7 @@ void measureAccountsCheck()
     report("accounts_20000_open_checked", medianMilliseconds([&] { server::Database opened(path); }), "ms");
     server::Database database(path);
     report("accounts_20000_quick_check", medianMilliseconds([&] { database.run("PRAGMA quick_check"); }), "ms");
-    report("accounts_20000_integrity_check", medianMilliseconds([&] { database.run("PRAGMA integrity_check"); }),
-           "ms");
+    report("accounts_20000_integrity_check", medianMilliseconds([&] { database.run("PRAGMA integrity_check"); }), "ms");
 }
 
 } // namespace pomo::bench
