@@ -272,6 +272,23 @@ std::string refusalName(const testing::TestParamInfo<std::tuple<Refusal, const c
 INSTANTIATE_TEST_SUITE_P(Refusal, RefusedAccounts,
                          testing::Combine(testing::ValuesIn(kRefusals), testing::Values("en", "ko")), refusalName);
 
+// A file of no bytes holds no account to lose, as when a disk filled up as it was made: it is taken as a new one.
+TEST_F(OwnMachine, AnEmptyFileOfAccountsIsTakenAsANewOne)
+{
+    const std::string data = m_temp.path() + "/data";
+    const std::string accounts = data + '/' + server::kDatabaseFileName;
+    fs::create_directories(data);
+    std::ofstream{accounts};
+    const auto game = startGame(data, "en");
+    game->waitForLine("waiting for a choice of sign-in");
+    m_display.click(kSecondSignInButton);
+    game->waitForLine("waiting for the notice to be closed");
+    game->signal(SIGTERM);
+    EXPECT_EQ(game->waitForExit(), 0) << game->output();
+    server::Environment world;
+    EXPECT_TRUE(server::Accounts(accounts, world).find(std::string(server::kFriendsUserPrefix) + kProfile));
+}
+
 class UnwritableFolder : public OwnMachine, public testing::WithParamInterface<std::tuple<const char*, const char*>> {};
 
 // Before the game's own window exists, a window says why it cannot start; the game ends when it is closed.
