@@ -108,6 +108,16 @@ TEST_F(Progress, ALostAttackCostsTheStakeAndMailsTheDefender)
     EXPECT_EQ(posts()[2]["SenderIdx"], bob.idx());
 }
 
+// A lost match's body names its ranking twice, null first; the one that counts is the array after it.
+TEST_F(Progress, ALostMatchIsReadFromTheRankingAfterItsNull)
+{
+    amy.ask(Command::UpdateRanking, json(R"({"RankPoint":300})"));
+    amy.ask(Command::StartGame);
+    amy.send(
+        R"({"Cmd":98,"Win":0,"Exp":700,"Ranking":null,"Ranking":[{"RankPoint":-120,"Type":1}],"GameType":1,"RankPoint":150,"Type":1 })");
+    EXPECT_EQ(amy.ask(Command::BuddyRankingList)["Ranking"][4]["RankPoint"], 180);
+}
+
 TEST_F(Progress, CountedDefensePointsSetTheirResultsAside)
 {
     const auto result = [](int points) {
