@@ -247,13 +247,15 @@ TEST_P(RefusedAccounts, AreExplainedAndTheRetryWorksOnceTheCauseIsGone)
     const std::string shown = game->waitForLine("waiting for OK on why the server cannot serve");
     EXPECT_THAT(shown, HasSubstr(expectedWords()));
     // As the player would type it.
-    if (refusal().namesThePath)
+    if (refusal().namesThePath) {
         EXPECT_THAT(shown, HasSubstr(std::string("~/data/") + server::kDatabaseFileName));
+    }
     EXPECT_THAT(game->output(), HasSubstr("error: the local server cannot open its accounts"));
     EXPECT_THAT(game->output(), Not(HasSubstr("ANS_ENTER GAME SERVER")));
     screenshot(fmt::format("refused-{}-{}", refusal().name, language()));
-    if (!m_damaged.empty())
+    if (!m_damaged.empty()) {
         EXPECT_TRUE(contents(m_accounts) == m_damaged) << "the damaged file was changed";
+    }
 
     cure();
     m_display.click(kBoxOk);
