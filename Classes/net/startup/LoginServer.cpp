@@ -118,8 +118,8 @@ void Login::errorChangeToGameServer()
     std::string line = wording.words;
     std::ranges::replace(line, '\n', ' ');
     logDebug("waiting for OK on why the server cannot serve: {}", line);
-    showAlert(
-        std::move(wording), [this] { searchServerAgainAndSignIn(); }, kTroubleArea);
+    CommAlertMsg::Answer retry = [this] { searchServerAgainAndSignIn(); };
+    showAlert(std::move(wording), std::move(retry), kTroubleArea);
 }
 
 void Login::userBlockByServer(const std::string& until)
