@@ -35,7 +35,7 @@ void Display::screenshot(const std::string& path) const
 {
     // A window that has just appeared, or changed, is drawn within a few frames; the picture is for a person to
     // judge, and nothing waits on it.
-    constexpr auto kSettle = std::chrono::milliseconds(400);
+    constexpr auto kSettle = std::chrono::milliseconds(1500);
     std::this_thread::sleep_for(kSettle);
     std::ifstream file(m_screen.path() + "/Xvfb_screen0", std::ios::binary);
     const std::string dump{std::istreambuf_iterator<char>(file), {}};
