@@ -1,3 +1,5 @@
+#include "data/Ui.h"
+#include "ingame_ui/Portrait.h"
 #include "ingame_ui/popups/PickCard.h"
 #include "tests/ingame_ui/Fixture.h"
 
@@ -132,6 +134,40 @@ TEST(Hud, ALevelBelowTheFirstReadsAsTheFirst)
     for (const int level : {0, -5}) {
         SCOPED_TRACE(level);
         EXPECT_EQ(shownWith(level), first);
+    }
+}
+
+TEST(Hud, EachSideShowsItsOwnPomoNameAndPanelsAndOnlyTheBossIsTheBoss)
+{
+    for (const Mode mode : {Mode::Single, Mode::Boss, Mode::TwoPlayer}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        GameDriver game;
+        OfflineMatch match(game, {.mode = mode});
+        match.toPick();
+        const auto onLeft = [](const Node& node) { return node.worldBox().centre().x < kCanvasCentre.x; };
+        const auto sideOf = [&](const Node& node) { return onLeft(node) ? Side::Player : Side::Enemy; };
+
+        std::vector<Portrait*> portraits = game.findAll<Portrait>(&match->hud());
+        for (auto* card : game.findAll<PickCard>()) {
+            const auto onCard = game.findAll<Portrait>(card);
+            portraits.insert(portraits.end(), onCard.begin(), onCard.end());
+
+            const bool isPlayer = sideOf(*card) == Side::Player;
+            const auto own = (isPlayer ? store().getPlayerDic() : store().getEnemyDic())->getText(key::kName);
+            const auto other = (isPlayer ? store().getEnemyDic() : store().getPlayerDic())->getText(key::kName);
+            EXPECT_TRUE(game.label(own, card)) << own;
+            EXPECT_FALSE(game.label(other, card)) << other;
+            EXPECT_TRUE(game.sprite(isPlayer ? "rs_playerPannel.png" : "rs_enemyPannel.png", card));
+        }
+        ASSERT_EQ(portraits.size(), 4u) << "one on each side of the HUD and of the pick";
+        for (const auto* portrait : portraits)
+            EXPECT_EQ(portrait->isBoss(), mode == Mode::Boss && sideOf(*portrait) == Side::Enemy);
+
+        for (const auto& [picture, side] : {std::pair{"hud_dark_player.png", Side::Player}, {"hud_dark_enemy.png", Side::Enemy}}) {
+            const auto* cover = game.sprite(picture, &match->hud());
+            ASSERT_TRUE(cover) << picture;
+            EXPECT_EQ(sideOf(*cover), side) << picture;
+        }
     }
 }
 
