@@ -248,6 +248,22 @@ TEST(GiveUp, KeepsTheMatchRunningAndGoesWithTheOpponent)
     EXPECT_NEAR(match.waitUntilClosed(Tag::Notice), 2, kSlack);
 }
 
+TEST(Notice, ItsWordsStandInFrontOfTheirBand)
+{
+    GameDriver game;
+    OfflineMatch match(game, {.mode = Mode::TwoPlayer});
+    match.toRoll();
+    match->multiLogoutOtherPlayer();
+    const Node* notice = match.popup(Tag::Notice);
+    ASSERT_TRUE(notice);
+    const auto shown = game.shownNodes(notice);
+    const auto words = std::ranges::find(shown, game.label(text(Text::OpponentLeft), notice));
+    const auto band = std::ranges::find_if(shown, [](const Node* node) { return dynamic_cast<const ColorLayer*>(node); });
+    ASSERT_NE(words, shown.end());
+    ASSERT_NE(band, shown.end());
+    EXPECT_LT(words, band) << game.describeScreen();
+}
+
 TEST(GiveUp, TheOpponentsIsAnnouncedOverTheEndAndClosesTheOwnOffer)
 {
     GameDriver game;
