@@ -248,7 +248,7 @@ TEST(GiveUp, KeepsTheMatchRunningAndGoesWithTheOpponent)
     EXPECT_NEAR(match.waitUntilClosed(Tag::Notice), 2, kSlack);
 }
 
-TEST(Notice, ItsWordsStandInFrontOfTheirBand)
+TEST(Notice, ItsWordsStandOnTheirBand)
 {
     GameDriver game;
     OfflineMatch match(game, {.mode = Mode::TwoPlayer});
@@ -262,6 +262,9 @@ TEST(Notice, ItsWordsStandInFrontOfTheirBand)
     ASSERT_NE(words, shown.end());
     ASSERT_NE(band, shown.end());
     EXPECT_LT(words, band) << game.describeScreen();
+    const Rect behind = (*band)->worldBox();
+    const Rect box = (*words)->worldBox();
+    EXPECT_TRUE(behind.contains({box.left(), box.bottom()}) && behind.contains({box.right(), box.top()}));
 }
 
 TEST(GiveUp, TheOpponentsIsAnnouncedOverTheEndAndClosesTheOwnOffer)
