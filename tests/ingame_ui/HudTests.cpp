@@ -3,6 +3,8 @@
 #include "ingame_ui/popups/PickCard.h"
 #include "tests/ingame_ui/Fixture.h"
 
+#include <cctype>
+
 namespace pomo::test {
 namespace {
 
@@ -142,7 +144,7 @@ TEST(Hud, EachSideShowsItsOwnPomoNameAndPanelsAndOnlyTheBossIsTheBoss)
     for (const Mode mode : {Mode::Single, Mode::Boss, Mode::TwoPlayer}) {
         SCOPED_TRACE(static_cast<int>(mode));
         GameDriver game;
-        OfflineMatch match(game, {.mode = mode});
+        OfflineMatch match(game, {.mode = mode, .blanket = item::kSpeed});
         match.toPick();
         const auto onLeft = [](const Node& node) { return node.worldBox().centre().x < kCanvasCentre.x; };
         const auto sideOf = [&](const Node& node) { return onLeft(node) ? Side::Player : Side::Enemy; };
@@ -160,8 +162,22 @@ TEST(Hud, EachSideShowsItsOwnPomoNameAndPanelsAndOnlyTheBossIsTheBoss)
             EXPECT_TRUE(game.sprite(isPlayer ? "rs_playerPannel.png" : "rs_enemyPannel.png", card));
         }
         ASSERT_EQ(portraits.size(), 4u) << "one on each side of the HUD and of the pick";
-        for (const auto* portrait : portraits)
-            EXPECT_EQ(portrait->isBoss(), mode == Mode::Boss && sideOf(*portrait) == Side::Enemy);
+        const std::string blankets[]{store().getPlayerBlanket(), store().getEnemyDic()->getText(key::kBlanketType)};
+        ASSERT_NE(blankets[0], blankets[1]);
+        for (const auto* portrait : portraits) {
+            const Side side = sideOf(*portrait);
+            EXPECT_EQ(portrait->isBoss(), mode == Mode::Boss && side == Side::Enemy);
+            if (portrait->isBoss())
+                continue;
+            const auto wears = [&](std::string blanket) {
+                blanket.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(blanket.front())));
+                return std::ranges::any_of(game.findAll<Sprite>(portrait), [&](const Sprite* layer) {
+                    return layer->pictureName().find(blanket) != std::string::npos;
+                });
+            };
+            EXPECT_TRUE(wears(blankets[side == Side::Player ? 0 : 1]));
+            EXPECT_FALSE(wears(blankets[side == Side::Player ? 1 : 0]));
+        }
 
         for (const auto& [picture, side] : {std::pair{"hud_dark_player.png", Side::Player}, {"hud_dark_enemy.png", Side::Enemy}}) {
             const auto* cover = game.sprite(picture, &match->hud());
