@@ -181,7 +181,8 @@ TEST_F(Piece, TheEndShowsAPieceThatWasBlinkingBackAtTheStart)
         put(*piece, 5);
         piece->actionSlip();
     }
-    waitFor("the blink", [&] { return !shown(player) && !shown(enemy); }, 2);
+    waitFor(
+        "the blink", [&] { return !shown(player) && !shown(enemy); }, 2);
     match.gameEndWithTimeOver();
     advance(2);
     EXPECT_TRUE(shown(player));

@@ -179,7 +179,8 @@ TEST(Hud, EachSideShowsItsOwnPomoNameAndPanelsAndOnlyTheBossIsTheBoss)
             EXPECT_FALSE(wears(blankets[side == Side::Player ? 1 : 0]));
         }
 
-        for (const auto& [picture, side] : {std::pair{"hud_dark_player.png", Side::Player}, {"hud_dark_enemy.png", Side::Enemy}}) {
+        for (const auto& [picture, side] :
+             {std::pair{"hud_dark_player.png", Side::Player}, {"hud_dark_enemy.png", Side::Enemy}}) {
             const auto* cover = game.sprite(picture, &match->hud());
             ASSERT_TRUE(cover) << picture;
             EXPECT_EQ(sideOf(*cover), side) << picture;
@@ -274,7 +275,8 @@ TEST(Notice, ItsWordsStandOnTheirBand)
     ASSERT_TRUE(notice);
     const auto shown = game.shownNodes(notice);
     const auto words = std::ranges::find(shown, game.label(text(Text::OpponentLeft), notice));
-    const auto band = std::ranges::find_if(shown, [](const Node* node) { return dynamic_cast<const ColorLayer*>(node); });
+    const auto band =
+        std::ranges::find_if(shown, [](const Node* node) { return dynamic_cast<const ColorLayer*>(node); });
     ASSERT_NE(words, shown.end());
     ASSERT_NE(band, shown.end());
     EXPECT_LT(words, band) << game.describeScreen();
