@@ -399,12 +399,18 @@ TEST_F(HitCard, CountsUpToItsValue)
         });
         return seen;
     };
-    start({.level = 7});
-    game().scriptDraws({1});
-    match()->popups().initHitCard({100, 100});
-    const double opened = game().now();
-    EXPECT_EQ(watch(), (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
-    EXPECT_NEAR(game().now() - opened, 0.2 + 6 * 0.08 + 1, kSlack);
+    // The duel lasts 5 to 8 s, and the card counts up to its length.
+    for (const auto& [draw, seconds] : {std::pair{1, 6}, {3, 8}, {4, 5}}) {
+        start({.level = 7});
+        game().scriptDraws({draw});
+        match()->popups().initHitCard({100, 100});
+        const double opened = game().now();
+        std::vector<std::string> counted;
+        for (int count = 1; count <= seconds; ++count)
+            counted.push_back(std::to_string(count));
+        EXPECT_EQ(watch(), counted) << draw;
+        EXPECT_NEAR(game().now() - opened, 0.2 + seconds * 0.08 + 1, kSlack) << draw;
+    }
 
     start({.level = 7});
     match()->popups().initHitCardMe({100, 100});
