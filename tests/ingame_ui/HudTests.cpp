@@ -144,7 +144,7 @@ TEST(Hud, EachSideShowsItsOwnPomoNameAndPanelsAndOnlyTheBossIsTheBoss)
     for (const Mode mode : {Mode::Single, Mode::Boss, Mode::TwoPlayer}) {
         SCOPED_TRACE(static_cast<int>(mode));
         GameDriver game;
-        OfflineMatch match(game, {.mode = mode, .blanket = item::kSpeed});
+        OfflineMatch match(game, {.mode = mode, .hatName = hat::kPirate, .blanket = item::kSpeed});
         match.toPick();
         const auto onLeft = [](const Node& node) { return node.worldBox().centre().x < kCanvasCentre.x; };
         const auto sideOf = [&](const Node& node) { return onLeft(node) ? Side::Player : Side::Enemy; };
@@ -177,6 +177,8 @@ TEST(Hud, EachSideShowsItsOwnPomoNameAndPanelsAndOnlyTheBossIsTheBoss)
             };
             EXPECT_TRUE(wears(blankets[side == Side::Player ? 0 : 1]));
             EXPECT_FALSE(wears(blankets[side == Side::Player ? 1 : 0]));
+            if (side == Side::Player)
+                EXPECT_TRUE(wears(hat::kPirate));
         }
 
         for (const auto& [picture, side] :
