@@ -139,7 +139,7 @@ TEST(Hud, ALevelBelowTheFirstReadsAsTheFirst)
     }
 }
 
-TEST(Hud, EachSideShowsItsOwnPomoNameAndPanelsAndOnlyTheBossIsTheBoss)
+TEST(Hud, EverySideLooksLikeItselfOnTheBoardTheHudAndThePickAndOnlyTheBossIsTheBoss)
 {
     for (const Mode mode : {Mode::Single, Mode::Boss, Mode::TwoPlayer}) {
         SCOPED_TRACE(static_cast<int>(mode));
@@ -181,6 +181,15 @@ TEST(Hud, EachSideShowsItsOwnPomoNameAndPanelsAndOnlyTheBossIsTheBoss)
                 EXPECT_TRUE(wears(hat::kPirate));
         }
 
+        for (const Side side : kSides) {
+            const auto wears = [&](const std::string& blanket) {
+                return std::ranges::any_of(game.findAll<Sprite>(&match->piece(side)), [&](const Sprite* part) {
+                    return part->pictureName().find(blanket) != std::string::npos;
+                });
+            };
+            EXPECT_TRUE(wears(blankets[side == Side::Player ? 0 : 1])) << "the piece of side " << sideName(side);
+            EXPECT_FALSE(wears(blankets[side == Side::Player ? 1 : 0])) << "the piece of side " << sideName(side);
+        }
         for (const auto& [picture, side] :
              {std::pair{"hud_dark_player.png", Side::Player}, {"hud_dark_enemy.png", Side::Enemy}}) {
             const auto* cover = game.sprite(picture, &match->hud());
