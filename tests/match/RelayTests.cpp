@@ -230,6 +230,20 @@ void openPlayersDuel(RelayedMatch& game)
     game.waitFor("the duel", [&] { return game.sprite("rc_stopwatch_01.png") != nullptr; });
 }
 
+TEST(Relay, TheHittersDeviceDrawsADuelOf5To8Seconds)
+{
+    for (const auto& [draw, seconds] : {std::pair{0, 5}, {3, 8}, {5, 6}}) {
+        RelayedMatch game;
+        game.setKind(5, TileKind::Hit);
+        game.place(kEnemy, 30);
+        game.land(kPlayer, 5);
+        game.scriptDraws({1, draw});
+        peerSends(131, R"("itemMode":8)");
+        game.waitFor("the duel's length", [&] { return game.firstSent(132) != nullptr; });
+        EXPECT_EQ(game.firstSent(132)->getInt("time"), seconds) << draw;
+    }
+}
+
 TEST(Relay, ADuelIsSentTapByTap)
 {
     RelayedMatch game;
