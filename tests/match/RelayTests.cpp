@@ -419,6 +419,16 @@ TEST(Relay, AValueOutOfRangeCountsAsLeaving)
     }
 }
 
+TEST(Relay, OnceTheMatchIsOverNothingTheOpponentSendsCountsAsLeaving)
+{
+    RelayedMatch game;
+    game.match.gameEndWithTimeOver();
+    peerSends(129, R"("diceMode":1,"diceResultA":7,"diceResultB":1,"score":0,"startPosition":0)");
+    game.advance(3);
+    EXPECT_FALSE(CommData::sharedObject().isMultiplayOutMode());
+    EXPECT_FALSE(game.label(text(Text::OpponentLeft)));
+}
+
 TEST(Relay, GivingUpEndsTheMatchOnlyWithTheAnswer)
 {
     RelayedMatch game;
