@@ -65,6 +65,15 @@ TEST_F(Roll, ATapThrowsOnceAndTheComputerAnswers)
     EXPECT_NEAR(waitForDice(), 0.2 + 0.8, kSlack);
 }
 
+TEST_F(Roll, AutoPlayTurnedOnDuringAThrowThrowsNoMore)
+{
+    start();
+    throwDice(2, 3);
+    game().tapButton("ingame_btn_auto_off.png");
+    expectArrival(Side::Player, 5);
+    EXPECT_EQ(game().timesPlayed("sound_dice"), 1);
+}
+
 TEST_F(Roll, ADoublePaysTwiceTheStakeAndKeepsTheTurn)
 {
     // Also behind the blind's cover, and for the computer by its own level; the cursed rolls are below.
