@@ -199,6 +199,34 @@ TEST(Hud, EverySideLooksLikeItselfOnTheBoardTheHudAndThePickAndOnlyTheBossIsTheB
     }
 }
 
+TEST(Hud, OnlyTheSideWhoseTurnItIsLightsUpItsPanel)
+{
+    GameDriver game;
+    OfflineMatch match(game);
+    match.toRoll();
+    auto& hud = match->hud();
+    const auto expectLit = [&](Side lit) {
+        SCOPED_TRACE(sideName(lit));
+        for (const auto* portrait : game.findAll<Portrait>(&hud)) {
+            const bool isLit = (portrait->worldBox().centre().x < kCanvasCentre.x) == (lit == Side::Player);
+            EXPECT_EQ(portrait->color() == kWhite, isLit);
+            for (const Sprite* layer : game.findAll<Sprite>(portrait))
+                EXPECT_TRUE(layer->hasActions()) << "a panel's pomo is never still";
+        }
+        for (const auto& [picture, side] :
+             {std::pair{"hud_toplight.png", lit}, std::pair{"hud_toplightOff.png", other(lit)}}) {
+            const auto* light = game.sprite(picture, &hud);
+            ASSERT_TRUE(light) << picture;
+            EXPECT_EQ(light->worldBox().centre().x < kCanvasCentre.x, side == Side::Player) << picture;
+        }
+    };
+    expectLit(Side::Player);
+    game.tapButton("roll_button.png");
+    match.loadDice(2, 3);
+    game.waitFor("the computer's turn", [&] { return match->state().turn == Side::Enemy; });
+    expectLit(Side::Enemy);
+}
+
 TEST(Pause, FreezesTheRollTimerUntilResumedAndCanOpenAgain)
 {
     GameDriver game;
