@@ -191,14 +191,22 @@ TEST(Relay, HypnosisIsAskedAndToldByItsOwner)
     game.untilNextRoll();
     EXPECT_THAT(game.takeSent(), ElementsAre("131(9)", "131(4)", "130(4)"));
     EXPECT_EQ(game.tile(kEnemy), 50 - game.messages.back()->getInt("result"));
+}
 
-    game.landOnItem(kPlayer, 20, item::kHypnosis, kEnemy);
-    peerSends(131, R"("itemMode":9)");
-    peerSends(131, R"("itemMode":4)");
-    peerSends(130, R"("itemMode":4,"result":6)");
-    game.untilNextRoll();
-    EXPECT_EQ(game.tile(kPlayer), 14);
-    EXPECT_THAT(game.takeSent(), ElementsAre("130(9)"));
+TEST(Relay, TheOwnersHypnosisOfAnyTotalSendsThePlayerBack)
+{
+    // A die lost in the dark zone leaves a total of 1.
+    for (const int result : {1, 6, 12}) {
+        RelayedMatch victim;
+        victim.landOnItem(kPlayer, 20, item::kHypnosis, kEnemy);
+        peerSends(131, R"("itemMode":9)");
+        peerSends(131, R"("itemMode":4)");
+        peerSends(130, fmt::format(R"("itemMode":4,"result":{})", result));
+        victim.untilNextRoll();
+        EXPECT_EQ(victim.tile(kPlayer), 20 - result);
+        EXPECT_THAT(victim.takeSent(), ElementsAre("130(9)"));
+        EXPECT_FALSE(CommData::sharedObject().isMultiplayOutMode()) << result;
+    }
 }
 
 TEST(Relay, GoldCardsAndHellFollowTheLandersDraw)
