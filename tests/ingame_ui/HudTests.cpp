@@ -177,8 +177,9 @@ TEST(Hud, EverySideLooksLikeItselfOnTheBoardTheHudAndThePickAndOnlyTheBossIsTheB
             };
             EXPECT_TRUE(wears(blankets[side == Side::Player ? 0 : 1]));
             EXPECT_FALSE(wears(blankets[side == Side::Player ? 1 : 0]));
-            if (side == Side::Player)
+            if (side == Side::Player) {
                 EXPECT_TRUE(wears(hat::kPirate));
+            }
         }
 
         for (const Side side : kSides) {
