@@ -194,14 +194,17 @@ TEST(Items, OnlyThePlayerIsOfferedAShieldAndMayDeclineIt)
 
 TEST(Items, AShieldGivesBackTheStepsThatGlueTook)
 {
-    PlainMatch game;
-    game.giveChanceItem(itemId::kShield);
-    game.board.putItem(3, item::kGlue, kEnemy);
-    game.roll(kPlayer, 7);
-    game.tapButton("ingame_shield_bt01.png");
-    EXPECT_EQ(game.tile(kPlayer), 3);
-    game.untilNextRoll();
-    EXPECT_EQ(game.tile(kPlayer), 7);
+    // Down to the last step.
+    for (const int total : {7, 4}) {
+        PlainMatch game;
+        game.giveChanceItem(itemId::kShield);
+        game.board.putItem(3, item::kGlue, kEnemy);
+        game.roll(kPlayer, total);
+        game.tapButton("ingame_shield_bt01.png");
+        EXPECT_EQ(game.tile(kPlayer), 3);
+        game.untilNextRoll();
+        EXPECT_EQ(game.tile(kPlayer), total);
+    }
 }
 
 TEST(Items, StepsLostToGlueEndWithTheTurn)
