@@ -140,6 +140,19 @@ INSTANTIATE_TEST_SUITE_P(Items, HarmfulItem,
                                          "casket", "deadZone", "freeze", "blind"),
                          [](const auto& info) { return info.param; });
 
+TEST(Items, ThePetsCheerWhenTheEnemyIsHurtAndNeverWhenThePlayerIs)
+{
+    for (const char* item : {"slip", "hammer", "bomb", "return", "glue", "hypnosis", "hellmove"}) {
+        for (const Side victim : kSides) {
+            SCOPED_TRACE(fmt::format("{} on {}", sideName(victim), item));
+            PlainMatch game;
+            game.landOnItem(victim, kItemTile, item, other(victim));
+            game.untilNextRoll();
+            EXPECT_EQ(game.timesPlayed("se_pet_jump_01") > 0, victim == kEnemy);
+        }
+    }
+}
+
 TEST(Items, TheOtherSideRemovesAnOwnersItem)
 {
     for (const Side lander : kSides) {
