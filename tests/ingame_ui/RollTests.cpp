@@ -163,6 +163,15 @@ TEST_F(Roll, TheNeedleSweepsHalfATurnAndLeavesWithTheFinger)
     game().waitFor("the needle", [&] { return game().sprite("roll_gage.png"); });
     const auto* needle = game().sprite("roll_gage.png");
     EXPECT_NEAR(game().waitFor("the far end", [&] { return needle->rotation() > 88; }), 0.8, kSlack);
+    // And back, never beyond either end.
+    float widest = 0;
+    EXPECT_NEAR(game().waitFor("the near end",
+                               [&] {
+                                   widest = std::max(widest, std::abs(needle->rotation()));
+                                   return needle->rotation() < -88;
+                               }),
+                0.8, kSlack);
+    EXPECT_LE(widest, 90.5f);
     game().moveFinger({20, 20});
     game().advance(0.15);
     game().release();
