@@ -156,6 +156,17 @@ TEST(Relay, TheLanderAnswersForABombAndTheOtherDeviceAsks)
     EXPECT_EQ(game.tile(kEnemy), 11);
 }
 
+TEST(Relay, AnItemsResultWaitsForItsOwnTurnToAnswer)
+{
+    RelayedMatch game;
+    game.landOnItem(kEnemy, 40, item::kBomb, kPlayer);
+    peerSends(130, R"("itemMode":1,"itemData":11)");
+    peerSends(130, R"("itemMode":9,"usebool":0)");
+    EXPECT_NEAR(game.untilNextRoll(), 4, kSlack);
+    EXPECT_EQ(game.tile(kEnemy), 11);
+    EXPECT_FALSE(CommData::sharedObject().isMultiplayOutMode());
+}
+
 TEST(Relay, TheBoardChangesOnTheReceivedEntries)
 {
     struct Row {
