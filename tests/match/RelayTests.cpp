@@ -156,6 +156,16 @@ TEST(Relay, TheLanderAnswersForABombAndTheOtherDeviceAsks)
     EXPECT_EQ(game.tile(kEnemy), 11);
 }
 
+TEST(Relay, TheOpponentsShieldStopsTheItemHereToo)
+{
+    RelayedMatch game;
+    game.landOnItem(kEnemy, 40, item::kBomb, kPlayer);
+    peerSends(130, R"("itemMode":9,"usebool":1)");
+    EXPECT_NEAR(game.untilNextRoll(), 2, kSlack);
+    EXPECT_EQ(game.tile(kEnemy), 40);
+    EXPECT_THAT(game.takeSent(), ElementsAre("131(9)"));
+}
+
 TEST(Relay, AnItemsResultWaitsForItsOwnTurnToAnswer)
 {
     RelayedMatch game;
