@@ -153,6 +153,19 @@ TEST(Items, ThePetsCheerWhenTheEnemyIsHurtAndNeverWhenThePlayerIs)
     }
 }
 
+// The computer cannot hypnotise: a hypnosis of its own does nothing to the player.
+TEST(Items, HypnosisAndTheHellMoveShowTheirCaptionOverTheVictim)
+{
+    const std::pair<Item, Side> rows[]{{Item::HellMove, kPlayer}, {Item::HellMove, kEnemy}, {Item::Hypnosis, kEnemy}};
+    for (const auto& [item, victim] : rows) {
+        SCOPED_TRACE(fmt::format("{} on {}", sideName(victim), nameOf(item)));
+        PlainMatch game;
+        game.landOnItem(victim, kItemTile, nameOf(item), other(victim));
+        const std::string caption = fmt::format("ingame_popup_{}.png", nameOf(item));
+        EXPECT_TRUE(game.runUntil([&] { return game.sprite(caption) != nullptr; }, 0.5));
+    }
+}
+
 TEST(Items, TheOtherSideRemovesAnOwnersItem)
 {
     for (const Side lander : kSides) {
