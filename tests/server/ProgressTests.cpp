@@ -225,6 +225,13 @@ TEST_F(Progress, AClaimIsForTheWeekBeforeTheOneThatTheRankingShowed)
     EXPECT_EQ(rtnOf(Command::RankingReward), 0) << "the week that ended after the look";
     EXPECT_EQ(rtnOf(Command::RankingReward), rtn::kRefused);
     EXPECT_EQ(std::ssize(posts()), 2);
+
+    // A look two weeks old claims the week that has ended last, as if the lobby had not looked.
+    pass(14 * kDay);
+    EXPECT_EQ(rtnOf(Command::RankingReward), 0);
+    amy.ask(Command::BuddyRankingList);
+    EXPECT_EQ(rtnOf(Command::RankingReward), rtn::kRefused);
+    EXPECT_EQ(std::ssize(posts()), 3);
 }
 
 TEST_F(Progress, GiftsGoToWillingBuddiesOnceAnHour)
@@ -288,7 +295,10 @@ TEST_F(Progress, AttendanceWalksThroughItsBoard)
                 amy.ask(Command::UpdateMission, json(R"({"MissionType":2,"Progress":1})"))["Mission"]["bComplete"], 1);
         pass(day == 2 ? 3 * kDay : kDay);
     }
-    EXPECT_THAT(column(takeMail()["Item"], "ItemId"), ElementsAre(2003, 10003, 4001, 4002, 4003));
+    const Json::Value taken = takeMail()["Item"];
+    EXPECT_THAT(column(taken, "ItemId"), ElementsAre(2003, 10003, 4001, 4002, 4003));
+    EXPECT_THAT(column(taken, "Amount"), ElementsAre(2, 1, 1, 1, 1));
+    EXPECT_THAT(column(taken, "ExpireTime"), ElementsAre(0, 0, 3 * kDay, 3 * kDay, 3 * kDay));
     EXPECT_EQ(balance(Point::Ruby), 50 + 1 + 10 + 1);
     EXPECT_EQ(balance(Point::Gold), 20300);
 }
@@ -296,6 +306,9 @@ TEST_F(Progress, AttendanceWalksThroughItsBoard)
 TEST_F(Progress, TheDailyMissionPaysAtItsTargetAndIsReplacedAtMidnight)
 {
     server.account("amy", [](Account& account) { account.save(Mission{MissionType::Daily, 5001}); });
+    for (const int nothing : {0, -3})
+        EXPECT_EQ(amy.ask(Command::UpdateMission, object({{"MissionType", 1}, {"Progress", nothing}}))["Mission"]["Progress"],
+                  0);
     for (const auto& [progress, mails] : {std::pair(2, 0U), std::pair(3, 1U), std::pair(3, 1U)}) {
         EXPECT_EQ(amy.ask(Command::UpdateMission, json(R"({"MissionType":1,"Progress":2})"))["Mission"]["Progress"],
                   progress);
@@ -354,6 +367,23 @@ TEST_F(Progress, QuestsPayOnceAndOnlyTheBossesComeBack)
     EXPECT_THAT(paid(), ElementsAre(2048, 2049, 3003, 4000));
     pass(60);
     EXPECT_THAT(paid(), ElementsAre(2048, 2049, 4000));
+}
+
+TEST_F(Progress, OnlyTheQuestsThatExistAndAreWithinReachCanBeAccepted)
+{
+    server.account("amy", [](Account& account) { account.setLevel(10); });
+    for (const auto& [id, rtn] : std::to_array<std::pair<int, int>>({{1999, rtn::kRefused},
+                                                                      {2000, rtn::kRefused},
+                                                                      {2001, 0},
+                                                                      {2009, 0},
+                                                                      {2010, rtn::kRefused},
+                                                                      {2999, rtn::kRefused},
+                                                                      {3000, 0},
+                                                                      {3006, 0},
+                                                                      {3007, rtn::kRefused},
+                                                                      {4000, 0},
+                                                                      {4001, rtn::kRefused}}))
+        EXPECT_EQ(rtnOf(Command::AcceptQuest, object({{"QuestId", id}})), rtn) << id;
 }
 
 } // namespace
