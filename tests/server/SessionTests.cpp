@@ -410,6 +410,36 @@ TEST_F(Matching, PairsOnlySearchesThatAcceptEachOther)
     EXPECT_TRUE(bob.ask(Command::FindMatch).isNull());
 }
 
+TEST_F(Matching, NobodyIsMatchedWithAPlayerWhoHasStoppedSearching)
+{
+    TestPeer cat(server);
+    cat.signIn("cat");
+    EXPECT_TRUE(bob.ask(Command::FindMatch).isNull());
+    bob.ask(Command::CancelMatch);
+    EXPECT_TRUE(cat.ask(Command::FindMatch).isNull()) << "bob has cancelled";
+    cat.ask(Command::CancelMatch);
+
+    pair();
+    EXPECT_TRUE(cat.ask(Command::FindMatch).isNull()) << "amy has been matched";
+    EXPECT_THAT(bob.take(), IsEmpty());
+}
+
+// A phone's texts reach the other phone mended, wherever they stand in the message.
+TEST_F(Matching, TheRelayPassesOnlyWellFormedTexts)
+{
+    pair();
+    join(amyLink, amy, bob);
+    join(bobLink, bob, amy);
+    amyLink.send("{\"Cmd\":127,\"Idx\":1,\"ItemData\":[{\"position\":3,\"type\":\"b\xFFmb\"}]}");
+    amyLink.send("{\"Cmd\":126,\"Idx\":1,\"position\":3,\"t\xFFpe\":\"bomb\"}");
+    const auto forwarded = bobLink.take();
+    ASSERT_EQ(forwarded.size(), 3U);
+    for (const std::string& message : forwarded)
+        EXPECT_TRUE(isUtf8(message)) << message;
+    EXPECT_EQ(json(forwarded[1]), json(R"({"Cmd":127,"Idx":1,"ItemData":[{"position":3,"type":"b\uFFFDmb"}]})"));
+    EXPECT_EQ(json(forwarded[2]), json(R"({"Cmd":126,"Idx":1,"position":3,"t\uFFFDpe":"bomb"})"));
+}
+
 TEST_F(Matching, TheRelayAdmitsThePairOnceAndForwardsOnlyTheirMessages)
 {
     TestPeer intruder(server, Service::Relay);
