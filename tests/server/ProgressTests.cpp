@@ -386,5 +386,31 @@ TEST_F(Progress, OnlyTheQuestsThatExistAndAreWithinReachCanBeAccepted)
         EXPECT_EQ(rtnOf(Command::AcceptQuest, object({{"QuestId", id}})), rtn) << id;
 }
 
+// Each boss of the week has its own pack, opened from the mail.
+TEST_F(Progress, EachBossPaysItsOwnPack)
+{
+    const struct {
+        int rubies, gold, pet;
+    } packs[]{{2, 1000, 0},     {3, 1500, 0},     {4, 2000, 0},    {4, 3000, 10002},
+              {5, 3500, 10003}, {5, 4000, 10005}, {5, 4500, 10006}};
+    for (int boss = 0; boss < std::ssize(packs); ++boss) {
+        SCOPED_TRACE(boss);
+        const int rubies = balance(Point::Ruby);
+        const int gold = balance(Point::Gold);
+        finishQuest(3000 + boss);
+        takeMail();
+        EXPECT_EQ(balance(Point::Ruby) - rubies, packs[boss].rubies);
+        EXPECT_EQ(balance(Point::Gold) - gold, packs[boss].gold);
+        const Json::Value pets = owned(6);
+        EXPECT_EQ(pets.empty() ? 0 : pets[pets.size() - 1]["ItemId"].asInt(), packs[boss].pet);
+        server.account("amy", [](Account& account) {
+            for (const Item& item : account.items()) {
+                if (kindOf(item.itemId) == ItemKind::Pet)
+                    account.remove(item);
+            }
+        });
+    }
+}
+
 } // namespace
 } // namespace pomo::test
