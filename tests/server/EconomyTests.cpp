@@ -420,6 +420,13 @@ TEST_F(Economy, MixingTrustsTheStoredPointsOnly)
     EXPECT_EQ(mix(give(10003))["Result"], 1);
     EXPECT_EQ(owned(6)[0]["ItemId"], 10006);
 
+    // Two pets of one level always make one of the next, whatever the draw.
+    setBalance(gold(50 * 1000));
+    int made = 0;
+    for (int mixed = 0; mixed < 1000; ++mixed)
+        made += amy.ask(Command::MixItem, with(give(10000), "Item", give(10000)))["Result"].asInt();
+    EXPECT_EQ(made, 1000);
+
     // The last level is reached by a mix, and a pet goes no further.
     setBalance(gold(20000));
     const Json::Value nine = give(10008);
