@@ -1,6 +1,7 @@
 #include "tests/server/ServerTest.h"
 
 #include "engine/services/Http.h"
+#include "server/Samples.h"
 #include "server/Tables.h"
 
 #include <fmt/core.h>
@@ -316,6 +317,20 @@ TEST_F(Economy, OnlyTwoOfTheSameRentalMerge)
 
     EXPECT_EQ(merge(give(4000, 2 * kDay), kept), 0);
     EXPECT_THAT(column(owned(4), "ExpireTime"), ElementsAre(0, 3 * kDay, kDay));
+}
+
+// Whoever attacks a stock account meets a pomo, a blanket and nothing but defense items.
+TEST_F(Economy, EveryStockAccountDefendsWithAWholeSet)
+{
+    for (const SampleAccount& sample : kSampleAccounts) {
+        const int idx = server.account(sample.userId, [](Account& account) { return account.idx(); });
+        std::vector<ItemKind> kinds;
+        for (const int itemId : column(amy.ask(Command::UserInfo, object({{"TargetIdx", idx}}))["TargetInfo"][0]["Item"], "ItemId"))
+            kinds.push_back(kindOf(itemId));
+        EXPECT_EQ(std::ranges::count(kinds, ItemKind::Pomo), 1) << sample.userId;
+        EXPECT_EQ(std::ranges::count(kinds, ItemKind::Blanket), 1) << sample.userId;
+        EXPECT_EQ(std::ranges::count(kinds, ItemKind::Defense), std::ssize(kinds) - 2) << sample.userId;
+    }
 }
 
 TEST_F(Economy, RubiesBuyGoldAndDice)
