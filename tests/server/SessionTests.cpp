@@ -1,3 +1,4 @@
+#include "server/Server.h"
 #include "server/Utf8.h"
 #include "tests/server/RawClient.h"
 #include "tests/server/ServerTest.h"
@@ -6,8 +7,10 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <arpa/inet.h>
@@ -322,6 +325,31 @@ TEST_F(Sessions, OnlyOneOfOursCountsAsListeningAndItsPortIsNotShared)
     EXPECT_THROW(Server({.port = port}), std::runtime_error);
     server.stop();
     EXPECT_FALSE(isListening("127.0.0.1", port));
+}
+
+// Another program that speaks in frames on the port is not taken for one of ours.
+TEST(Greetings, AreAnsweredOnlyByOurOwnServers)
+{
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
+    ASSERT_EQ(listen(listener, 1), 0);
+    ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size), 0);
+    std::thread other([listener] {
+        const int peer = accept(listener, nullptr, nullptr);
+        std::array<char, 512> asked{};
+        if (read(peer, asked.data(), asked.size()) > 0) {
+            const std::string answer = wire::makeFrame(R"({"Cmd":4,"Rtn":0})", 1);
+            EXPECT_EQ(write(peer, answer.data(), answer.size()), std::ssize(answer));
+        }
+        close(peer);
+    });
+    EXPECT_EQ(greet("127.0.0.1", ntohs(address.sin_port)), std::nullopt);
+    other.join();
+    close(listener);
 }
 
 // HTTP serves on the neighbour of the authentication port. Where the system gives out the ports of outgoing
