@@ -47,8 +47,8 @@ TEST(Calendar, NowKeepsTheMachinesOffsetFromUtc)
 {
     const char* const zone = std::getenv("TZ");
     const std::string before = zone ? zone : "";
-    for (const auto& [name, offset] : {std::pair("UTC0", 0L), std::pair("KST-9", 9L * kHour),
-                                       std::pair("EST5", -5L * kHour)}) {
+    for (const auto& [name, offset] :
+         {std::pair("UTC0", 0L), std::pair("KST-9", 9L * kHour), std::pair("EST5", -5L * kHour)}) {
         setenv("TZ", name, 1);
         tzset();
         EXPECT_EQ(Moment::now().utcOffset, offset) << name;

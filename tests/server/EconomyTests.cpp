@@ -325,7 +325,8 @@ TEST_F(Economy, EveryStockAccountDefendsWithAWholeSet)
     for (const SampleAccount& sample : kSampleAccounts) {
         const int idx = server.account(sample.userId, [](Account& account) { return account.idx(); });
         std::vector<ItemKind> kinds;
-        for (const int itemId : column(amy.ask(Command::UserInfo, object({{"TargetIdx", idx}}))["TargetInfo"][0]["Item"], "ItemId"))
+        for (const int itemId :
+             column(amy.ask(Command::UserInfo, object({{"TargetIdx", idx}}))["TargetInfo"][0]["Item"], "ItemId"))
             kinds.push_back(kindOf(itemId));
         EXPECT_EQ(std::ranges::count(kinds, ItemKind::Pomo), 1) << sample.userId;
         EXPECT_EQ(std::ranges::count(kinds, ItemKind::Blanket), 1) << sample.userId;

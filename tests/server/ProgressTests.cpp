@@ -307,8 +307,9 @@ TEST_F(Progress, TheDailyMissionPaysAtItsTargetAndIsReplacedAtMidnight)
 {
     server.account("amy", [](Account& account) { account.save(Mission{MissionType::Daily, 5001}); });
     for (const int nothing : {0, -3})
-        EXPECT_EQ(amy.ask(Command::UpdateMission, object({{"MissionType", 1}, {"Progress", nothing}}))["Mission"]["Progress"],
-                  0);
+        EXPECT_EQ(
+            amy.ask(Command::UpdateMission, object({{"MissionType", 1}, {"Progress", nothing}}))["Mission"]["Progress"],
+            0);
     for (const auto& [progress, mails] : {std::pair(2, 0U), std::pair(3, 1U), std::pair(3, 1U)}) {
         EXPECT_EQ(amy.ask(Command::UpdateMission, json(R"({"MissionType":1,"Progress":2})"))["Mission"]["Progress"],
                   progress);
@@ -373,16 +374,16 @@ TEST_F(Progress, OnlyTheQuestsThatExistAndAreWithinReachCanBeAccepted)
 {
     server.account("amy", [](Account& account) { account.setLevel(10); });
     for (const auto& [id, rtn] : std::to_array<std::pair<int, int>>({{1999, rtn::kRefused},
-                                                                      {2000, rtn::kRefused},
-                                                                      {2001, 0},
-                                                                      {2009, 0},
-                                                                      {2010, rtn::kRefused},
-                                                                      {2999, rtn::kRefused},
-                                                                      {3000, 0},
-                                                                      {3006, 0},
-                                                                      {3007, rtn::kRefused},
-                                                                      {4000, 0},
-                                                                      {4001, rtn::kRefused}}))
+                                                                     {2000, rtn::kRefused},
+                                                                     {2001, 0},
+                                                                     {2009, 0},
+                                                                     {2010, rtn::kRefused},
+                                                                     {2999, rtn::kRefused},
+                                                                     {3000, 0},
+                                                                     {3006, 0},
+                                                                     {3007, rtn::kRefused},
+                                                                     {4000, 0},
+                                                                     {4001, rtn::kRefused}}))
         EXPECT_EQ(rtnOf(Command::AcceptQuest, object({{"QuestId", id}})), rtn) << id;
 }
 
