@@ -148,6 +148,7 @@ TEST(LoadAtTheFileLimit, SlowHttpClientsLeaveTheLobbyItsDescriptors)
             break;
     }
     EXPECT_LE(mostOpen, kServerFiles / 2 + kOwnFiles);
+    EXPECT_GE(mostOpen, kServerFiles / 2) << "and uses the half it has";
     std::optional<std::string> login;
     EXPECT_LT(
         quickestOf([&](int attempt) {
