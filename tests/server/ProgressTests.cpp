@@ -320,7 +320,9 @@ TEST_F(Progress, TheDailyMissionPaysAtItsTargetAndIsReplacedAtMidnight)
     pass(kDay - secondsOfDay - 10);
     driver.step();
     EXPECT_THAT(amy.take(), IsEmpty());
-    EXPECT_EQ(amy.ask(Command::MissionList)["Mission"][0]["Progress"], 3);
+    const Json::Value standing = amy.ask(Command::MissionList)["Mission"][0];
+    EXPECT_EQ(standing["Progress"], 3);
+    EXPECT_EQ(standing["LeftTime"], 10);
     pass(20);
     driver.step();
     const Json::Value pushed = json(amy.take().at(0));
