@@ -88,6 +88,14 @@ TEST_F(Progress, WinsAddUpButTheBestScoresDoNot)
     EXPECT_EQ(weekScore(), 700);
     EXPECT_THAT(column(profile()["BestRanking"], "RankPoint"), ElementsAre(400, 15000));
     EXPECT_EQ(profile()["Record"], json(R"({"Win":4,"Lose":0})"));
+
+    // A loss counts apart, and closes its match as a win does.
+    for (int lost = 0; lost < 2; ++lost) {
+        ASSERT_EQ(rtnOf(Command::StartGame), 0);
+        amy.ask(Command::EndGame, json(R"({"Win":0,"Ranking":[{"RankPoint":0,"Type":1}]})"));
+    }
+    EXPECT_EQ(profile()["Record"], json(R"({"Win":4,"Lose":2})"));
+    EXPECT_EQ(rtnOf(Command::StartGame), 0);
 }
 
 TEST_F(Progress, ALostAttackCostsTheStakeAndMailsTheDefender)
