@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -181,6 +182,16 @@ TEST(Accounts, NeverGetTheIndexOfABossOrAStockCharacter)
         Database(path).run("UPDATE sqlite_sequence SET seq = ? WHERE name = 'account'", {last});
         EXPECT_EQ(accounts.findOrCreate(std::to_string(last)).idx(), next);
     }
+}
+
+// The real world's draws, which decide upgrades, mixes and boxes, reach every number of their range.
+TEST(Environment, DrawsEveryNumberOfItsRange)
+{
+    Environment world;
+    std::set<int> drawn;
+    for (int draw = 0; draw < 300; ++draw)
+        drawn.insert(world.draw(3));
+    EXPECT_THAT(drawn, ElementsAre(0, 1, 2));
 }
 
 TEST(Accounts, BefriendASampleThatIsNewToTheirDatabase)
