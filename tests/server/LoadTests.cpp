@@ -107,6 +107,8 @@ TEST(ServerProgram, ServesWhereItIsToldUntilItIsStopped)
     }
     // HTTP takes the port after the one named.
     Program tooHigh({Program::built("pomo-server"), "--port", "65535", "--db", database});
+    const std::string answer = tooHigh.waitForLine();
+    ASSERT_FALSE(answer.starts_with("Serving")) << answer;
     EXPECT_NE(tooHigh.waitForExit(), 0);
     Program version({Program::built("pomo-server"), "--version"});
     EXPECT_THAT(version.waitForLine(), testing::StartsWith("pomo-server "));
