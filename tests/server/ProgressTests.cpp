@@ -423,5 +423,32 @@ TEST_F(Progress, EachBossPaysItsOwnPack)
     }
 }
 
+// Among the player and the stock accounts, whose week scores are 184000, 96500, 54800 and 21300.
+TEST_F(Progress, EachPlaceOfTheWeekPaysItsOwnReward)
+{
+    const struct {
+        int score, rubies, gold;
+        Point medal;
+    } places[]{{200000, 7, 7000, Point::GoldMedal},
+               {100000, 5, 5000, Point::SilverMedal},
+               {60000, 3, 3000, Point::BronzeMedal},
+               {100, 0, 1000, Point::Ruby}};
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.score);
+        const int rubies = balance(Point::Ruby);
+        const int gold = balance(Point::Gold);
+        const int medals = place.medal == Point::Ruby ? 0 : balance(place.medal);
+        amy.ask(Command::UpdateRanking, object({{"RankPoint", place.score}}));
+        pass(kWeek);
+        amy.ask(Command::BuddyRankingList);
+        ASSERT_EQ(rtnOf(Command::RankingReward), 0);
+        takeMail();
+        EXPECT_EQ(balance(Point::Ruby) - rubies, place.rubies);
+        EXPECT_EQ(balance(Point::Gold) - gold, place.gold);
+        if (place.medal != Point::Ruby)
+            EXPECT_EQ(balance(place.medal) - medals, 1);
+    }
+}
+
 } // namespace
 } // namespace pomo::test
