@@ -445,8 +445,9 @@ TEST_F(Progress, EachPlaceOfTheWeekPaysItsOwnReward)
         takeMail();
         EXPECT_EQ(balance(Point::Ruby) - rubies, place.rubies);
         EXPECT_EQ(balance(Point::Gold) - gold, place.gold);
-        if (place.medal != Point::Ruby)
+        if (place.medal != Point::Ruby) {
             EXPECT_EQ(balance(place.medal) - medals, 1);
+        }
     }
 }
 
