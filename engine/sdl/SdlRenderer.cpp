@@ -1,11 +1,63 @@
 #include "engine/sdl/SdlRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace engine {
 
 namespace {
+
+/// Linear filtering reaches a little past a quad's edges, so a repainted part reaches past what changed.
+constexpr int kPartPadding = 2;
+/// More parts than this are joined, the two that waste the fewest pixels first.
+constexpr std::size_t kMostParts = 8;
+
+long area(const SDL_Rect& rect)
+{
+    return static_cast<long>(rect.w) * rect.h;
+}
+
+SDL_Rect unionOf(const SDL_Rect& one, const SDL_Rect& other)
+{
+    SDL_Rect both;
+    SDL_UnionRect(&one, &other, &both);
+    return both;
+}
+
+/// Joins parts that overlap, then the cheapest pairs until few are left. The parts cover at least what they did.
+void joinParts(std::vector<SDL_Rect>& parts)
+{
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (std::size_t i = 0; i < parts.size() && !joined; ++i) {
+            for (std::size_t j = i + 1; j < parts.size() && !joined; ++j) {
+                if (SDL_HasIntersection(&parts[i], &parts[j]) ||
+                    area(unionOf(parts[i], parts[j])) <= area(parts[i]) + area(parts[j])) {
+                    parts[i] = unionOf(parts[i], parts[j]);
+                    parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(j));
+                    joined = true;
+                }
+            }
+        }
+        if (!joined && parts.size() > kMostParts) {
+            std::pair<std::size_t, std::size_t> cheapest{0, 1};
+            long leastWaste = -1;
+            for (std::size_t i = 0; i < parts.size(); ++i) {
+                for (std::size_t j = i + 1; j < parts.size(); ++j) {
+                    const long waste = area(unionOf(parts[i], parts[j])) - area(parts[i]) - area(parts[j]);
+                    if (leastWaste < 0 || waste < leastWaste) {
+                        leastWaste = waste;
+                        cheapest = {i, j};
+                    }
+                }
+            }
+            parts[cheapest.first] = unionOf(parts[cheapest.first], parts[cheapest.second]);
+            parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(cheapest.second));
+            joined = true;
+        }
+    }
+}
 
 SDL_BlendMode premultipliedBlend()
 {
@@ -83,9 +135,102 @@ void SdlRenderer::drawInto(Texture& target, const std::function<void()>& paint)
 {
     paintOn(static_cast<SdlTexture*>(&target), target.size(), 0, paint);
     SDL_SetRenderTarget(handle(), nullptr);
+    target.markChanged();
 }
 
-void SdlRenderer::paintOn(const SdlTexture* target, Size canvas, Uint8 clearAlpha, const std::function<void()>& paint)
+void SdlRenderer::redrawFrame(Size canvas, std::span<const Rect> parts, bool whole,
+                              const std::function<void()>& paint)
+{
+    SDL_SetRenderTarget(handle(), nullptr);
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(handle(), &width, &height);
+    if (!m_kept || m_kept->size() != Size{width, height}) {
+        m_kept = makeTarget({width, height});
+        // Copied pixel for pixel to the window.
+        SDL_SetTextureScaleMode(static_cast<SdlTexture&>(*m_kept).handle(), SDL_ScaleModeNearest);
+        whole = true;
+    }
+    const auto& kept = static_cast<const SdlTexture&>(*m_kept);
+    if (whole) {
+        paintOn(&kept, canvas, 255, paint);
+    } else {
+        aimAt(&kept, canvas);
+        for (const SDL_Rect& part : pixelParts(parts)) {
+            m_part = part;
+            applyClip();
+            clearPart(part);
+            paint();
+            flush();
+        }
+        m_part.reset();
+        applyClip();
+    }
+    present(kept);
+}
+
+void SdlRenderer::clearPart(const SDL_Rect& part)
+{
+    // As a batch of its own, so that whoever watches the batches sees it; the clip trims it to the part.
+    constexpr SDL_Color kBlack{0, 0, 0, 255};
+    const auto left = static_cast<float>(part.x - 1);
+    const auto top = static_cast<float>(part.y - 1);
+    const auto right = static_cast<float>(part.x + part.w + 1);
+    const auto bottom = static_cast<float>(part.y + part.h + 1);
+    m_batchTexture = nullptr;
+    m_batchBlend = SDL_BLENDMODE_NONE;
+    m_vertices = {{{left, top}, kBlack, {}}, {{right, top}, kBlack, {}}, {{right, bottom}, kBlack, {}},
+                  {{left, bottom}, kBlack, {}}};
+    m_indices = {0, 1, 2, 0, 2, 3};
+    flush();
+}
+
+void SdlRenderer::present(const SdlTexture& kept)
+{
+    m_target = nullptr;
+    SDL_SetRenderTarget(handle(), nullptr);
+    SDL_SetTextureBlendMode(kept.handle(), SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(handle(), kept.handle(), nullptr, nullptr);
+    SDL_RenderPresent(handle());
+}
+
+std::vector<SDL_Rect> SdlRenderer::pixelParts(std::span<const Rect> parts) const
+{
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(handle(), &width, &height);
+    std::vector<SDL_Rect> pixels;
+    for (const Rect& part : parts) {
+        // Outwards to whole pixels, so that neighbouring parts leave no seam between them.
+        const auto across = [this](float x) { return x * m_pixelsPerPoint.x; };
+        const auto down = [this](float y) { return (m_canvas.height - y) * m_pixelsPerPoint.y; };
+        const int left = std::max(static_cast<int>(std::floor(across(part.left()))) - kPartPadding, 0);
+        const int right = std::min(static_cast<int>(std::ceil(across(part.right()))) + kPartPadding, width);
+        const int top = std::max(static_cast<int>(std::floor(down(part.top()))) - kPartPadding, 0);
+        const int bottom = std::min(static_cast<int>(std::ceil(down(part.bottom()))) + kPartPadding, height);
+        if (left < right && top < bottom)
+            pixels.push_back({left, top, right - left, bottom - top});
+    }
+    joinParts(pixels);
+    return pixels;
+}
+
+Image SdlRenderer::readKeptFrame()
+{
+    return m_kept ? readPixels(*m_kept) : Image{};
+}
+
+Image SdlRenderer::paintWholeFrame(Size canvas, const std::function<void()>& paint)
+{
+    if (!m_kept)
+        return {};
+    if (!m_scratch || m_scratch->size() != m_kept->size())
+        m_scratch = makeTarget(m_kept->size());
+    paintOn(static_cast<const SdlTexture*>(m_scratch.get()), canvas, 255, paint);
+    return readPixels(*m_scratch);
+}
+
+void SdlRenderer::aimAt(const SdlTexture* target, Size canvas)
 {
     m_target = target;
     SDL_SetRenderTarget(handle(), target ? target->handle() : nullptr);
@@ -94,7 +239,11 @@ void SdlRenderer::paintOn(const SdlTexture* target, Size canvas, Uint8 clearAlph
     SDL_GetRendererOutputSize(handle(), &width, &height);
     m_canvas = canvas;
     m_pixelsPerPoint = {static_cast<float>(width) / canvas.width, static_cast<float>(height) / canvas.height};
+}
 
+void SdlRenderer::paintOn(const SdlTexture* target, Size canvas, Uint8 clearAlpha, const std::function<void()>& paint)
+{
+    aimAt(target, canvas);
     SDL_SetRenderDrawColor(handle(), 0, 0, 0, clearAlpha);
     SDL_RenderClear(handle());
     paint();
@@ -169,7 +318,7 @@ void SdlRenderer::popClip()
 void SdlRenderer::applyClip()
 {
     if (m_clips.empty()) {
-        SDL_RenderSetClipRect(handle(), nullptr);
+        SDL_RenderSetClipRect(handle(), m_part ? &*m_part : nullptr);
         return;
     }
     const Rect& clip = m_clips.back();
@@ -180,6 +329,8 @@ void SdlRenderer::applyClip()
     SDL_Rect pixels{across(clip.left()), down(clip.top()), 0, 0};
     pixels.w = across(clip.right()) - pixels.x;
     pixels.h = down(clip.bottom()) - pixels.y;
+    if (SDL_Rect within; m_part)
+        pixels = SDL_IntersectRect(&pixels, &*m_part, &within) ? within : SDL_Rect{};
     if (SDL_RectEmpty(&pixels))
         pixels = {-1, -1, 1, 1}; // SDL may take an empty rectangle for no clip at all
     SDL_RenderSetClipRect(handle(), &pixels);

@@ -15,6 +15,12 @@ public:
     Ref<Texture> makeTexture(const Image& image) override;
     Ref<Texture> makeTarget(Size size) override;
     void drawFrame(Size canvas, const std::function<void()>& paint) override;
+    void redrawFrame(Size canvas, std::span<const Rect> parts, bool whole,
+                     const std::function<void()>& paint) override;
+    Image readKeptFrame() override;
+    Image paintWholeFrame(Size canvas, const std::function<void()>& paint) override;
+    /// After the window changed or the device lost its textures, the next frame is painted whole.
+    void forgetKeptFrame() { m_kept = nullptr; }
     void drawInto(Texture& target, const std::function<void()>& paint) override;
     Image readPixels(Texture& target) override;
     void draw(const Quad& quad) override;
@@ -29,6 +35,10 @@ private:
     class SdlTexture;
 
     void paintOn(const SdlTexture* target, Size canvas, Uint8 clearAlpha, const std::function<void()>& paint);
+    void aimAt(const SdlTexture* target, Size canvas);
+    std::vector<SDL_Rect> pixelParts(std::span<const Rect> parts) const;
+    void clearPart(const SDL_Rect& part);
+    void present(const SdlTexture& kept);
     void flush();
     void applyClip();
 
@@ -37,6 +47,10 @@ private:
     Size m_canvas;
     Vec2 m_pixelsPerPoint;
     std::vector<Rect> m_clips;
+    /// The window's pixels that the frame being repainted may change.
+    std::optional<SDL_Rect> m_part;
+    Ref<Texture> m_kept;
+    Ref<Texture> m_scratch;
 
     SDL_Texture* m_batchTexture = nullptr;
     SDL_BlendMode m_batchBlend = SDL_BLENDMODE_NONE;

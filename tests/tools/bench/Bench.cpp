@@ -35,7 +35,7 @@ double median(std::vector<double> samples)
 
 void drawFrame()
 {
-    renderer().drawFrame(director().canvasSize(), [] { director().draw(renderer()); });
+    director().drawFrame(renderer());
     finishDrawing();
 }
 

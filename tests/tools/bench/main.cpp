@@ -16,6 +16,7 @@ const std::vector<std::pair<std::string, void (*)()>> kMeasures{
     {"launch", measureLaunch},   {"loading", measureLoading},       {"frames", measureFrameCost},
     {"logic", measureLogic},     {"drawn", measureDrawnMatch},      {"matches", measureManyMatches},
     {"http", measureHttpCrowds}, {"receipts", measureKeptReceipts}, {"crowd", measureCrowd},
+    {"idle", measureIdle},
 };
 
 // A process for each, so that none inherits another's memory.
