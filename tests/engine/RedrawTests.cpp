@@ -137,6 +137,7 @@ TEST_P(Redraw, EveryKindOfChangeRepaintsWhatItTouches)
             driver.advance(0.5);
         } catch (const DriverError& error) {
             ADD_FAILURE() << what << ": " << error.what();
+            director().setDrawInParts(true); // afresh, so that the next change is judged on its own
         }
     }
 }
