@@ -6,7 +6,6 @@ namespace engine {
 
 void Recording::draw(const Quad& quad)
 {
-    m_steps.push_back({Step::Kind::Quad, quad, {}});
     Vec2 low = quad.corners[0].position;
     Vec2 high = low;
     for (const auto& corner : quad.corners) {
@@ -14,6 +13,7 @@ void Recording::draw(const Quad& quad)
         high = {std::max(high.x, corner.position.x), std::max(high.y, corner.position.y)};
     }
     Rect bounds{low, {high.x - low.x, high.y - low.y}};
+    m_steps.push_back({Step::Kind::Quad, quad, bounds});
     if (!m_clips.empty())
         bounds = bounds.intersection(m_clips.back());
     m_stretch = m_stretch.united(bounds);
@@ -38,7 +38,24 @@ void Recording::replay(Renderer& renderer) const
     for (const Step& step : m_steps) {
         switch (step.kind) {
         case Step::Kind::Quad: renderer.draw(step.quad); break;
-        case Step::Kind::Clip: renderer.pushClip(step.clip); break;
+        case Step::Kind::Clip: renderer.pushClip(step.rect); break;
+        case Step::Kind::EndClip: renderer.popClip(); break;
+        }
+    }
+}
+
+void Recording::replay(Renderer& renderer, const Rect& part) const
+{
+    // Each draw costs the renderer something even where the clip leaves nothing of it.
+    for (const Step& step : m_steps) {
+        switch (step.kind) {
+        case Step::Kind::Quad:
+            // Lines and points have no area but still cover pixels.
+            if (step.rect.left() <= part.right() && part.left() <= step.rect.right() &&
+                step.rect.bottom() <= part.top() && part.bottom() <= step.rect.top())
+                renderer.draw(step.quad);
+            break;
+        case Step::Kind::Clip: renderer.pushClip(step.rect); break;
         case Step::Kind::EndClip: renderer.popClip(); break;
         }
     }

@@ -16,8 +16,7 @@ public:
     Ref<Texture> makeTexture(const Image& image) override { return m_renderer.makeTexture(image); }
     Ref<Texture> makeTarget(Size size) override { return m_renderer.makeTarget(size); }
     void drawFrame(Size canvas, const std::function<void()>& paint) override { m_renderer.drawFrame(canvas, paint); }
-    void redrawFrame(Size canvas, std::span<const Rect> parts, bool whole,
-                     const std::function<void()>& paint) override
+    void redrawFrame(Size canvas, std::span<const Rect> parts, bool whole, const PaintPart& paint) override
     {
         m_renderer.redrawFrame(canvas, parts, whole, paint);
     }
@@ -36,8 +35,9 @@ public:
     void pushClip(const Rect& rect) override;
     void popClip() override;
 
-    /// Paints everything recorded so far.
+    /// Paints everything recorded so far, or only what reaches into `part`.
     void replay(Renderer& renderer) const;
+    void replay(Renderer& renderer, const Rect& part) const;
 
     /// Starts a stretch: what is drawn from here on, within the clips.
     void beginStretch();
@@ -49,7 +49,8 @@ private:
     struct Step {
         enum class Kind { Quad, Clip, EndClip } kind;
         Quad quad;
-        Rect clip;
+        /// A quad's bounds, or a clip.
+        Rect rect;
     };
 
     Renderer& m_renderer;

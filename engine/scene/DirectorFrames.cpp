@@ -124,12 +124,13 @@ void Director::paintFrame(Renderer& renderer, bool compare, std::string& differe
     }
     overlay().visitForParts(recording, {}, false);
 
-    const auto paint = [&] { recording.replay(renderer); };
-    renderer.redrawFrame(m_canvas, m_damage, std::exchange(m_paintWhole, false), paint);
+    renderer.redrawFrame(m_canvas, m_damage, std::exchange(m_paintWhole, false),
+                         [&](const Rect& part) { recording.replay(renderer, part); });
     m_damage.clear();
     m_drawnVersion = Texture::lastVersion();
     if (compare)
-        difference = describeDifference(renderer.readKeptFrame(), renderer.paintWholeFrame(m_canvas, paint), scene);
+        difference = describeDifference(renderer.readKeptFrame(),
+                                        renderer.paintWholeFrame(m_canvas, [&] { recording.replay(renderer); }), scene);
 }
 
 std::string Director::describeDifference(const Image& kept, const Image& whole, Scene* scene)

@@ -12,6 +12,8 @@ namespace {
 constexpr int kPartPadding = 2;
 /// More parts than this are joined, the two that waste the fewest pixels first.
 constexpr std::size_t kMostParts = 8;
+/// How the kept frame is held: as the window holds its pixels, so that keeping them changes none.
+constexpr Uint32 kWindowFormat = SDL_PIXELFORMAT_ARGB8888;
 
 long area(const SDL_Rect& rect)
 {
@@ -78,9 +80,10 @@ SDL_Color vertexColor(Color color, Blend blend)
 
 class SdlRenderer::SdlTexture final : public Texture {
 public:
-    SdlTexture(const SdlRenderer& owner, int width, int height, SDL_TextureAccess access, bool opaque)
+    SdlTexture(const SdlRenderer& owner, int width, int height, SDL_TextureAccess access, bool opaque,
+               Uint32 format = SDL_PIXELFORMAT_RGBA32)
         : Texture({width, height}), m_owner(owner.watch()),
-          m_handle(SDL_CreateTexture(owner.handle(), SDL_PIXELFORMAT_RGBA32, access, width, height)), m_opaque(opaque)
+          m_handle(SDL_CreateTexture(owner.handle(), format, access, width, height)), m_opaque(opaque)
     {
         SDL_SetTextureScaleMode(m_handle, SDL_ScaleModeLinear);
     }
@@ -138,35 +141,55 @@ void SdlRenderer::drawInto(Texture& target, const std::function<void()>& paint)
     target.markChanged();
 }
 
-void SdlRenderer::redrawFrame(Size canvas, std::span<const Rect> parts, bool whole,
-                              const std::function<void()>& paint)
+void SdlRenderer::redrawFrame(Size canvas, std::span<const Rect> parts, bool whole, const PaintPart& paint)
 {
-    SDL_SetRenderTarget(handle(), nullptr);
+    // The window is drawn on and read back: drawing into a target texture costs Mesa's CPU renderer twice as much.
+    aimAt(nullptr, canvas);
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(handle(), &width, &height);
     if (!m_kept || m_kept->size() != Size{width, height}) {
-        m_kept = makeTarget({width, height});
-        // Copied pixel for pixel to the window.
-        SDL_SetTextureScaleMode(static_cast<SdlTexture&>(*m_kept).handle(), SDL_ScaleModeNearest);
+        m_kept = make<SdlTexture>(*this, width, height, SDL_TEXTUREACCESS_STREAMING, true, kWindowFormat);
+        SDL_SetTextureScaleMode(keptFrame(), SDL_ScaleModeNearest);
+        SDL_SetTextureBlendMode(keptFrame(), SDL_BLENDMODE_NONE);
+        m_keptPixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
         whole = true;
     }
-    const auto& kept = static_cast<const SdlTexture&>(*m_kept);
     if (whole) {
-        paintOn(&kept, canvas, 255, paint);
+        SDL_SetRenderDrawColor(handle(), 0, 0, 0, 255);
+        SDL_RenderClear(handle());
+        paint({{}, canvas});
+        flush();
+        keep({0, 0, width, height});
     } else {
-        aimAt(&kept, canvas);
-        for (const SDL_Rect& part : pixelParts(parts)) {
+        SDL_RenderCopy(handle(), keptFrame(), nullptr, nullptr);
+        const std::vector<SDL_Rect> pixels = pixelParts(parts);
+        for (const SDL_Rect& part : pixels) {
             m_part = part;
             applyClip();
             clearPart(part);
-            paint();
+            paint(canvasPart(part));
             flush();
         }
         m_part.reset();
         applyClip();
+        for (const SDL_Rect& part : pixels)
+            keep(part);
     }
-    present(kept);
+    SDL_RenderPresent(handle());
+}
+
+void SdlRenderer::keep(const SDL_Rect& part)
+{
+    const auto width = static_cast<int>(m_kept->size().width);
+    Uint32* corner = m_keptPixels.data() + static_cast<std::ptrdiff_t>(part.y) * width + part.x;
+    SDL_RenderReadPixels(handle(), &part, kWindowFormat, corner, width * 4);
+    SDL_UpdateTexture(keptFrame(), &part, corner, width * 4);
+}
+
+SDL_Texture* SdlRenderer::keptFrame() const
+{
+    return m_kept ? static_cast<const SdlTexture&>(*m_kept).handle() : nullptr;
 }
 
 void SdlRenderer::clearPart(const SDL_Rect& part)
@@ -183,15 +206,6 @@ void SdlRenderer::clearPart(const SDL_Rect& part)
                   {{left, bottom}, kBlack, {}}};
     m_indices = {0, 1, 2, 0, 2, 3};
     flush();
-}
-
-void SdlRenderer::present(const SdlTexture& kept)
-{
-    m_target = nullptr;
-    SDL_SetRenderTarget(handle(), nullptr);
-    SDL_SetTextureBlendMode(kept.handle(), SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(handle(), kept.handle(), nullptr, nullptr);
-    SDL_RenderPresent(handle());
 }
 
 std::vector<SDL_Rect> SdlRenderer::pixelParts(std::span<const Rect> parts) const
@@ -215,19 +229,42 @@ std::vector<SDL_Rect> SdlRenderer::pixelParts(std::span<const Rect> parts) const
     return pixels;
 }
 
+Rect SdlRenderer::canvasPart(const SDL_Rect& part) const
+{
+    // A pixel wider on each side than the part, whose pixel centres are all that a quad can cover there.
+    const Vec2 low{static_cast<float>(part.x - 1) / m_pixelsPerPoint.x,
+                   m_canvas.height - static_cast<float>(part.y + part.h + 1) / m_pixelsPerPoint.y};
+    const Vec2 high{static_cast<float>(part.x + part.w + 1) / m_pixelsPerPoint.x,
+                    m_canvas.height - static_cast<float>(part.y - 1) / m_pixelsPerPoint.y};
+    return {low, {high.x - low.x, high.y - low.y}};
+}
+
 Image SdlRenderer::readKeptFrame()
 {
-    return m_kept ? readPixels(*m_kept) : Image{};
+    if (!m_kept)
+        return {};
+    Image image(static_cast<int>(m_kept->size().width), static_cast<int>(m_kept->size().height));
+    SDL_ConvertPixels(image.width, image.height, kWindowFormat, m_keptPixels.data(), image.width * 4,
+                      SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4);
+    return image;
 }
 
 Image SdlRenderer::paintWholeFrame(Size canvas, const std::function<void()>& paint)
 {
     if (!m_kept)
         return {};
-    if (!m_scratch || m_scratch->size() != m_kept->size())
-        m_scratch = makeTarget(m_kept->size());
-    paintOn(static_cast<const SdlTexture*>(m_scratch.get()), canvas, 255, paint);
-    return readPixels(*m_scratch);
+    // On the window, as the frame would be drawn whole, but not shown: the next frame covers it with the kept one.
+    aimAt(nullptr, canvas);
+    SDL_SetRenderDrawColor(handle(), 0, 0, 0, 255);
+    SDL_RenderClear(handle());
+    paint();
+    flush();
+    Image image(static_cast<int>(m_kept->size().width), static_cast<int>(m_kept->size().height));
+    std::vector<Uint32> pixels(image.pixels.size());
+    SDL_RenderReadPixels(handle(), nullptr, kWindowFormat, pixels.data(), image.width * 4);
+    SDL_ConvertPixels(image.width, image.height, kWindowFormat, pixels.data(), image.width * 4,
+                      SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4);
+    return image;
 }
 
 void SdlRenderer::aimAt(const SdlTexture* target, Size canvas)

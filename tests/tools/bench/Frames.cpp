@@ -23,31 +23,15 @@ public:
         };
         drawFrame();
         m_renderer.onBatch = nullptr;
-        if (director().drawsInParts()) {
-            int width = 0;
-            int height = 0;
-            SDL_GetRendererOutputSize(m_renderer.handle(), &width, &height);
-            m_kept = SDL_CreateTexture(m_renderer.handle(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width,
-                                       height);
-            SDL_SetTextureBlendMode(m_kept, SDL_BLENDMODE_NONE);
-        }
     }
 
-    RawFrame(const RawFrame&) = delete;
-    RawFrame& operator=(const RawFrame&) = delete;
-
-    ~RawFrame()
-    {
-        if (m_kept)
-            SDL_DestroyTexture(m_kept);
-    }
-
-    /// A frame drawn in parts goes to a kept texture, which is then copied to the window.
+    /// A frame drawn in parts starts from the kept one.
     void replay() const
     {
         SDL_Renderer* sdl = m_renderer.handle();
-        SDL_SetRenderTarget(sdl, m_kept);
-        if (!m_kept)
+        if (SDL_Texture* kept = director().drawsInParts() ? m_renderer.keptFrame() : nullptr)
+            SDL_RenderCopy(sdl, kept, nullptr, nullptr);
+        else
             SDL_RenderClear(sdl);
         for (const Batch& batch : m_batches) {
             SDL_RenderSetClipRect(sdl, batch.clip ? &*batch.clip : nullptr);
@@ -59,10 +43,6 @@ public:
                                batch.indices.data(), static_cast<int>(batch.indices.size()));
         }
         SDL_RenderSetClipRect(sdl, nullptr);
-        if (m_kept) {
-            SDL_SetRenderTarget(sdl, nullptr);
-            SDL_RenderCopy(sdl, m_kept, nullptr, nullptr);
-        }
         SDL_RenderPresent(sdl);
         finishDrawing();
     }
@@ -78,7 +58,6 @@ private:
 
     SdlRenderer& m_renderer = dynamic_cast<SdlRenderer&>(renderer());
     std::vector<Batch> m_batches;
-    SDL_Texture* m_kept = nullptr;
 };
 
 using Stretch = void (TimedGame::*)(TimedGame::OnFrame);

@@ -21,30 +21,42 @@ double processSeconds()
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-/// The cores that the whole process, the renderer's threads among it, takes while the screen plays by itself in real
-/// time, frame by frame as the window runs them.
-double coresWhileIdle(test::GameDriver& game, bool inParts)
+struct Idle {
+    /// The whole process, the renderer's threads among it.
+    double cores = 0;
+    /// The main thread's 99th percentile of a frame's update and drawing.
+    double frameMs = 0;
+};
+
+/// What the screen takes while it plays by itself in real time, frame by frame as the window runs them.
+Idle whileIdle(test::GameDriver& game, bool inParts)
 {
     using Clock = std::chrono::steady_clock;
     director().setDrawInParts(inParts);
     director().drawFrame(renderer());
     const double before = processSeconds();
     const auto start = Clock::now();
-    const auto frame = std::chrono::duration<double>(director().frameInterval());
-    for (int frames = 1; Clock::now() - start < std::chrono::duration<double>(kSecondsEach); ++frames) {
+    const auto interval = std::chrono::duration<double>(director().frameInterval());
+    std::vector<double> frames;
+    for (int frame = 1; Clock::now() - start < std::chrono::duration<double>(kSecondsEach); ++frame) {
+        const Stopwatch stopwatch;
         game.step();
         director().drawFrame(renderer());
-        std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(frame * frames));
+        frames.push_back(stopwatch.seconds() * 1e3);
+        std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(interval * frame));
     }
-    return (processSeconds() - before) / std::chrono::duration<double>(Clock::now() - start).count();
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    return {(processSeconds() - before) / seconds, percentile(frames, 0.99)};
 }
 
 void measure(test::GameDriver& game, std::string_view screen)
 {
-    const double parts = coresWhileIdle(game, true);
-    const double whole = coresWhileIdle(game, false);
-    report(fmt::format("idle_{}_cores", screen), parts, "cores");
-    report(fmt::format("idle_{}_full_cores", screen), whole, "cores");
+    const Idle parts = whileIdle(game, true);
+    const Idle whole = whileIdle(game, false);
+    report(fmt::format("idle_{}_cores", screen), parts.cores, "cores");
+    report(fmt::format("idle_{}_full_cores", screen), whole.cores, "cores");
+    report(fmt::format("idle_{}_frame_p99_ms", screen), parts.frameMs, "ms");
+    report(fmt::format("idle_{}_full_frame_p99_ms", screen), whole.frameMs, "ms");
 }
 
 } // namespace
