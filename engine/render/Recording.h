@@ -25,10 +25,7 @@ public:
     {
         return m_renderer.paintWholeFrame(canvas, paint);
     }
-    void drawInto(Texture& target, const std::function<void()>& paint) override
-    {
-        m_renderer.drawInto(target, paint);
-    }
+    void drawInto(Texture& target, const std::function<void()>& paint) override { m_renderer.drawInto(target, paint); }
     Image readPixels(Texture& target) override { return m_renderer.readPixels(target); }
 
     void draw(const Quad& quad) override;

@@ -66,10 +66,7 @@ public:
     Ref<Texture> makeTexture(const Image& image) override { return makeTarget({image.width, image.height}); }
     Ref<Texture> makeTarget(Size size) override { return make<Texture>(size); }
     void drawFrame(Size, const std::function<void()>& paint) override { paint(); }
-    void redrawFrame(Size canvas, std::span<const Rect>, bool, const PaintPart& paint) override
-    {
-        paint({{}, canvas});
-    }
+    void redrawFrame(Size canvas, std::span<const Rect>, bool, const PaintPart& paint) override { paint({{}, canvas}); }
     Image readKeptFrame() override { return {}; }
     Image paintWholeFrame(Size, const std::function<void()>& paint) override
     {

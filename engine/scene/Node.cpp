@@ -418,13 +418,10 @@ void Node::visit(Renderer& renderer, const Transform& parentToWorld)
         renderer.popClip();
 }
 
-} // namespace engine
-
-namespace engine {
-
 void Node::visitForParts(Recording& recording, const Transform& parentToWorld, bool movedAbove)
 {
-    const bool moved = movedAbove || (m_marks & static_cast<std::uint8_t>(Changed::Place)) == static_cast<std::uint8_t>(Changed::Place);
+    constexpr auto kPlaceMarks = static_cast<std::uint8_t>(Changed::Place);
+    const bool moved = movedAbove || (m_marks & kPlaceMarks) == kPlaceMarks;
     m_repainted = moved || m_marks != 0;
     m_marks = 0;
     if (!m_visible || m_scale.x == 0 || m_scale.y == 0)

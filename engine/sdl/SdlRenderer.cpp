@@ -202,7 +202,9 @@ void SdlRenderer::clearPart(const SDL_Rect& part)
     const auto bottom = static_cast<float>(part.y + part.h + 1);
     m_batchTexture = nullptr;
     m_batchBlend = SDL_BLENDMODE_NONE;
-    m_vertices = {{{left, top}, kBlack, {}}, {{right, top}, kBlack, {}}, {{right, bottom}, kBlack, {}},
+    m_vertices = {{{left, top}, kBlack, {}},
+                  {{right, top}, kBlack, {}},
+                  {{right, bottom}, kBlack, {}},
                   {{left, bottom}, kBlack, {}}};
     m_indices = {0, 1, 2, 0, 2, 3};
     flush();
@@ -262,8 +264,8 @@ Image SdlRenderer::paintWholeFrame(Size canvas, const std::function<void()>& pai
     Image image(static_cast<int>(m_kept->size().width), static_cast<int>(m_kept->size().height));
     std::vector<Uint32> pixels(image.pixels.size());
     SDL_RenderReadPixels(handle(), nullptr, kWindowFormat, pixels.data(), image.width * 4);
-    SDL_ConvertPixels(image.width, image.height, kWindowFormat, pixels.data(), image.width * 4,
-                      SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4);
+    SDL_ConvertPixels(image.width, image.height, kWindowFormat, pixels.data(), image.width * 4, SDL_PIXELFORMAT_RGBA32,
+                      image.pixels.data(), image.width * 4);
     return image;
 }
 

@@ -87,38 +87,70 @@ const struct {
     const char* what;
     std::function<void(Screen&)> change;
 } kChanges[] = {
-    {"a move", [](Screen& s) { s.back->setPosition({260.4f, 280.9f}); }},
-    {"a move by an action", [](Screen& s) { s.front->run(moveBy(0.2f, {37.3f, -11.1f})); }},
+    {"a move",
+     [](Screen& s) {
+         s.back->setPosition({260.4f, 280.9f});
+     }},
+    {"a move by an action",
+     [](Screen& s) {
+         s.front->run(moveBy(0.2f, {37.3f, -11.1f}));
+     }},
     {"a scale", [](Screen& s) { s.back->setScale(0.6f); }},
     {"a turn", [](Screen& s) { s.front->run(rotateBy(0.3f, 200)); }},
     {"a flip about the vertical axis", [](Screen& s) { s.front->setFlipAngle(60); }},
     {"a mirrored picture", [](Screen& s) { s.back->setFlippedX(true); }},
-    {"an anchor", [](Screen& s) { s.back->setAnchor({0, 0}); }},
-    {"a size", [](Screen& s) { s.root->setSize({600, 1100}); }},
-    {"a tint", [](Screen& s) { s.front->setColor({90, 255, 90}); }},
+    {"an anchor",
+     [](Screen& s) {
+         s.back->setAnchor({0, 0});
+     }},
+    {"a size",
+     [](Screen& s) {
+         s.root->setSize({600, 1100});
+     }},
+    {"a tint",
+     [](Screen& s) {
+         s.front->setColor({90, 255, 90});
+     }},
     {"an opacity", [](Screen& s) { s.back->run(fadeTo(0.2f, 60)); }},
     {"a blend", [](Screen& s) { s.front->setBlend(Blend::Additive); }},
     {"hiding", [](Screen& s) { s.back->setVisible(false); }},
     {"showing", [](Screen& s) { s.back->setVisible(true); }},
     {"a z-order", [](Screen& s) { s.back->setZ(5); }},
-    {"a new picture", [](Screen& s) { s.front->setTexture(plain(kBlack, kRed, 40), {{}, {40, 40}}); }},
+    {"a new picture",
+     [](Screen& s) {
+         s.front->setTexture(plain(kBlack, kRed, 40), {{}, {40, 40}});
+     }},
     {"a label's text", [](Screen& s) { s.label->setText("Snow and ice"); }},
     {"a label's outline", [](Screen& s) { s.label->setOutline(kRed, 6); }},
-    {"a child added", [](Screen& s) { s.front->addAt(make<ColorLayer>(kRed, Size{12, 12}), {3, 3}); }},
+    {"a child added",
+     [](Screen& s) {
+         s.front->addAt(make<ColorLayer>(kRed, Size{12, 12}), {3, 3});
+     }},
     {"a child removed", [](Screen& s) { s.back->removeAllChildren(); }},
     {"a parent removed with its children", [](Screen& s) { s.front->removeFromParent(); }},
-    {"a list scrolled under its clip", [](Screen& s) { s.table->setContentOffset({0, -95.5f}, true); }},
+    {"a list scrolled under its clip",
+     [](Screen& s) {
+         s.table->setContentOffset({0, -95.5f}, true);
+     }},
     {"a gauge filled", [](Screen& s) { s.gauge->setPercent(85); }},
-    {"a snapshot taken anew", [](Screen& s) {
+    {"a snapshot taken anew",
+     [](Screen& s) {
          s.back->setColor(kRed);
          s.snapshot->capture(*s.root);
      }},
-    {"particles", [](Screen& s) { s.root->addAt(make<Particles>("particle/TileHeaven.plist"), {300, 400}); }},
+    {"particles",
+     [](Screen& s) {
+         s.root->addAt(make<Particles>("particle/TileHeaven.plist"), {300, 400});
+     }},
     {"a caret that blinks", [](Screen& s) { s.field->beginEditing(); }},
     {"typing", [](Screen& s) { s.field->insert("pomo"); }},
     {"a caret that goes", [](Screen& s) { s.field->endEditing(); }},
-    {"an overlay", [](Screen&) { director().overlay().addAt(make<ColorLayer>(kBlue, Size{50, 50}), {10, 10}); }},
-    {"a fade to another scene", [](Screen&) {
+    {"an overlay",
+     [](Screen&) {
+         director().overlay().addAt(make<ColorLayer>(kBlue, Size{50, 50}), {10, 10});
+     }},
+    {"a fade to another scene",
+     [](Screen&) {
          director().replaceScene(make<Scene>(make<ColorLayer>(Color{90, 20, 20})), 0.3f);
      }},
 };
