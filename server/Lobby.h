@@ -36,6 +36,9 @@ private:
     struct Session {
         std::shared_ptr<Peer> peer;
         int idx = 0;
+        /// The one this sign-in was made with, which the player's relay seat asks for. A later authentication, by any
+        /// program that knows the password, changes only the token of the next sign-in.
+        std::string token;
         int partner = 0;
         commands::SetChanges setChanges{};
         std::optional<int> weekShown;
@@ -77,6 +80,7 @@ private:
     std::string m_instance;
     // Both by the player's index. Tokens end with the server: a game that has lost it authenticates anew.
     std::map<int, Session> m_sessions;
+    /// The token that the next sign-in must bring.
     std::map<int, std::string> m_tokens;
     Allowance m_newAccounts;
     Allowance m_newFriendships;

@@ -35,7 +35,8 @@ void Lobby::findMatch(const Session& session, const Json::Value& body)
     const int waiting = match->idx;
     m_searches.erase(match);
     const auto player = [this](int idx) {
-        return Relay::Player{idx, m_sessions.at(idx).peer->remoteAddress(), m_tokens.at(idx)};
+        const Session& session = m_sessions.at(idx);
+        return Relay::Player{idx, session.peer->remoteAddress(), session.token};
     };
     m_relay.expect(player(waiting), player(search.idx));
     for (const auto& [idx, partner] : {std::pair(waiting, search.idx), std::pair(search.idx, waiting)}) {

@@ -51,8 +51,8 @@ Json::Value Lobby::authenticate(const Peer& peer, const Json::Value& body)
 
 Json::Value Lobby::login(const std::shared_ptr<Peer>& peer, const Json::Value& body)
 {
-    Session session{peer, intAt(body, "Idx")};
-    require(m_tokens.contains(session.idx) && m_tokens[session.idx] == textAt(body, "Token"));
+    Session session{peer, intAt(body, "Idx"), textAt(body, "Token")};
+    require(m_tokens.contains(session.idx) && m_tokens[session.idx] == session.token);
     Json::Value reply = run(commands::login, session, body);
 
     signOut(peer);

@@ -75,6 +75,8 @@ public:
     /// Brings this week's ranking back, and moves the queue on.
     void onWeeklyResultClosed();
     void lastweekRankReloadPostCount() override { announceMail(); }
+    /// One more post is waiting: the badge counts it.
+    void announceMail();
 
     // Profiles, missions and the account: MainSceneProfile.cpp, MainSceneMissions.cpp, MainSceneAccount.cpp
 
@@ -200,8 +202,6 @@ private:
     TableView* rankingTable() const;
     void weeklyRowTouched(int row);
     void changePostCountLabel();
-    /// One more post is waiting.
-    void announceMail();
 
     // MainSceneDice.cpp
     void initDiceScheduler();

@@ -42,6 +42,10 @@ std::span<const Text> pagesOf(Tutorial kind)
 
 constexpr int kOpaque = 255;
 
+/// The game-ready popup's equip button, and a ring that fits around it.
+constexpr Vec2 kEquipPlace = fromCentre(216, -254);
+constexpr Size kEquipRing{158, 68};
+
 std::string_view nameOf(Tutorial kind)
 {
     switch (kind) {
@@ -152,7 +156,9 @@ void MainTutorialLayer::viewDescGameReadyPage()
         content().addAt(picture("tutorial_number02.png"), fromCentre(-280, 116), Z::Number, Tag::SecondNumber);
         return m_board->setPosition(fromCentre(0, -204));
     case 2:
-        showCircles("tutorial_circlePoint.png", fromCentre(-223, -284), fromCentre(216, -254));
+        showCircles("tutorial_circlePoint.png", fromCentre(-223, -284), kEquipPlace);
+        // Flat enough for the caption above the button and the one below to stay in sight.
+        stretchTo(*content().child(Tag::SecondCircle), kEquipRing);
         return m_board->setPosition(fromCentre(0, -444));
     case 3: return m_board->setPosition(fromCentre(0, 42));
     default: return removeLayer();

@@ -2,6 +2,7 @@
 #include "tests/support/PrivateNetwork.h"
 #include "tests/support/TestServer.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <deque>
@@ -189,6 +190,44 @@ TEST_F(LocalServer, AGameThatLooksAsTheOwnerClosesServesWhereTheOthersWait)
     const host::LocalServer next(held.endpoints(), data.path(), "");
     EXPECT_EQ(next.endpoints().authPort, found.authPort);
     EXPECT_TRUE(soon([&] { return server::isListening(found.host, found.authPort); }));
+}
+
+// What a game leaves on record may name other ports, where it had to serve while the usual ones were held. Once they
+// are free again, they are taken, and the record tells the next game of them.
+TEST_F(LocalServer, ServesOnTheUsualPortsWhenTheyAreFreeWhateverPortTheRecordNames)
+{
+    const auto [usual, recorded] = [] {
+        const HeldPorts first(false);
+        const HeldPorts second(false);
+        return std::pair(first.endpoints(), second.port());
+    }();
+    for (const std::string& left : {fmt::format("{}\n", recorded), fmt::format("{} 0123456789abcdef\n", recorded)}) {
+        SCOPED_TRACE(left);
+        const TempDir data;
+        const std::string record = data.path() + '/' + host::LocalServer::kRecordName;
+        std::ofstream(record) << left;
+        const host::LocalServer game(usual, data.path(), "");
+        EXPECT_EQ(game.endpoints().authPort, usual.authPort);
+        int port = 0;
+        std::ifstream(record) >> port;
+        EXPECT_EQ(port, usual.authPort);
+    }
+}
+
+// A record left by a game that was killed may name a port that a game of another folder has taken since: that server
+// answers with a name of its own, and keeps other accounts.
+TEST_F(LocalServer, NeverJoinsTheServerOfAnotherFolderOnTheRecordedPort)
+{
+    const HeldPorts held(true);
+    const TempDir elsewhere;
+    const host::LocalServer other(held.endpoints(), elsewhere.path(), "");
+    const int taken = other.endpoints().authPort;
+    const TempDir data;
+    std::ofstream(data.path() + '/' + host::LocalServer::kRecordName) << fmt::format("{} 0123456789abcdef\n", taken);
+
+    const host::LocalServer game(held.endpoints(), data.path(), "");
+    EXPECT_NE(game.endpoints().authPort, taken);
+    EXPECT_TRUE(hasDatabase(data));
 }
 
 // A record spoilt while its game still serves from it: the next game never opens the same accounts a second time.

@@ -1,5 +1,7 @@
 #include "tests/ingame_ui/Fixture.h"
 
+#include <array>
+
 namespace pomo::test {
 namespace {
 
@@ -265,6 +267,79 @@ TEST_F(Roll, CursedRollsTakeNoItemsAndRewardNoDouble)
             match().loadDice(1, 3);
         expectArrival(mover, to);
         EXPECT_EQ(match()->state().turn, other(roller));
+    }
+}
+
+// The caption names the roll on the player's own panel, and on the opponent's only for the curse that it throws. The
+// blind's cover hides the gauge on either side, the player reads a gauge of its own kind, and hears its turn called
+// only for a plain roll.
+TEST_F(Roll, ThePanelShowsWhichRollEitherSideThrows)
+{
+    constexpr std::array kCaptions{"roll_backTurn.png",       "roll_backHypnosis.png",  "roll_backCasket_even.png",
+                                   "roll_backCasket_odd.png", "roll_backDeadzone1.png", "roll_backDeadzone2.png",
+                                   "roll_backDeadzone3.png"};
+    const auto shown = [&] {
+        std::vector<std::string> captions;
+        for (const char* caption : kCaptions) {
+            if (game().sprite(caption, match().popup(Tag::Roll)))
+                captions.emplace_back(caption);
+        }
+        return captions;
+    };
+    const struct {
+        RollType type;
+        const char* own;
+        const char* opponents;
+    } cases[]{
+        {RollType::Normal, kCaptions[0], nullptr},         {RollType::Blind, kCaptions[0], nullptr},
+        {RollType::Hypnosis, kCaptions[1], nullptr},       {RollType::CasketEven, kCaptions[2], kCaptions[2]},
+        {RollType::CasketOdd, kCaptions[3], kCaptions[3]}, {RollType::DeadZone1, kCaptions[4], kCaptions[4]},
+        {RollType::DeadZone2, kCaptions[5], kCaptions[5]}, {RollType::DeadZone3, kCaptions[6], kCaptions[6]},
+    };
+    start();
+    for (const auto& [type, own, opponents] : cases) {
+        for (const Side roller : {Side::Player, Side::Enemy}) {
+            SCOPED_TRACE(fmt::format("{} of {}", static_cast<int>(type), sideName(roller)));
+            const auto calls = [&] {
+                return game().timesPlayed("vo_myturn_01_01_a") + game().timesPlayed("vo_myturn_01_02_a");
+            };
+            const int called = calls();
+            match()->popups().rollStaticWithType(roller, type);
+            const bool isOwn = roller == Side::Player;
+            const char* caption = isOwn ? own : opponents;
+            EXPECT_EQ(shown(), caption ? std::vector<std::string>{caption} : std::vector<std::string>{});
+
+            const Node* panel = match().popup(Tag::Roll);
+            EXPECT_EQ(game().sprite("roll_gage_blind.png", panel) != nullptr, type == RollType::Blind);
+            EXPECT_EQ(game().sprite("roll_gageback_deadzone.png", panel) != nullptr, isOwn && isDeadZoneRoll(type));
+            EXPECT_EQ(game().sprites("roll_gagedark.png", panel).size(), isOwn && !isDeadZoneRoll(type) ? 2U : 0U);
+            EXPECT_EQ(calls() - called, isOwn && type == RollType::Normal ? 1 : 0);
+        }
+    }
+
+    start({.mode = Mode::TwoPlayer});
+    match()->popups().multiRollEnemy(RollType::Networked, 2, 3);
+    EXPECT_EQ(shown(), std::vector<std::string>{}) << "the opponent's own roll, from the relay";
+}
+
+TEST_F(Roll, TheOpponentsPanelNamesTheOpponentOfTheMatch)
+{
+    for (const Mode mode : {Mode::Single, Mode::Boss, Mode::TwoPlayer}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        start({.mode = mode});
+        const std::string friendsName = store().getFriendDicAtIndex(store().getEnemyIndex())->getText(key::kName);
+        const std::string expected = mode == Mode::Boss        ? store().bossPomoGetName()
+                                     : mode == Mode::TwoPlayer ? std::string("Rival")
+                                                               : friendsName;
+        if (mode == Mode::TwoPlayer)
+            match()->popups().multiRollEnemy(RollType::Networked, 2, 3);
+        else
+            match()->popups().rollEnemy();
+        const std::vector<std::string> shown = game().labels(match().popup(Tag::Roll));
+        EXPECT_EQ(std::ranges::count(shown, expected), 1) << expected;
+        if (mode != Mode::Single) {
+            EXPECT_EQ(std::ranges::count(shown, friendsName), 0) << friendsName;
+        }
     }
 }
 

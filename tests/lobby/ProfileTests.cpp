@@ -44,6 +44,22 @@ TEST_F(ProfileTest, ThePlayersOwnIsRebuiltOnRequestAndAStockCharactersNeedsNoAns
     EXPECT_FALSE(boxIsUp());
 }
 
+// A week of two results: its best is not its sum. The profile shows the one, the ranking the other.
+TEST_F(ProfileTest, TheOwnShowsTheWeeksBestWhereTheRankingShowsItsSum)
+{
+    account([](Account& player) {
+        for (const int score : {9000, 15000})
+            player.addWeekScore(score);
+        player.setTally(server::Tally::WeekBest, 15000, player.now().rankingPeriod());
+    });
+    game.toHome();
+    EXPECT_THAT(game.labels(&ranking()), IsSupersetOf({"player", "24,000"}));
+    openRow(data().getPlayerIndex() + 1);
+    const Layer& profile = *lobby().panel(Panel::OwnProfile);
+    EXPECT_THAT(game.labels(&profile), Contains("15,000"));
+    EXPECT_THAT(game.labels(&profile), Not(Contains("24,000")));
+}
+
 TEST_F(ProfileTest, ALateAnswerIsStoredButDrawsNothing)
 {
     game.toHome();

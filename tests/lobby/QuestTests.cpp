@@ -1,6 +1,7 @@
 #include "data/CommData.h"
 #include "data/Settings.h"
 #include "lobby/MainScene.h"
+#include "lobby/ready/ReadyLayout.h"
 #include "lobby_social/MainTutorialLayer.h"
 #include "match/GameMain.h"
 #include "tests/support/GameDriver.h"
@@ -262,6 +263,41 @@ TEST_F(QuestTest, TheTutorialsPointersComeMoveAndGoPageByPage)
         }
         tutorial->removeFromParent();
         game.step();
+    }
+}
+
+// The page on the attack items rings the first item and the equip button; the second ring must hug its button, for
+// a caption sits just above it and the buy button just below.
+TEST_F(QuestTest, TheGameReadyTutorialRingsHugTheItemAndTheEquipButton)
+{
+    game.toHome();
+    saveSetting(setting::kTutorial, true);
+    game.tap(mainButton::kSingleStart);
+    game.waitFor("the tutorial", [&] { return game.find<MainTutorialLayer>() != nullptr; });
+    game.advance(1);
+    game.tapButton(kNext);
+    game.tapButton(kNext);
+    game.step();
+
+    const Layer& popup = *lobby().gameReady().popup;
+    const auto* tutorial = game.find<MainTutorialLayer>();
+    std::vector<Rect> rings;
+    for (const Sprite* sprite : game.findAll<Sprite>(tutorial)) {
+        if (sprite->pictureName().find("tutorial_circlePoint") != std::string_view::npos)
+            rings.push_back(sprite->worldBox());
+    }
+    ASSERT_EQ(rings.size(), 2u);
+    for (const ready::Tag control : {ready::Tag::FirstAttackItem, ready::Tag::Equip}) {
+        SCOPED_TRACE(static_cast<int>(control));
+        const Rect button = findButton(popup, control)->worldBox();
+        const auto ring = std::ranges::find_if(rings, [&](const Rect& around) {
+            return around.contains({button.left(), button.bottom()}) && around.contains({button.right(), button.top()});
+        });
+        ASSERT_NE(ring, rings.end());
+        if (control == ready::Tag::Equip) {
+            EXPECT_LE(ring->top() - button.top(), 9);
+            EXPECT_LE(button.bottom() - ring->bottom(), 9);
+        }
     }
 }
 

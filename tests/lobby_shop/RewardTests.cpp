@@ -143,6 +143,42 @@ TEST_F(PartnerAppTest, TheRewardIsGivenOnceAndOnlyForAnInstalledApp)
     EXPECT_FALSE(game.button(kPartner));
 }
 
+// The servers send these rewards by mail: the badge on the letter box counts each one as it comes.
+TEST_F(ShopTest, RewardsSentByMailAreCountedOnTheBadge)
+{
+    signIn({});
+    const auto badge = [&]() -> std::string {
+        const Layer* home = runningLobby<MainScene>()->panel(Panel::Home);
+        const Label* count = home ? home->child<Label>(HomeTag::MailBadge) : nullptr;
+        return count ? count->text() : "none";
+    };
+    const auto waiting = [&] {
+        return std::to_string(server.account(game.userId(), [](server::Account& account) {
+            return std::ranges::count_if(
+                account.posts(), [](const server::Post& post) { return post.type != server::PostType::Defense; });
+        }));
+    };
+    EXPECT_EQ(badge(), "none");
+
+    press(kOpenAds);
+    game.tapButton(kAd);
+    game.tapButton("host_watched.png");
+    expectBox(Text::RewardGranted);
+    back();
+    EXPECT_EQ(badge(), "1");
+
+    press("weekly_option.png");
+    press("option_btn_coupon.png");
+    game.tap(*game.find<TextField>());
+    game.type("POMO-WELCOME");
+    game.tapButton("comon_btn_ok.png");
+    expectBox(Text::CouponAccepted);
+    game.advance(0.5);
+    back();
+    EXPECT_EQ(badge(), "2");
+    EXPECT_EQ(badge(), waiting());
+}
+
 class CouponTest : public ShopTest {
 protected:
     CouponTest()

@@ -97,5 +97,23 @@ TEST(MailRows, EveryKindOfPostGetsItsTitleLineAndPicture)
     game.step();
 }
 
+// The tutorial's letter is one of a kind, and its line names the rubies that the server puts in it.
+TEST(MailRows, TheTutorialsLetterSaysWhatItHolds)
+{
+    ASSERT_EQ(server::kTutorialReward.points.type, server::Point::Ruby);
+    for (const Language language : {Language::English, Language::Korean}) {
+        GameDriver game({.language = language});
+        game.server().account(game.userId(), [](server::Account& account) {
+            account.mail({server::PostType::Quest, server::kTutorialReward});
+        });
+        game.toHome();
+        game.tapButton("weekly_letterbox.png");
+        game.advance(0.6);
+        const std::string line = game.find<MsgTableCell>()->getTextLabel().text();
+        EXPECT_THAT(line, testing::HasSubstr(std::to_string(server::kTutorialReward.points.count)));
+        EXPECT_THAT(line, testing::HasSubstr(text(Text::RubiesWord)));
+    }
+}
+
 } // namespace
 } // namespace pomo::test

@@ -268,16 +268,23 @@ TEST_F(Crowds, AFullMailBoxShowsTheOldestOfItsMailAndOfItsDefenseResults)
 TEST_F(Crowds, AnAddressMakesOnlySoManyFriendships)
 {
     server.limit({.newFriendships = {2, 60}});
-    for (const char* userId : {"bob", "cat", "dan"})
+    for (const char* userId : {"bob", "cat", "dan", "eve", "fay", "gus"})
         TestPeer(server).signIn(userId);
     const auto befriend = [&](const char* userId) { return rtnOf(Command::InsertBuddy, object({{"UId", userId}})); };
     EXPECT_EQ(befriend("bob"), 0);
-    EXPECT_EQ(befriend("cat"), 0);
+    EXPECT_EQ(befriend("nobody"), rtn::kNothingFound);
+    EXPECT_EQ(befriend("cat"), 0) << "nor does somebody who does not play";
     EXPECT_EQ(befriend("bob"), 0) << "an old friendship costs nothing";
     EXPECT_EQ(befriend("dan"), rtn::kRefused);
     pass(60);
     EXPECT_EQ(befriend("dan"), 0);
-    EXPECT_EQ(amy.ask(Command::BuddyList)["Buddy"].size(), 7U);
+
+    // A long quiet spell brings the whole burst back, and no more.
+    pass(kDay);
+    EXPECT_EQ(befriend("eve"), 0);
+    EXPECT_EQ(befriend("fay"), 0);
+    EXPECT_EQ(befriend("gus"), rtn::kRefused);
+    EXPECT_EQ(amy.ask(Command::BuddyList)["Buddy"].size(), 9U);
 }
 
 TEST_F(Crowds, NobodyBefriendsAFullCircle)

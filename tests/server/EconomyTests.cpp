@@ -128,7 +128,7 @@ TEST_F(Economy, ADefenseSetIsSavedWholeOrNotAtAll)
     const auto before = ElementsAre(5004, 4010, 3003);
     const auto steps =
         std::vector{with(cannon, "Pos", 0), with(orange, "Pos", 0), with(bomb, "Pos", 1), with(casket, "Pos", 1)};
-    for (const auto& ending : {"cut", "refused", "given up", "given up between the steps"}) {
+    for (const auto& ending : {"cut", "refused", "given up", "given up between the steps", "named one step short"}) {
         SCOPED_TRACE(ending);
         TestPeer device{server};
         device.signIn("amy");
@@ -148,7 +148,8 @@ TEST_F(Economy, ADefenseSetIsSavedWholeOrNotAtAll)
             EXPECT_EQ(intAt(device.ask(Command::UpdateItemPos, with(give(1000), "Pos", 1)), "Rtn"), rtn::kRefused);
         else if (ending == std::string_view("given up"))
             device.ask(Command::ItemList, object({{"Type", 3}}));
-        EXPECT_EQ(saveSet(device, std::ssize(steps)), std::nullopt) << "the steps that are left are not the save";
+        const auto named = std::ssize(steps) - (ending == std::string_view("named one step short") ? 1 : 0);
+        EXPECT_EQ(saveSet(device, named), std::nullopt) << "the steps that are held are not the save";
         EXPECT_THAT(defenseSet(challenger, amy), before);
     }
     amy.signIn("amy");
@@ -194,6 +195,16 @@ TEST_F(Economy, ASaveMustLeaveOneBlanketAndNoMoreItemsThanSlots)
         EXPECT_EQ(saveSet(amy, std::ssize(steps)), std::nullopt);
         EXPECT_THAT(defenseSet(), whole);
     }
+    // Nor is a save that names fewer steps than it holds; and a refused save holds nothing back for the next one.
+    const auto swap = [&] {
+        for (const Json::Value& step : {take(items[0]), put(items[3])})
+            amy.ask(Command::UpdateItemPos, step);
+    };
+    swap();
+    EXPECT_EQ(saveSet(amy, 1), std::nullopt);
+    EXPECT_THAT(defenseSet(), whole);
+    swap();
+    EXPECT_THAT(saveSet(2), UnorderedElementsAre(5004, 4000, 3001, 3002, 3003));
 }
 
 TEST_F(Economy, APomoSwapIsWrittenWhenTheNewOneGoesIn)
@@ -386,8 +397,13 @@ TEST_F(Economy, AdsPartnerAndCouponsHaveTheirLimits)
 {
     for (int ad = 1; ad <= 25; ++ad)
         ASSERT_EQ(json(post("/user/reward", "reward_id", 1001).body)["reward_count"], ad);
+    const HttpResponse refused = post("/user/reward", "reward_id", 1001);
+    EXPECT_EQ(refused.status, 901);
+    EXPECT_EQ(json(refused.body)["reward_count"].asInt(), 25) << "a refused ad is not counted";
+    // The count is the day's, until midnight.
+    pass(kDay - static_cast<int>(driver.steppedCalendar().seconds() % kDay) - 1);
     EXPECT_EQ(post("/user/reward", "reward_id", 1001).status, 901);
-    pass(kDay);
+    pass(1);
     EXPECT_EQ(json(post("/user/reward", "reward_id", 1001).body)["reward_count"], 1);
 
     EXPECT_EQ(json(post("/user/reward/check", "reward_id", 1002).body)["result"], false);

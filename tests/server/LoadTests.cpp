@@ -6,6 +6,8 @@
 
 #include <fmt/core.h>
 
+#include <filesystem>
+
 namespace pomo::test {
 namespace {
 
@@ -85,11 +87,14 @@ TEST_F(Load, ABurstOfIdleConnectionsKeepsNobodyWaitingAndTheServerQuitsAtOnce)
     EXPECT_LT(Clock::now() - began, 1s);
 }
 
-// Slow HTTP clients are many descriptors; the lobby needs one for each player who signs in.
+// Slow HTTP clients are many descriptors; the lobby needs one for each player who signs in. Only the limit that holds
+// is lowered: the one that the server could raise itself to stays as high as this machine allows.
 TEST(LoadAtTheFileLimit, SlowHttpClientsLeaveTheLobbyItsDescriptors)
 {
     constexpr int kSlow = 1600;
     constexpr int kServerFiles = 1024;
+    // The server's own: its listeners, its database, its log.
+    constexpr int kOwnFiles = 64;
     ASSERT_GT(openAsManyFilesAsAllowed(), static_cast<std::size_t>(2 * kSlow));
     const TempDir folder;
     const std::string database = folder.path() + "/accounts.sqlite";
@@ -101,7 +106,7 @@ TEST(LoadAtTheFileLimit, SlowHttpClientsLeaveTheLobbyItsDescriptors)
                 accounts.findOrCreate("newcomer" + std::to_string(attempt));
         });
     }
-    Program lobby({"/bin/sh", "-c", fmt::format("ulimit -n {} && exec \"$0\" --port 0 --db \"$1\"", kServerFiles),
+    Program lobby({"/bin/sh", "-c", fmt::format("ulimit -Sn {} && exec \"$0\" --port 0 --db \"$1\"", kServerFiles),
                    Program::built("pomo-server"), database});
     int port = 0;
     int httpPort = 0;
@@ -110,7 +115,15 @@ TEST(LoadAtTheFileLimit, SlowHttpClientsLeaveTheLobbyItsDescriptors)
 
     Callers crowd({.port = httpPort, .count = kSlow, .start = kSlowNoticeRequest, .trickle = true});
     crowd.awaitConnected(5s);
-    crowd.awaitClosed(kSlow, 10s);
+    // However many call, the door keeps to half of what the server may open.
+    const std::string descriptors = fmt::format("/proc/{}/fd", lobby.pid());
+    std::ptrdiff_t mostOpen = 0;
+    for (const auto deadline = Clock::now() + 10s; Clock::now() < deadline;) {
+        mostOpen = std::max(mostOpen, std::distance(std::filesystem::directory_iterator(descriptors), {}));
+        if (crowd.awaitClosed(kSlow, 100ms))
+            break;
+    }
+    EXPECT_LE(mostOpen, kServerFiles / 2 + kOwnFiles);
     std::optional<std::string> login;
     EXPECT_LT(
         quickestOf([&](int attempt) {

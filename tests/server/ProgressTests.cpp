@@ -76,12 +76,18 @@ TEST_F(Progress, WinsAddUpButTheBestScoresDoNot)
     EXPECT_EQ(weekScore(), 24000);
     EXPECT_EQ(balance(Point::Gold), 20140);
     EXPECT_THAT(column(posts(), "ItemId"), ElementsAre(kRankRisePack));
+    const auto profile = [&] {
+        return amy.ask(Command::UserInfo, object({{"TargetIdx", amy.idx()}}))["TargetInfo"][0];
+    };
+    EXPECT_THAT(column(profile()["BestRanking"], "RankPoint"), ElementsAre(15000, 15000));
 
+    // The best of a new week starts again; with the second result it is no longer the sum.
     pass(kWeek);
     win(400);
-    const Json::Value profile = amy.ask(Command::UserInfo, object({{"TargetIdx", amy.idx()}}))["TargetInfo"][0];
-    EXPECT_THAT(column(profile["BestRanking"], "RankPoint"), ElementsAre(400, 15000));
-    EXPECT_EQ(profile["Record"], json(R"({"Win":3,"Lose":0})"));
+    win(300);
+    EXPECT_EQ(weekScore(), 700);
+    EXPECT_THAT(column(profile()["BestRanking"], "RankPoint"), ElementsAre(400, 15000));
+    EXPECT_EQ(profile()["Record"], json(R"({"Win":4,"Lose":0})"));
 }
 
 TEST_F(Progress, ALostAttackCostsTheStakeAndMailsTheDefender)
@@ -106,6 +112,16 @@ TEST_F(Progress, ALostAttackCostsTheStakeAndMailsTheDefender)
     ASSERT_EQ(posts().size(), 3U);
     EXPECT_EQ(posts()[2]["Contents"], R"({"RankPoint":0})");
     EXPECT_EQ(posts()[2]["SenderIdx"], bob.idx());
+}
+
+// A lost match's body names its ranking twice, null first; the one that counts is the array after it.
+TEST_F(Progress, ALostMatchIsReadFromTheRankingAfterItsNull)
+{
+    amy.ask(Command::UpdateRanking, json(R"({"RankPoint":300})"));
+    amy.ask(Command::StartGame);
+    amy.send(
+        R"({"Cmd":98,"Win":0,"Exp":700,"Ranking":null,"Ranking":[{"RankPoint":-120,"Type":1}],"GameType":1,"RankPoint":150,"Type":1 })");
+    EXPECT_EQ(amy.ask(Command::BuddyRankingList)["Ranking"][4]["RankPoint"], 180);
 }
 
 TEST_F(Progress, CountedDefensePointsSetTheirResultsAside)
@@ -177,6 +193,25 @@ TEST_F(Progress, TheWeekTurnsOnTuesdayAtFourAndPaysOnce)
                 ElementsAre(55, 25000, 1));
 }
 
+// The server tells the players who are signed in of a new week itself, at the week's own hour, not at midnight.
+TEST_F(Progress, TheServerAnnouncesTheNewWeekAtItsHour)
+{
+    const auto heard = [&](int seconds) {
+        pass(seconds);
+        driver.step();
+        std::vector<int> commands;
+        for (const std::string& body : amy.take())
+            commands.push_back(json(body)["Cmd"].asInt());
+        return commands;
+    };
+    const auto secondsOfDay = static_cast<int>(driver.steppedCalendar().seconds() % kDay);
+    EXPECT_THAT(heard(6 * kDay - secondsOfDay + 10), ElementsAre(77)) << "Tuesday, just after midnight";
+    EXPECT_THAT(heard(16 * kHour - 40), IsEmpty());
+    EXPECT_THAT(heard(30), ElementsAre(37)) << "Tuesday at four";
+    EXPECT_THAT(heard(30), IsEmpty());
+    EXPECT_THAT(heard(8 * kHour - 30), ElementsAre(77)) << "Wednesday";
+}
+
 // The week may turn between the lobby's look at the ranking and its claim, which is for the week before the one it
 // saw; the next look claims the week that has just ended. The list of all players tells a week that the lobby does
 // not read.
@@ -196,21 +231,30 @@ TEST_F(Progress, GiftsGoToWillingBuddiesOnceAnHour)
 {
     TestPeer bob(server);
     bob.signIn("bob");
+    // The answer for amy, and the wait that it shows.
     const auto gift = [&] {
-        return bob.ask(Command::GiftToBuddy, json(fmt::format(R"({{"Buddy":[{{"Idx":{}}}]}})", amy.idx())))["Buddy"][0];
+        const Json::Value entry =
+            bob.ask(Command::GiftToBuddy, json(fmt::format(R"({{"Buddy":[{{"Idx":{}}}]}})", amy.idx())))["Buddy"][0];
+        EXPECT_EQ(entry["Idx"], amy.idx());
+        return std::pair(entry["Rtn"].asInt(), entry["GiftTime"].asInt());
     };
-    EXPECT_EQ(gift()["Rtn"], rtn::kRefused);
+    const auto refused = std::pair(rtn::kRefused, 0);
+    const auto given = std::pair(0, kHour);
+    EXPECT_EQ(gift(), refused) << "not a buddy";
     EXPECT_EQ(rtnOf(Command::InsertBuddy, json(R"({"UId":"nobody"})")), rtn::kNothingFound);
     amy.ask(Command::InsertBuddy, json(R"({"UId":"bob"})"));
-    EXPECT_EQ(gift()["GiftTime"], kHour);
-    EXPECT_EQ(gift()["Rtn"], rtn::kRefused);
+    EXPECT_EQ(gift(), given);
+    EXPECT_EQ(gift().first, rtn::kRefused);
 
+    // A refusal starts no pause: once the buddy takes gifts again, the next one goes.
     pass(kHour);
     amy.ask(Command::UpdateProfile, object({{"Idx", amy.idx()}, {"SData", "에이미,1,"}}));
-    EXPECT_EQ(gift()["Rtn"], rtn::kRefused);
+    EXPECT_EQ(gift(), refused) << "refusing gifts";
     EXPECT_EQ(bob.ask(Command::BuddyList)["Buddy"][4]["SData"], "에이미,1,");
+    amy.ask(Command::UpdateProfile, object({{"Idx", amy.idx()}, {"SData", "에이미,0,"}}));
+    EXPECT_EQ(gift(), given);
     takeMail();
-    EXPECT_EQ(balance(Point::Dice), 6);
+    EXPECT_EQ(balance(Point::Dice), 7);
 }
 
 // The pause is the giver's, for each buddy apart; one request may name several.
@@ -257,7 +301,13 @@ TEST_F(Progress, TheDailyMissionPaysAtItsTargetAndIsReplacedAtMidnight)
                   progress);
         EXPECT_EQ(posts().size(), mails);
     }
-    pass(kDay);
+    // It stands until midnight, whatever other hours turn before.
+    const auto secondsOfDay = static_cast<int>(driver.steppedCalendar().seconds() % kDay);
+    pass(kDay - secondsOfDay - 10);
+    driver.step();
+    EXPECT_THAT(amy.take(), IsEmpty());
+    EXPECT_EQ(amy.ask(Command::MissionList)["Mission"][0]["Progress"], 3);
+    pass(20);
     driver.step();
     const Json::Value pushed = json(amy.take().at(0));
     EXPECT_EQ(pushed["Cmd"], 77);

@@ -110,6 +110,12 @@ TEST_F(Sessions, AnAddressMakesOnlySoManyAccounts)
     pass(60);
     EXPECT_EQ(authenticate(*fresh(), "new4"), 0);
     EXPECT_EQ(authenticate(*fresh(), "new5"), rtn::kRefused);
+
+    // A long quiet spell brings the whole burst back, and no more.
+    pass(kDay);
+    EXPECT_EQ(authenticate(*fresh(), "new5"), 0);
+    EXPECT_EQ(authenticate(*fresh(), "new6"), 0);
+    EXPECT_EQ(authenticate(*fresh(), "new7"), rtn::kRefused);
 }
 
 TEST_F(Sessions, DropOutNeedsNoSignInAndItsIndexIsNotReused)
@@ -467,6 +473,25 @@ TEST_F(Matching, ASeatIsTakenOnlyWithItsPlayersLobbySignIn)
     bobLink.send(roll);
     EXPECT_THAT(amyLink.take(), ElementsAre(roll));
     EXPECT_THAT(stranger.take(), IsEmpty());
+}
+
+// The password is no secret, so any program may authenticate as a player; that signs nobody in, and the seat still
+// goes with the token that the player's own sign-in holds.
+TEST_F(Matching, AnotherAuthenticationAsThePlayerLeavesItsSeatToItsOwnSignIn)
+{
+    TestPeer other(server);
+    const Json::Value granted = other.ask(Command::Authenticate, json(R"({"UId":"amy","Pwd":"yma"})"));
+    ASSERT_EQ(granted["Idx"], amy.idx());
+    pair();
+    TestPeer otherLink(server, Service::Relay);
+    otherLink.send(joining(amy, bob, granted["Token"].asString()));
+    join(amyLink, amy, bob);
+    join(bobLink, bob, amy);
+    EXPECT_THAT(otherLink.take(), ElementsAre(kTurnedAway));
+    EXPECT_THAT(amyLink.take(), ElementsAre(kJoined));
+    EXPECT_THAT(bobLink.take(), ElementsAre(kJoined));
+    EXPECT_THAT(amy.take(), IsEmpty());
+    EXPECT_EQ(rtnOf(Command::PointList), 0);
 }
 
 TEST_F(Matching, TheRealPlayersAreAdmittedAgainInEveryLaterMatch)

@@ -28,6 +28,7 @@ public:
     /// Gives the exit status; minus the signal's number when a signal ended it.
     int waitForExit();
     void signal(int number) const;
+    pid_t pid() const { return m_process; }
     const std::string& output() const { return m_output; }
 
 private:

@@ -3,6 +3,7 @@
 #include "BuildSettings.h"
 #include "data/CommData.h"
 #include "data/Ui.h"
+#include "lobby/MainScene.h"
 #include "lobby_shop/rewards/RewardServer.h"
 #include "net/Json.h"
 
@@ -209,6 +210,8 @@ void PopupAD::readClaim(const Dictionary& answer)
         return;
     m_adsSpent |= *count >= kAdsPerDay;
     storeAdCount(*count);
+    if (auto* lobby = runningLobby<MainScene>())
+        lobby->announceMail();
     tell(Text::RewardGranted, 320);
 }
 

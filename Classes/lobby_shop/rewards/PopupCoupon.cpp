@@ -2,6 +2,7 @@
 
 #include "data/Ui.h"
 #include "engine/ui/TextField.h"
+#include "lobby/MainScene.h"
 #include "lobby_shop/rewards/RewardServer.h"
 
 namespace pomo {
@@ -63,6 +64,9 @@ void PopupCoupon::HttpRequestComplete(const HttpResponse& response)
     m_httpBusy = false;
     if (!response.succeeded())
         return tell(CommAlertMsg::createWithFormat(Text::CouponRefused));
+    // The gift waits in the mailbox, and the badge says so.
+    if (auto* lobby = runningLobby<MainScene>())
+        lobby->announceMail();
     const auto closePopup = [this] { removePopupLayer(); };
     tell(CommAlertMsg::createWithCloseButton(Text::CouponAccepted, closePopup, {320, 100}));
 }

@@ -121,7 +121,9 @@ const Area kMail("mail", [](Tour& tour) {
     tour.advance(0.6);
     tour.tapButton("weekly_letterbox.png");
     tour.stopAfter(kSettle, "posts");
-    tour.scrollTo(*tour.find<TableView>(), 7);
+    tour.tap(*tour.button("msg_btn_get.png", tour.find<TableView>()->cell(2)));
+    tour.stopAfter(kSettle, "one-taken");
+    tour.scrollTo(*tour.find<TableView>(), 6);
     tour.stopAfter(kSettle, "more-posts");
     tour.tapButton("msg_btn_all.png");
     tour.stopAfter(kSettle, "empty");

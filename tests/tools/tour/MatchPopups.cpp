@@ -3,7 +3,10 @@
 #include "data/CommData.h"
 #include "ingame_ui/HudLayer.h"
 #include "net/Notifications.h"
+#include "tests/support/MatchBot.h"
 #include "tests/support/OfflineMatch.h"
+#include "tests/support/StagedMatch.h"
+#include "tests/support/TestServer.h"
 #include "tests/tools/tour/Tour.h"
 
 namespace pomo::tour {
@@ -244,6 +247,26 @@ const Area kLoss("result", [](Tour& tour) {
     tour.stopAfter(1, "guest-loss");
     tour.tapButton("win_btn_exit.png");
     tour.stopAfter(0.2, "guest-exit");
+});
+
+// A signed-in player's loss is reported to the server, whose ranking then shows the stake taken off.
+const Area kReportedLoss("result", [](Tour& tour) {
+    tour.server().account(tour.userId(), [](server::Account& account) {
+        account.setLevel(3);
+        account.addWeekScore(5000);
+    });
+    tour.toSingleMatch();
+    test::MatchBot bot(tour, 1);
+    bot.playToFirstRoll();
+    test::StagedMatch stage(tour);
+    stage.clearBoard();
+    stage.place(Side::Enemy, kGoalTile - 2);
+    stage.roll(Side::Enemy, 2);
+    bot.playToResult();
+    tour.stopAfter(1, "loss");
+    tour.leaveResult();
+    tour.closeAnnouncements();
+    tour.stopAfter(kSettle, "ranking-after-loss");
 });
 
 } // namespace

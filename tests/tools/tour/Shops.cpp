@@ -53,6 +53,7 @@ const Area kStores("shops", [](Tour& tour) {
     open(tour, "host_watched.png", "ad-reward");
     open(tour, "comon_btn_ok.png", "ad-cooldown");
     close(tour);
+    tour.stop("ad-in-the-mail");
 
     tour.tapButton("weekly_option.png");
     tour.advance(0.5);
@@ -61,6 +62,10 @@ const Area kStores("shops", [](Tour& tour) {
     tour.type("POMO-WELCOME");
     tour.stop("coupon-typed");
     open(tour, "comon_btn_ok.png", "coupon-accepted");
+    tour.tapButton("comon_btn_ok.png");
+    tour.advance(0.6);
+    close(tour);
+    tour.stopAfter(0.3, "coupon-in-the-mail");
 });
 
 const Area kPomos("shops", [](Tour& tour) {
