@@ -24,8 +24,10 @@ double processSeconds()
 struct Idle {
     /// The whole process, the renderer's threads among it.
     double cores = 0;
-    /// The main thread's 99th percentile of a frame's update and drawing.
-    double frameMs = 0;
+    /// The main thread's 99th percentile of a frame's drawing.
+    double drawMs = 0;
+    /// Below 60, the machine could not keep up and the figure of cores is low.
+    double framesPerSecond = 0;
 };
 
 /// What the screen takes while it plays by itself in real time, frame by frame as the window runs them.
@@ -39,14 +41,15 @@ Idle whileIdle(test::GameDriver& game, bool inParts)
     const auto interval = std::chrono::duration<double>(director().frameInterval());
     std::vector<double> frames;
     for (int frame = 1; Clock::now() - start < std::chrono::duration<double>(kSecondsEach); ++frame) {
-        const Stopwatch stopwatch;
         game.step();
+        const Stopwatch stopwatch;
         director().drawFrame(renderer());
         frames.push_back(stopwatch.seconds() * 1e3);
         std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(interval * frame));
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    return {(processSeconds() - before) / seconds, percentile(frames, 0.99)};
+    return {(processSeconds() - before) / seconds, percentile(frames, 0.99),
+            static_cast<double>(frames.size()) / seconds};
 }
 
 void measure(test::GameDriver& game, std::string_view screen)
@@ -55,8 +58,10 @@ void measure(test::GameDriver& game, std::string_view screen)
     const Idle whole = whileIdle(game, false);
     report(fmt::format("idle_{}_cores", screen), parts.cores, "cores");
     report(fmt::format("idle_{}_full_cores", screen), whole.cores, "cores");
-    report(fmt::format("idle_{}_frame_p99_ms", screen), parts.frameMs, "ms");
-    report(fmt::format("idle_{}_full_frame_p99_ms", screen), whole.frameMs, "ms");
+    report(fmt::format("idle_{}_draw_p99_ms", screen), parts.drawMs, "ms");
+    report(fmt::format("idle_{}_full_draw_p99_ms", screen), whole.drawMs, "ms");
+    report(fmt::format("idle_{}_fps", screen), parts.framesPerSecond, "fps");
+    report(fmt::format("idle_{}_full_fps", screen), whole.framesPerSecond, "fps");
 }
 
 } // namespace
