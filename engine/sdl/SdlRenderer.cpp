@@ -155,6 +155,7 @@ void SdlRenderer::redrawFrame(Size canvas, std::span<const Rect> parts, bool who
         m_keptPixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
         whole = true;
     }
+    m_lastParts.clear();
     if (whole) {
         SDL_SetRenderDrawColor(handle(), 0, 0, 0, 255);
         SDL_RenderClear(handle());
@@ -163,7 +164,8 @@ void SdlRenderer::redrawFrame(Size canvas, std::span<const Rect> parts, bool who
         keep({0, 0, width, height});
     } else {
         SDL_RenderCopy(handle(), keptFrame(), nullptr, nullptr);
-        const std::vector<SDL_Rect> pixels = pixelParts(parts);
+        m_lastParts = pixelParts(parts);
+        const std::vector<SDL_Rect>& pixels = m_lastParts;
         for (const SDL_Rect& part : pixels) {
             m_part = part;
             applyClip();

@@ -22,6 +22,8 @@ public:
     void forgetKeptFrame() { m_kept = nullptr; }
     /// The texture that holds the kept frame, null before the first.
     SDL_Texture* keptFrame() const;
+    /// The window's pixels that the last frame repainted and kept; empty when it painted the whole.
+    const std::vector<SDL_Rect>& lastParts() const { return m_lastParts; }
     void drawInto(Texture& target, const std::function<void()>& paint) override;
     Image readPixels(Texture& target) override;
     void draw(const Quad& quad) override;
@@ -54,6 +56,7 @@ private:
     /// The window's last frame, as a texture and in memory, in the window's own format.
     Ref<Texture> m_kept;
     std::vector<Uint32> m_keptPixels;
+    std::vector<SDL_Rect> m_lastParts;
 
     SDL_Texture* m_batchTexture = nullptr;
     SDL_BlendMode m_batchBlend = SDL_BLENDMODE_NONE;
