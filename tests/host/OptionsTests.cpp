@@ -39,6 +39,10 @@ TEST(Options, AServerTakesTheHttpAddressesAlong)
     const Endpoints withPort = *Parsed({"--data-dir", "d", "--server", "10.0.0.2:7000"}).options().server;
     EXPECT_EQ(withPort.authPort, 7000);
     EXPECT_EQ(withPort.httpUrl("/"), "http://10.0.0.2:7001/");
+
+    // The HTTP port comes next, so the last port that leaves room for it is the highest taken.
+    for (const auto& [server, port] : {std::pair{"h:1", 1}, {"h:65534", 65534}})
+        EXPECT_EQ(Parsed({"--data-dir", "d", "--server", server}).options().server->authPort, port) << server;
 }
 
 TEST(Options, DataLivesUnderTheDataHome)
@@ -80,7 +84,7 @@ TEST(Options, ABadOptionGetsOneLine)
         {"--profile", "../evil"}, {"--profile", "seventeen-letters"},
         {"--server", ":9090"},    {"--server", "host:"},
         {"--server", "host:80x"}, {"--server", "host:65535"},
-        {"--server", "a/b@c"},
+        {"--server", "host:0"},   {"--server", "a/b@c"},
     };
     for (const auto& arguments : cases) {
         const Parsed parsed(arguments);
@@ -88,6 +92,15 @@ TEST(Options, ABadOptionGetsOneLine)
         EXPECT_NE(parsed.exitCode(), 0) << arguments.back();
         EXPECT_EQ(std::count(complaint.begin(), complaint.end(), '\n'), 1) << complaint;
     }
+}
+
+TEST(Profile, NamesAreLettersDigitsDashesAndUnderscoresUpToSixteen)
+{
+    for (const std::string_view name : {"a", "z", "A", "Z", "0", "9", "-", "_", "ann_B-07", "sixteen-letters1"})
+        EXPECT_TRUE(Profile::isValidName(name)) << name;
+    for (const std::string_view name : {"", "seventeen-letters", "a b", "a.b", "..", "a/b", "@", "[", "`", "{", ":",
+                                        "/", "\xc3\xa4"})
+        EXPECT_FALSE(Profile::isValidName(name)) << name;
 }
 
 TEST(Profile, KnowsItsNeighboursAndRefusesAFolderThatCannotBeMade)
