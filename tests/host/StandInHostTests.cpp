@@ -66,6 +66,7 @@ TEST_F(StandInHostTest, TheStoreAndTheAdAnswerOnceAndKeepInputFromTheGame)
             game.host().purchaseProduct("ruby_10");
         else
             game.host().showAd();
+        EXPECT_TRUE(game.sprite("place_back.png")) << answer;
         game.tapButton("intro_fbbutton.png");
         EXPECT_EQ(takeHeard(), Strings{});
 
