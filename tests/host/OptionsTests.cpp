@@ -98,8 +98,8 @@ TEST(Profile, NamesAreLettersDigitsDashesAndUnderscoresUpToSixteen)
 {
     for (const std::string_view name : {"a", "z", "A", "Z", "0", "9", "-", "_", "ann_B-07", "sixteen-letters1"})
         EXPECT_TRUE(Profile::isValidName(name)) << name;
-    for (const std::string_view name : {"", "seventeen-letters", "a b", "a.b", "..", "a/b", "@", "[", "`", "{", ":",
-                                        "/", "\xc3\xa4"})
+    for (const std::string_view name :
+         {"", "seventeen-letters", "a b", "a.b", "..", "a/b", "@", "[", "`", "{", ":", "/", "\xc3\xa4"})
         EXPECT_FALSE(Profile::isValidName(name)) << name;
 }
 

@@ -2,9 +2,9 @@
 #include "data/CommData.h"
 #include "data/TrophyManager.h"
 #include "data/ui/CommAlertMsg.h"
+#include "host/Achievements.h"
 #include "net/GameSharing.h"
 #include "net/WrapperClass.h"
-#include "host/Achievements.h"
 #include "tests/support/GameDriver.h"
 
 #include <gmock/gmock.h>
