@@ -1,9 +1,11 @@
+#include "engine/sdl/Desktop.h"
 #include "host/Options.h"
 #include "host/Profile.h"
+#include "host/StartFailure.h"
 #include "tests/support/Driver.h"
 #include "tests/support/Program.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -114,6 +116,23 @@ TEST(Profile, KnowsItsNeighboursAndRefusesAFolderThatCannotBeMade)
     std::ofstream(data.path() + "/file").put('x');
     EXPECT_THROW(Profile(data.path() + "/file", "ann"), std::runtime_error);
     EXPECT_THROW(Profile(data.path(), ".."), std::runtime_error);
+}
+
+// A player who starts the game from a launcher learns from the window alone what is wrong and where.
+TEST(StartFailure, SaysWhyInThePlayersLanguageAndElseNamesTheBareFolder)
+{
+    using testing::AllOf;
+    using testing::HasSubstr;
+    const std::string folder = "/data/profiles/ann";
+    EXPECT_THAT(
+        StartFailure(engine::packageBesideProgram(), engine::Language::English, Text::FolderReadOnly, folder).message(),
+        AllOf(HasSubstr("Pomo can't save in"), HasSubstr(folder)));
+    EXPECT_THAT(
+        StartFailure(engine::packageBesideProgram(), engine::Language::Korean, Text::FolderReadOnly, folder).message(),
+        AllOf(HasSubstr("저장할 수 없어요"), HasSubstr(folder)));
+    const test::TempDir noPackage;
+    EXPECT_EQ(StartFailure(noPackage.path(), engine::Language::English, Text::FolderReadOnly, folder).message(),
+              folder);
 }
 
 } // namespace
