@@ -149,6 +149,8 @@ TEST_F(StandInHostTest, UnlocksTheFirstAchievementToTheLastAndWritesEachAtOnce)
     const auto onDisk = static_cast<unsigned>(engine::Settings(engine::files()).getInt("hostAchievements"));
     for (const auto& unlocked : {host::unlockedAchievements(), host::AchievementSet(onDisk)})
         EXPECT_EQ(unlocked, host::AchievementSet().set(0).set(kAchievementCount - 1));
+    // The test host may play a phone without the service; the desktop always has it.
+    EXPECT_TRUE(game.host().StandInHost::isGPGSupported());
 }
 
 // Every friend that the stand-in sign-in names plays the game; the partner app is never on a desktop.
