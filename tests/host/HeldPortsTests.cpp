@@ -9,6 +9,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <csignal>
@@ -269,6 +270,11 @@ TEST_F(HeldPorts, ASecondGamePlaysSignedInOnTheServerOfTheFirst)
     EXPECT_EQ(recordedPort(), port);
     EXPECT_THAT(second->output(), Not(HasSubstr("the local server cannot start")));
     signInAndPlayToFirstMove(*second, m_displays.back());
+    // The stand-in sign-in names the player's picture where the server is, not on the usual ports.
+    const auto pictures = std::filesystem::directory_iterator(m_data.path() + "/profiles/player");
+    EXPECT_TRUE(std::any_of(begin(pictures), end(pictures), [](const std::filesystem::directory_entry& file) {
+        return file.path().filename().string().starts_with("temp") && file.path().extension() == ".png";
+    }));
     quit(*second);
     quit(*first);
     EXPECT_EQ(recordedPort(), std::nullopt);

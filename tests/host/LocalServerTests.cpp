@@ -278,7 +278,8 @@ TEST_F(LocalServer, ClosesWhileAStoppedGameHoldsTheRecord)
     }
 }
 
-// Nothing about the server stops the game: a guest plays without one.
+// Nothing about the server stops the game: a guest plays without one. A second game of the folder is told why too,
+// rather than waiting on a server that the first never started.
 TEST_F(LocalServer, GoesOnWithoutAServer)
 {
     const HeldPorts held(false);
@@ -286,6 +287,11 @@ TEST_F(LocalServer, GoesOnWithoutAServer)
     std::filesystem::create_directory(data.path() + '/' + server::kDatabaseFileName);
     const host::LocalServer none(held.endpoints(), data.path(), "");
     EXPECT_EQ(none.endpoints().authPort, held.port());
+    EXPECT_TRUE(none.trouble());
+
+    const host::LocalServer second(held.endpoints(), data.path(), "");
+    EXPECT_EQ(second.endpoints().authPort, held.port());
+    EXPECT_TRUE(second.trouble());
 }
 
 TEST_F(LocalServer, SaysSoWhenTheAccountsCannotBeWritten)

@@ -1,9 +1,11 @@
+#include "engine/sdl/Desktop.h"
 #include "host/Options.h"
 #include "host/Profile.h"
+#include "host/StartFailure.h"
 #include "tests/support/Driver.h"
 #include "tests/support/Program.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -39,6 +41,10 @@ TEST(Options, AServerTakesTheHttpAddressesAlong)
     const Endpoints withPort = *Parsed({"--data-dir", "d", "--server", "10.0.0.2:7000"}).options().server;
     EXPECT_EQ(withPort.authPort, 7000);
     EXPECT_EQ(withPort.httpUrl("/"), "http://10.0.0.2:7001/");
+
+    // The HTTP port comes next, so the last port that leaves room for it is the highest taken.
+    for (const auto& [server, port] : {std::pair{"h:1", 1}, {"h:65534", 65534}})
+        EXPECT_EQ(Parsed({"--data-dir", "d", "--server", server}).options().server->authPort, port) << server;
 }
 
 TEST(Options, DataLivesUnderTheDataHome)
@@ -80,7 +86,7 @@ TEST(Options, ABadOptionGetsOneLine)
         {"--profile", "../evil"}, {"--profile", "seventeen-letters"},
         {"--server", ":9090"},    {"--server", "host:"},
         {"--server", "host:80x"}, {"--server", "host:65535"},
-        {"--server", "a/b@c"},
+        {"--server", "host:0"},   {"--server", "a/b@c"},
     };
     for (const auto& arguments : cases) {
         const Parsed parsed(arguments);
@@ -88,6 +94,15 @@ TEST(Options, ABadOptionGetsOneLine)
         EXPECT_NE(parsed.exitCode(), 0) << arguments.back();
         EXPECT_EQ(std::count(complaint.begin(), complaint.end(), '\n'), 1) << complaint;
     }
+}
+
+TEST(Profile, NamesAreLettersDigitsDashesAndUnderscoresUpToSixteen)
+{
+    for (const std::string_view name : {"a", "z", "A", "Z", "0", "9", "-", "_", "ann_B-07", "sixteen-letters1"})
+        EXPECT_TRUE(Profile::isValidName(name)) << name;
+    for (const std::string_view name :
+         {"", "seventeen-letters", "a b", "a.b", "..", "a/b", "@", "[", "`", "{", ":", "/", "\xc3\xa4"})
+        EXPECT_FALSE(Profile::isValidName(name)) << name;
 }
 
 TEST(Profile, KnowsItsNeighboursAndRefusesAFolderThatCannotBeMade)
@@ -101,6 +116,23 @@ TEST(Profile, KnowsItsNeighboursAndRefusesAFolderThatCannotBeMade)
     std::ofstream(data.path() + "/file").put('x');
     EXPECT_THROW(Profile(data.path() + "/file", "ann"), std::runtime_error);
     EXPECT_THROW(Profile(data.path(), ".."), std::runtime_error);
+}
+
+// A player who starts the game from a launcher learns from the window alone what is wrong and where.
+TEST(StartFailure, SaysWhyInThePlayersLanguageAndElseNamesTheBareFolder)
+{
+    using testing::AllOf;
+    using testing::HasSubstr;
+    const std::string folder = "/data/profiles/ann";
+    EXPECT_THAT(
+        StartFailure(engine::packageBesideProgram(), engine::Language::English, Text::FolderReadOnly, folder).message(),
+        AllOf(HasSubstr("Pomo can't save in"), HasSubstr(folder)));
+    EXPECT_THAT(
+        StartFailure(engine::packageBesideProgram(), engine::Language::Korean, Text::FolderReadOnly, folder).message(),
+        AllOf(HasSubstr("저장할 수 없어요"), HasSubstr(folder)));
+    const test::TempDir noPackage;
+    EXPECT_EQ(StartFailure(noPackage.path(), engine::Language::English, Text::FolderReadOnly, folder).message(),
+              folder);
 }
 
 } // namespace

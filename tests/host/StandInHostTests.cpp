@@ -1,6 +1,8 @@
 #include "BuildSettings.h"
+#include "data/CommData.h"
 #include "data/TrophyManager.h"
 #include "data/ui/CommAlertMsg.h"
+#include "host/Achievements.h"
 #include "net/GameSharing.h"
 #include "net/WrapperClass.h"
 #include "tests/support/GameDriver.h"
@@ -37,6 +39,8 @@ private:
     }
     void onIABFailed() override { m_heard.push_back("not bought"); }
     void onADWatchResult(int result) override { m_heard.push_back("ad " + std::to_string(result)); }
+    void onInstallQuillnoteResult(int result) override { m_heard.push_back("partner " + std::to_string(result)); }
+    void onFacebookLoginComplete() override { m_heard.push_back("signed in"); }
     void onCallPause() override { m_heard.push_back("pause"); }
     void onCallResume() override { m_heard.push_back("resume"); }
 
@@ -62,6 +66,7 @@ TEST_F(StandInHostTest, TheStoreAndTheAdAnswerOnceAndKeepInputFromTheGame)
             game.host().purchaseProduct("ruby_10");
         else
             game.host().showAd();
+        EXPECT_TRUE(game.sprite("place_back.png")) << answer;
         game.tapButton("intro_fbbutton.png");
         EXPECT_EQ(takeHeard(), Strings{});
 
@@ -134,6 +139,34 @@ TEST_F(StandInHostTest, RemembersAchievementsThroughLogoutAndRestart)
     EXPECT_EQ(game.sprites("host_locked.png").size(), 9u);
     game.tapButton("host_close.png");
     EXPECT_FALSE(game.sprite("host_achievements.png"));
+}
+
+// Each one is on disk as soon as it is won: a game that is killed next keeps it.
+TEST_F(StandInHostTest, UnlocksTheFirstAchievementToTheLastAndWritesEachAtOnce)
+{
+    for (const int id : {-1, 0, kAchievementCount - 1, kAchievementCount})
+        host::unlockAchievement(id);
+    const auto onDisk = static_cast<unsigned>(engine::Settings(engine::files()).getInt("hostAchievements"));
+    for (const auto& unlocked : {host::unlockedAchievements(), host::AchievementSet(onDisk)})
+        EXPECT_EQ(unlocked, host::AchievementSet().set(0).set(kAchievementCount - 1));
+    // The test host may play a phone without the service; the desktop always has it.
+    EXPECT_TRUE(game.host().StandInHost::isGPGSupported());
+}
+
+// Every friend that the stand-in sign-in names plays the game; the partner app is never on a desktop.
+TEST_F(StandInHostTest, NamesFriendsWhoHaveTheGameAndNoPartnerApp)
+{
+    WrapperClass::Instance().facebookDelegate = this;
+    game.host().facebookLogin();
+    game.host().runMessage();
+    EXPECT_EQ(takeHeard(), Strings{"signed in"});
+    const auto& friends = CommData::sharedObject().GetFBFriendsArray();
+    EXPECT_FALSE(friends.empty());
+    for (const auto& user : friends)
+        EXPECT_EQ(user->getInt("app_installed"), 1) << user->getText("nickname");
+
+    game.host().checkInstallQuillnote();
+    EXPECT_EQ(takeHeard(), Strings{"partner 0"});
 }
 
 TEST_F(StandInHostTest, ShowsHowFarTheGameHasCountedTowardsEachLockedAchievement)
