@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace pomo::test {
 namespace {
@@ -60,6 +61,11 @@ TEST(Drawing, ThroughSdlWithNoDisplay)
     label->setColor(kGreen);
     label->setOutline(kRed, 4);
 
+    Image sides(40, 40);
+    for (std::size_t i = 0; i < sides.pixels.size(); ++i)
+        sides.pixels[i] = i % 40 < 20 ? kBlue : kRed;
+    layer->addAt(make<Sprite>(renderer().makeTexture(sides)), {500, 700});
+
     const auto snapshot = make<RenderTexture>();
     snapshot->capture(*layer);
     layer->addAt(make<Sprite>(), {500, 300})
@@ -80,6 +86,7 @@ TEST(Drawing, ThroughSdlWithNoDisplay)
         {"inside a scaled clip", 415, 590, kBlue},
         {"outside it", 425, 590, kBlack},
         {"a snapshot stands upright", 500, 310, kRed},
+        {"left stays left, also at the top", 482, 718, kBlue},
     };
     for (const auto& [what, x, y, color] : expected) {
         const Color seen = screen.at(x, screen.height - y);
@@ -95,6 +102,18 @@ TEST(Drawing, ThroughSdlWithNoDisplay)
             crossing += ink;
     }
     EXPECT_EQ(crossing, "ofo");
+
+    // The bar is as far from the pen as from the next one, so its ink is centred on the label.
+    int row = 100;
+    while (row < 370 && screen.at(320, row) != kGreen)
+        ++row;
+    int left = -1;
+    int right = -1;
+    for (int x = 0; x < screen.width; ++x) {
+        if (screen.at(x, row) != kBlack)
+            (left < 0 ? left : right) = x;
+    }
+    EXPECT_NEAR((left + right) / 2, 320, 3);
 }
 
 TEST(Pictures, TheSizeIsKnownBeforeAnyMemoryIsTaken)
@@ -107,6 +126,20 @@ TEST(Pictures, TheSizeIsKnownBeforeAnyMemoryIsTaken)
         EXPECT_FALSE(pictureSize(header.substr(0, header.size() - 1)));
     }
     EXPECT_FALSE(pictureSize("GIF89a\xFF\xFF\xFF\xFF"));
+}
+
+TEST(Pictures, ADamagedOneIsRefused)
+{
+    const TempDir folder;
+    const std::string path = folder.path() + "/whole.png";
+    Image image(8, 8);
+    image.pixels.assign(64, kRed);
+    ASSERT_TRUE(image.savePng(path));
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    ASSERT_TRUE(Image::decode(bytes));
+    EXPECT_FALSE(Image::decode(bytes.substr(0, 40)));
+    EXPECT_FALSE(Image::decode(bytes.substr(0, 33) + std::string(bytes.size(), 'x')));
 }
 
 TEST(Drawing, WhatIsOnScreenNeedsNeitherFilesNorCaches)

@@ -1,6 +1,7 @@
 #include "tests/support/Driver.h"
 
 #include "engine/core/Base64.h"
+#include "engine/services/Audio.h"
 #include "engine/services/Http.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,8 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <ctime>
 
 namespace pomo::test {
 namespace {
@@ -66,6 +69,40 @@ TEST(Loading, FailedLoadsCompleteInOrderAndFailTheTestThatAsked)
     EXPECT_EQ(trace, "");
     EXPECT_THROW(driver.step(), DriverError);
     EXPECT_EQ(trace, "ab");
+}
+
+TEST(Loading, AMissingSoundFailsTheTest)
+{
+    Driver driver({.tolerateMissing = true});
+    audio().preloadEffect("sounds/none.ogg");
+    audio().playEffect("sounds/none.ogg");
+    audio().playMusic("sounds/no_music.ogg", true);
+    EXPECT_EQ(driver.takeMissing(),
+              (std::vector<std::string>{"sound sounds/none.ogg", "sound sounds/none.ogg", "sound sounds/no_music.ogg"}));
+}
+
+TEST(Values, ReadsOutOfRangeGiveNothingAndAnEmptyRangeDrawsNothing)
+{
+    Driver driver;
+    const auto array = Array::of({1, 2});
+    for (const int index : {-1, 2, 1 << 24})
+        EXPECT_EQ(array->at(index).asInt(7), 7) << index;
+    driver.scriptDraws({5});
+    EXPECT_EQ(randomBelow(0), 0);
+    EXPECT_EQ(randomBelow(-3), 0);
+    EXPECT_EQ(driver.scriptedDrawsLeft(), 1);
+}
+
+TEST(Calendar, TheSystemOneTellsTheLocalTime)
+{
+    const std::string usual = std::getenv("TZ") ? std::getenv("TZ") : "";
+    setenv("TZ", "KST-9", 1);
+    tzset();
+    const std::tm local = SystemCalendar().localTime(1767780000);
+    usual.empty() ? unsetenv("TZ") : setenv("TZ", usual.c_str(), 1);
+    tzset();
+    EXPECT_EQ(std::vector({local.tm_year, local.tm_mon, local.tm_mday, local.tm_hour, local.tm_wday}),
+              std::vector({126, 0, 7, 19, 3}));
 }
 
 TEST(Http, AlwaysCompletesUnlessItsOwnerHasGone)
