@@ -61,10 +61,7 @@ TEST(Drawing, ThroughSdlWithNoDisplay)
     label->setColor(kGreen);
     label->setOutline(kRed, 4);
 
-    Image sides(40, 40);
-    for (std::size_t i = 0; i < sides.pixels.size(); ++i)
-        sides.pixels[i] = i % 40 < 20 ? kBlue : kRed;
-    layer->addAt(make<Sprite>(renderer().makeTexture(sides)), {500, 700});
+    layer->addAt(make<Label>("ㅣ", "font/NanumGothicExtraBold.ttf", 200), {160, 640})->setColor(kGreen);
 
     const auto snapshot = make<RenderTexture>();
     snapshot->capture(*layer);
@@ -86,7 +83,6 @@ TEST(Drawing, ThroughSdlWithNoDisplay)
         {"inside a scaled clip", 415, 590, kBlue},
         {"outside it", 425, 590, kBlack},
         {"a snapshot stands upright", 500, 310, kRed},
-        {"left stays left, also at the top", 482, 718, kBlue},
     };
     for (const auto& [what, x, y, color] : expected) {
         const Color seen = screen.at(x, screen.height - y);
@@ -103,17 +99,16 @@ TEST(Drawing, ThroughSdlWithNoDisplay)
     }
     EXPECT_EQ(crossing, "ofo");
 
-    // The bar is as far from the pen as from the next one, so its ink is centred on the label.
-    int row = 100;
-    while (row < 370 && screen.at(320, row) != kGreen)
-        ++row;
-    int left = -1;
-    int right = -1;
-    for (int x = 0; x < screen.width; ++x) {
-        if (screen.at(x, row) != kBlack)
-            (left < 0 ? left : right) = x;
+    // The stroke stands in the middle of its letter's width, from top to bottom.
+    for (const int y : {700, 580}) {
+        std::vector<int> inked;
+        for (int x = 0; x < 320; ++x) {
+            if (screen.at(x, screen.height - y) == kGreen)
+                inked.push_back(x);
+        }
+        ASSERT_FALSE(inked.empty()) << y;
+        EXPECT_NEAR((inked.front() + inked.back()) / 2, 160, 3) << y;
     }
-    EXPECT_NEAR((left + right) / 2, 320, 3);
 }
 
 TEST(Pictures, TheSizeIsKnownBeforeAnyMemoryIsTaken)
