@@ -1,16 +1,20 @@
 #include "tests/support/Driver.h"
 
 #include "engine/core/Base64.h"
+#include "engine/sdl/SdlAudio.h"
 #include "engine/services/Audio.h"
 #include "engine/services/Http.h"
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <sys/resource.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
+#include <thread>
 
 namespace pomo::test {
 namespace {
@@ -77,8 +81,48 @@ TEST(Loading, AMissingSoundFailsTheTest)
     audio().preloadEffect("sounds/none.ogg");
     audio().playEffect("sounds/none.ogg");
     audio().playMusic("sounds/no_music.ogg", true);
-    EXPECT_EQ(driver.takeMissing(),
-              (std::vector<std::string>{"sound sounds/none.ogg", "sound sounds/none.ogg", "sound sounds/no_music.ogg"}));
+    EXPECT_EQ(driver.takeMissing(), (std::vector<std::string>{"sound sounds/none.ogg", "sound sounds/none.ogg",
+                                                              "sound sounds/no_music.ogg"}));
+}
+
+TEST(Sound, EffectsPausedInTheBackgroundPlayOnWhenTheGameComesBack)
+{
+    Driver driver;
+    const TempDir folder;
+    const std::string path = folder.path() + "/hum.wav";
+    {
+        // A second of silence, 16-bit mono at 44.1 kHz.
+        const auto word = [](std::string& out, std::uint32_t value, int bytes) {
+            for (int i = 0; i < bytes; ++i)
+                out += static_cast<char>(value >> (8 * i) & 0xFF);
+        };
+        constexpr std::uint32_t kData = 88200;
+        std::string wav = "RIFF";
+        word(wav, 36 + kData, 4);
+        wav += "WAVEfmt ";
+        for (const auto [value, bytes] :
+             {std::pair{16u, 4}, {1u, 2}, {1u, 2}, {44100u, 4}, {88200u, 4}, {2u, 2}, {16u, 2}})
+            word(wav, value, bytes);
+        wav += "data";
+        word(wav, kData, 4);
+        wav.resize(wav.size() + kData, '\0');
+        ASSERT_TRUE(files().write(path, wav));
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const auto sound = openAudio();
+    unsetenv("SDL_AUDIODRIVER");
+    ASSERT_TRUE(Mix_QuerySpec(nullptr, nullptr, nullptr)) << "no mixer even on the dummy device";
+
+    const SoundId id = sound->playEffect(path, 1);
+    // The mixer marks a pause with the clock's milliseconds, so it cannot mark one in the first.
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    sound->pause();
+    EXPECT_EQ(Mix_Paused(-1), 1);
+    sound->resume();
+    EXPECT_EQ(Mix_Paused(-1), 0);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    sound->stopEffect(id);
+    EXPECT_EQ(Mix_Playing(-1), 0);
 }
 
 TEST(Values, ReadsOutOfRangeGiveNothingAndAnEmptyRangeDrawsNothing)
