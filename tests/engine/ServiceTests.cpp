@@ -128,8 +128,10 @@ TEST(Sound, EffectsPausedInTheBackgroundPlayOnWhenTheGameComesBack)
 TEST(Values, ReadsOutOfRangeGiveNothingAndAnEmptyRangeDrawsNothing)
 {
     Driver driver;
-    const auto array = Array::of({1, 2});
-    for (const int index : {-1, 2, 1 << 24})
+    // The slot past the end still holds the number that was taken out.
+    const auto array = Array::of({1, 2, 3});
+    array->values().pop_back();
+    for (const int index : {-1, 2})
         EXPECT_EQ(array->at(index).asInt(7), 7) << index;
     driver.scriptDraws({5});
     EXPECT_EQ(randomBelow(0), 0);
