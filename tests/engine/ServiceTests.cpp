@@ -100,7 +100,7 @@ TEST(Sound, EffectsPausedInTheBackgroundPlayOnWhenTheGameComesBack)
         std::string wav = "RIFF";
         word(wav, 36 + kData, 4);
         wav += "WAVEfmt ";
-        for (const auto [value, bytes] :
+        for (const auto& [value, bytes] :
              {std::pair{16u, 4}, {1u, 2}, {1u, 2}, {44100u, 4}, {88200u, 4}, {2u, 2}, {16u, 2}})
             word(wav, value, bytes);
         wav += "data";
