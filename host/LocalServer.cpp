@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "server/Server.h"
+#include "server/accounts/Database.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -44,6 +45,18 @@ Endpoints on(const Endpoints& usual, int port)
 std::optional<std::string> greet(const Endpoints& endpoints)
 {
     return server::greet(endpoints.host, endpoints.authPort, kPatience);
+}
+
+DataTrouble troubleOf(server::DataFault fault)
+{
+    switch (fault) {
+    case server::DataFault::Held: return DataTrouble::InUse;
+    case server::DataFault::Damaged: return DataTrouble::Damaged;
+    case server::DataFault::DiskFull: return DataTrouble::DiskFull;
+    case server::DataFault::ReadOnly: return DataTrouble::ReadOnly;
+    case server::DataFault::Other: break;
+    }
+    return DataTrouble::Unknown;
 }
 
 std::string makeInstance()
@@ -125,20 +138,40 @@ private:
 } // namespace
 
 LocalServer::LocalServer(const Endpoints& usual, const std::string& dataDir, const std::string& package)
-    : m_record(dataDir + '/' + kRecordName), m_database(dataDir + '/' + server::kDatabaseFileName), m_package(package),
-      m_instance(makeInstance()),
+    : m_usual(usual), m_record(dataDir + '/' + kRecordName), m_database(dataDir + '/' + server::kDatabaseFileName),
+      m_package(package), m_instance(makeInstance()),
       m_serving(open((dataDir + '/' + kServingLockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)),
       m_waiting(open((dataDir + '/' + kWaitingLockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
 {
+    startSearch();
+}
+
+void LocalServer::startSearch()
+{
     std::promise<Endpoints> found;
     m_found = found.get_future().share();
-    m_worker = std::jthread([this, usual, found = std::move(found)](const std::stop_token& stop) mutable {
-        const Outcome outcome = search(stop, usual);
+    m_trouble.reset();
+    m_worker = std::jthread([this, found = std::move(found)](const std::stop_token& stop) mutable {
+        const Outcome outcome = search(stop, m_usual);
         engine::logDebug("the server is on port {}", outcome.endpoints.authPort);
         found.set_value(outcome.endpoints);
         if (outcome.mayTakeOver)
             standBy(stop, outcome.endpoints);
     });
+}
+
+std::optional<ServerTrouble> LocalServer::trouble() const
+{
+    return found() ? m_trouble : std::nullopt;
+}
+
+void LocalServer::searchAgain()
+{
+    // Only a search that ended without a server has ended its thread too.
+    if (!found() || !m_trouble)
+        return;
+    m_worker = {};
+    startSearch();
 }
 
 LocalServer::~LocalServer()
@@ -241,13 +274,17 @@ LocalServer::Outcome LocalServer::search(const std::stop_token& stop, const Endp
     }
     // Something else may hold the usual ports; then those where the folder's games last played, which those that still
     // play wait on, and else any free ones.
-    std::optional<int> port = startOn(usual.authPort);
-    if (!port && entry && entry->port != usual.authPort)
-        port = startOn(entry->port);
-    if (!port)
-        port = startOn(kAnyFreePort);
+    // Accounts that cannot be opened on one port cannot be opened on any.
+    std::optional<ServerTrouble> trouble;
+    std::optional<int> port = startOn(usual.authPort, trouble);
+    if (!port && !trouble && entry && entry->port != usual.authPort)
+        port = startOn(entry->port, trouble);
+    if (!port && !trouble)
+        port = startOn(kAnyFreePort, trouble);
     if (!port) {
-        engine::logWarning("no local server: only a guest can play");
+        if (!trouble)
+            engine::logError("no local server: only a guest can play");
+        m_trouble = trouble.value_or(ServerTrouble{DataTrouble::Unknown, m_database});
         releaseServing();
         return {usual};
     }
@@ -255,12 +292,16 @@ LocalServer::Outcome LocalServer::search(const std::stop_token& stop, const Endp
     return {on(usual, *port)};
 }
 
-std::optional<int> LocalServer::startOn(int port)
+std::optional<int> LocalServer::startOn(int port, std::optional<ServerTrouble>& trouble)
 {
     try {
         m_server = std::make_unique<server::Server>(
             server::Options{.port = port, .database = m_database, .package = m_package, .instance = m_instance});
         return m_server->port();
+    } catch (const server::DatabaseError& error) {
+        engine::logError("the local server cannot open its accounts: {}", error.what());
+        trouble = ServerTrouble{troubleOf(error.fault()), error.path()};
+        return std::nullopt;
     } catch (const std::runtime_error& error) {
         engine::logDebug("the local server cannot start: {}", error.what());
         return std::nullopt;
@@ -281,7 +322,8 @@ void LocalServer::standBy(const std::stop_token& stop, const Endpoints& endpoint
         const auto entry = record.entry();
         if (!record.held() || (entry && entry->port != endpoints.authPort) || !takeServing())
             continue;
-        if (!greet(endpoints) && startOn(endpoints.authPort)) {
+        std::optional<ServerTrouble> ignored;
+        if (!greet(endpoints) && startOn(endpoints.authPort, ignored)) {
             engine::logDebug("took the server over on port {}", endpoints.authPort);
             record.write(Entry{endpoints.authPort, m_instance});
             if (m_waiting >= 0)

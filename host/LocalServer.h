@@ -21,7 +21,8 @@ namespace pomo::host {
 /// game of this folder started is used while it answers, but never replaced, and its port is kept for it while a game
 /// of the folder waits for it. However slowly the folder's own server answers, no second one opens its accounts.
 ///
-/// The search runs behind the window: other programs on the ports may keep it waiting for a few seconds.
+/// The search runs behind the window: other programs on the ports may keep it waiting for a few seconds. When the
+/// folder's accounts cannot be opened, it says why, and can be run again once the player has seen to it.
 class LocalServer final {
 public:
     /// The name of the record in the data folder: the authentication port and the server's name, or nothing.
@@ -32,10 +33,14 @@ public:
     LocalServer(const Endpoints& usual, const std::string& dataDir, const std::string& package);
     ~LocalServer();
 
-    /// Where the game finds the server, once the search is over. It stays the same for the life of this object.
+    /// Where the game finds the server, once the search is over. It stays the same until `searchAgain`.
     std::optional<Endpoints> found() const;
     /// The same, waiting for the search to end.
     Endpoints endpoints() const { return m_found.get(); }
+    /// Once the search is over: why this game's own server could not start, when it had to and could not.
+    std::optional<ServerTrouble> trouble() const;
+    /// Searches anew when the last search is over and found no server; else does nothing.
+    void searchAgain();
 
 private:
     /// What the search settled on.
@@ -45,10 +50,11 @@ private:
         bool mayTakeOver = false;
     };
 
+    void startSearch();
     /// Gives up, with the usual settings, when the game closes before the folder's record can be had.
     Outcome search(const std::stop_token& stop, const Endpoints& usual);
-    /// Gives the authentication port that the new server has taken.
-    std::optional<int> startOn(int port);
+    /// Gives the authentication port that the new server has taken; else, when its accounts cannot be opened, why.
+    std::optional<int> startOn(int port, std::optional<ServerTrouble>& trouble);
     void standBy(const std::stop_token& stop, const Endpoints& endpoints);
     /// Whether no other game of the folder serves its accounts; if so, this one is the one to serve them until it
     /// lets go.
@@ -62,6 +68,7 @@ private:
     /// Whether any game of the folder waits to take this one's server over. Without the file it is taken that some do.
     bool othersWait() const;
 
+    Endpoints m_usual;
     std::string m_record;
     std::string m_database;
     std::string m_package;
@@ -72,6 +79,8 @@ private:
     /// Shared while this game waits to take the folder's server over.
     int m_waiting;
     std::unique_ptr<server::Server> m_server;
+    /// Written by the search before it answers.
+    std::optional<ServerTrouble> m_trouble;
     std::shared_future<Endpoints> m_found;
     std::jthread m_worker;
 };

@@ -49,7 +49,7 @@ Profile::Profile(const std::string& dataDir, const std::string& name)
     if (!error && access(m_folder.c_str(), W_OK | X_OK) != 0)
         error = {errno, std::generic_category()};
     if (error)
-        throw std::runtime_error("cannot write to " + m_folder + ": " + error.message());
+        throw UnwritableFolder(m_folder, error.message());
 }
 
 std::vector<std::string> Profile::neighbours() const

@@ -5,6 +5,7 @@
 #include "host/LocalServer.h"
 #include "host/Options.h"
 #include "host/StandInHost.h"
+#include "host/StartFailure.h"
 #include "net/startup/GameApplication.h"
 
 #include <SDL_misc.h>
@@ -39,7 +40,7 @@ void openInBrowser(const std::string& url)
 /// Tells the game where the local server is once the search has found it, and the host which pictures are there.
 class FoundServer final : public ServerSearch {
 public:
-    FoundServer(const LocalServer& server, std::function<void(const Endpoints&)> onFound)
+    FoundServer(LocalServer& server, std::function<void(const Endpoints&)> onFound)
         : m_server(server), m_onFound(std::move(onFound))
     {
     }
@@ -52,8 +53,11 @@ public:
         return found;
     }
 
+    std::optional<ServerTrouble> trouble() override { return m_server.trouble(); }
+    void searchAgain() override { m_server.searchAgain(); }
+
 private:
-    const LocalServer& m_server;
+    LocalServer& m_server;
     std::function<void(const Endpoints&)> m_onFound;
 };
 
@@ -62,7 +66,16 @@ bool play(const Options& options)
     setLogLevel(options.verbose ? LogLevel::Debug : LogLevel::Warning);
 
     const std::string package = findPackage();
-    const Profile profile(options.dataDir, options.profile);
+    const Language language = chooseLanguage(options.language);
+    std::optional<Profile> writable;
+    try {
+        writable.emplace(options.dataDir, options.profile);
+    } catch (const UnwritableFolder& error) {
+        std::cerr << "pomo: " << error.what() << '\n';
+        StartFailure(package, language, Text::FolderReadOnly, error.folder()).show();
+        return false;
+    }
+    const Profile& profile = *writable;
 
     // Looks on behind the window, which nothing that holds the ports may keep from opening.
     std::optional<LocalServer> localServer;
@@ -85,8 +98,7 @@ bool play(const Options& options)
     host.emplace(*application, localIdentity(options.profile, endpoints, profile.neighbours()), openInBrowser);
     const SystemCalendar calendar;
     RandomSource random(std::random_device{}());
-    const Runtime runtime({desktop.renderer(), desktop.audio(), calendar, random, package, profile.folder(),
-                           chooseLanguage(options.language)});
+    const Runtime runtime({desktop.renderer(), desktop.audio(), calendar, random, package, profile.folder(), language});
     host->start();
     return desktop.run(*application);
 }

@@ -50,7 +50,7 @@ struct Options {
 /// The lobby, relay and HTTP server. It serves on threads of its own from construction to destruction.
 class Server final {
 public:
-    /// Throws `std::runtime_error`, with a line fit to show, when the database cannot be opened; `ListenError` when a
+    /// Throws `DatabaseError`, with a line fit to show, when the database cannot be opened; `ListenError` when a
     /// port is taken.
     explicit Server(const Options& options);
     ~Server();

@@ -1,4 +1,5 @@
 #include "server/Server.h"
+#include "server/accounts/Database.h"
 #include "server/network/ListenError.h"
 
 #include <csignal>
@@ -18,6 +19,19 @@ fs::path dataFolder()
         return fs::path(data) / "pomo";
     const char* home = std::getenv("HOME");
     return fs::path(home ? home : ".") / ".local/share/pomo";
+}
+
+const char* advice(pomo::server::DataFault fault)
+{
+    using pomo::server::DataFault;
+    switch (fault) {
+    case DataFault::Held: return "; another program is using it";
+    case DataFault::Damaged: return "; it is left as it is: restore a copy, or name another with --db FILE";
+    case DataFault::DiskFull: return "; the disk is full";
+    case DataFault::ReadOnly: return "; the file or its folder is read-only";
+    case DataFault::Other: break;
+    }
+    return "";
 }
 
 void serveUntilInterrupted(const pomo::server::Options& options)
@@ -65,6 +79,9 @@ try {
     return EXIT_SUCCESS;
 } catch (const pomo::server::ListenError& error) {
     fmt::print(stderr, "pomo-server: {}; choose another with --port N or --bind ADDR\n", error.what());
+    return EXIT_FAILURE;
+} catch (const pomo::server::DatabaseError& error) {
+    fmt::print(stderr, "pomo-server: {}{}\n", error.what(), advice(error.fault()));
     return EXIT_FAILURE;
 } catch (const std::exception& error) {
     fmt::print(stderr, "pomo-server: {}\n", error.what());

@@ -24,6 +24,13 @@ enum class Text : int {
     UpdateRequired = 170,
     AuthSignInFailed = 172,
     GameSignInFailed = 37,
+    // Why the game's own server cannot serve; the last ends the game before its window opens.
+    DataInUse = 410,
+    DataDamaged = 411,
+    DataDiskFull = 412,
+    DataReadOnly = 413,
+    FolderReadOnly = 414,
+    WindowOk = 415,
     LoadFriendsFailed = 263,
     LoadPetsFailed = 215,
     LoadPomosFailed = 76,

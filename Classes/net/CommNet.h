@@ -177,6 +177,8 @@ private:
         std::optional<double> lastRenewal;
         /// The bodies of the unanswered receipt checks, oldest first.
         std::vector<std::string> receipts;
+        /// Refused since the checks were last all answered, and told in one line then.
+        int refusedReceipts = 0;
     };
 
     struct FriendFetch {

@@ -31,7 +31,8 @@ void setLogLevel(LogLevel level)
 
 void writeLog(LogLevel level, fmt::string_view format, fmt::format_args arguments)
 {
-    constexpr spdlog::level::level_enum kLevels[] = {spdlog::level::debug, spdlog::level::warn, spdlog::level::off};
+    constexpr spdlog::level::level_enum kLevels[] = {spdlog::level::debug, spdlog::level::warn, spdlog::level::err,
+                                                     spdlog::level::off};
     if (level >= g_level)
         logger().log(kLevels[static_cast<int>(level)], fmt::vformat(format, arguments));
 }

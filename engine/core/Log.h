@@ -6,7 +6,7 @@
 
 namespace engine {
 
-enum class LogLevel { Debug, Warning, Off };
+enum class LogLevel { Debug, Warning, Error, Off };
 
 /// Lines below the level are dropped unformatted. The default is `Warning`.
 void setLogLevel(LogLevel level);
@@ -22,6 +22,13 @@ template <class... Args>
 void logWarning(fmt::format_string<Args...> format, Args&&... args)
 {
     writeLog(LogLevel::Warning, format, fmt::make_format_args(args...));
+}
+
+/// Something that the player has to see to, outside the program.
+template <class... Args>
+void logError(fmt::format_string<Args...> format, Args&&... args)
+{
+    writeLog(LogLevel::Error, format, fmt::make_format_args(args...));
 }
 
 /// Something that the package should hold is not there. Play goes on; a test fails.

@@ -1,7 +1,8 @@
 #include "server/accounts/Database.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
-#include <stdexcept>
 
 #include <sqlite3.h>
 
@@ -9,6 +10,32 @@ namespace pomo::server {
 namespace {
 
 constexpr int kBusyMilliseconds = 2000;
+
+DataFault faultOf(sqlite3* handle)
+{
+    switch (sqlite3_errcode(handle)) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return DataFault::Held;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB: return DataFault::Damaged;
+    case SQLITE_FULL: return DataFault::DiskFull;
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+    case SQLITE_READONLY:
+    case SQLITE_PERM: break;
+    default: return DataFault::Other;
+    }
+    // The system's own word tells a full disk, which SQLite reports as a failed write when it finds it in the shared
+    // memory or the journal, from a folder that cannot be written.
+    switch (sqlite3_system_errno(handle)) {
+    case ENOSPC:
+    case EDQUOT: return DataFault::DiskFull;
+    case EROFS:
+    case EACCES:
+    case EPERM: return DataFault::ReadOnly;
+    default: return sqlite3_errcode(handle) == SQLITE_IOERR ? DataFault::Other : DataFault::ReadOnly;
+    }
+}
 
 void bind(sqlite3_stmt* statement, int place, const Database::Value& value)
 {
@@ -46,9 +73,26 @@ Database::Database(const std::string& path) : m_path(path.empty() ? ":memory:" :
         fail();
     // SQLite would carry on for reading, and every sign-in would fail with no word of why.
     if (sqlite3_db_readonly(handle, "main") == 1)
-        throw std::runtime_error("cannot write to the database " + m_path);
+        fail(DataFault::ReadOnly, "cannot write to the database " + m_path);
     sqlite3_busy_timeout(handle, kBusyMilliseconds);
     runScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
+    if (!path.empty())
+        checkPages();
+}
+
+// The quick check reads every page and every record but leaves the indexes unmatched against their tables, which would
+// take several times as long on a large file; what it misses, queries still find, and report as damage.
+void Database::checkPages()
+{
+    const auto rows = run("PRAGMA quick_check(3)");
+    if (rows.size() == 1 && rows.front().text(0) == "ok")
+        return;
+    // One line of the log: the answer names the database on a line of its own before the faults.
+    std::string faults;
+    for (const Row& row : rows)
+        faults += (faults.empty() ? "" : "\n") + row.text(0);
+    std::ranges::replace(faults, '\n', ' ');
+    fail(DataFault::Damaged, "the database " + m_path + " is damaged: " + (faults.empty() ? "no answer" : faults));
 }
 
 void Database::runScript(const char* sql)
@@ -106,7 +150,12 @@ void Database::transaction(const std::function<void()>& work)
 
 void Database::fail() const
 {
-    throw std::runtime_error("cannot use the database " + m_path + ": " + sqlite3_errmsg(m_handle.get()));
+    fail(faultOf(m_handle.get()), "cannot use the database " + m_path + ": " + sqlite3_errmsg(m_handle.get()));
+}
+
+void Database::fail(DataFault fault, const std::string& why) const
+{
+    throw DatabaseError(fault, m_path, why);
 }
 
 } // namespace pomo::server

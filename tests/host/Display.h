@@ -24,6 +24,9 @@ public:
 
     const std::string& setting() const { return m_setting; }
 
+    /// Writes what the screen shows as a PNG.
+    void screenshot(const std::string& path) const;
+
     /// Runs xdotool commands on the game's window, and gives what they print.
     std::string onWindow(const std::vector<std::string>& commands) const
     {
@@ -53,8 +56,10 @@ public:
     }
 
 private:
-    Program m_server{
-        inMachineNetwork({"Xvfb", "-displayfd", "1", "-screen", "0", "800x600x24", "-nolisten", "tcp", "-noreset"})};
+    /// Where the server keeps its screen as a file.
+    TempDir m_screen;
+    Program m_server{inMachineNetwork({"Xvfb", "-displayfd", "1", "-screen", "0", "800x600x24", "-nolisten", "tcp",
+                                       "-noreset", "-fbdir", m_screen.path()})};
     std::string m_setting;
 };
 

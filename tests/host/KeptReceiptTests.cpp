@@ -109,7 +109,7 @@ TEST_P(KeptReceipt, IsDroppedAndThePlayerReachesTheLobbyOfTheirOwnAccount)
     EXPECT_THAT(game->output(), HasSubstr(fmt::format("serverFetchUserInfo: user {},", idx)));
     EXPECT_THAT(game->output(), HasSubstr(fmt::format("{} gold", kGold)));
     EXPECT_THAT(game->output(), HasSubstr("is dropped unsent"));
-    EXPECT_THAT(game->output(), HasSubstr("The server refused a receipt check"));
+    EXPECT_THAT(game->output(), HasSubstr("Dropped the receipt checks that the server refused: 1"));
     EXPECT_EQ(keptChecks(), "");
     game->signal(SIGTERM);
     EXPECT_EQ(game->waitForExit(), 0) << game->output();

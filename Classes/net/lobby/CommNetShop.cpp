@@ -3,6 +3,7 @@
 #include "net/lobby/Replies.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace pomo {
 
@@ -149,9 +150,11 @@ void CommNet::responsePointBuy(Reply reply)
     if (m_answered && !m_answered->receipt.empty() && !m_open.awaits(Command::BuyPoints) && !creditedNothing) {
         if (const auto answered = std::ranges::find(m_session.receipts, m_answered->receipt);
             answered != m_session.receipts.end()) {
-            if (outcome < rtn::kOk)
-                logWarning("The server refused a receipt check ({}); it is dropped", outcome);
+            m_session.refusedReceipts += outcome < rtn::kOk ? 1 : 0;
             m_session.receipts.erase(answered);
+            if (m_session.receipts.empty() && m_session.refusedReceipts > 0)
+                logWarning("Dropped the receipt checks that the server refused: {}",
+                           std::exchange(m_session.refusedReceipts, 0));
             saveReceiptsSoon();
             sendOldestReceipt();
         }

@@ -137,6 +137,17 @@ void Login::awaitServer(std::function<void()> signIn)
     });
 }
 
+void Login::searchServerAgainAndSignIn()
+{
+    searchServerAgain();
+    everyFrame(kSearchKey, [this] {
+        if (!endpointsKnown())
+            return;
+        unschedule(kSearchKey);
+        onClickServerConnectErr();
+    });
+}
+
 void Login::onGooglePlayServicesLoginComplete()
 {
     platformAnswered(WrapperClass::Instance().googleDelegate, true);
@@ -216,9 +227,9 @@ void Login::expect(std::string_view name, Callback<const Value&> handler)
     });
 }
 
-void Login::showAlert(Wording message, CommAlertMsg::Answer ok)
+void Login::showAlert(Wording message, CommAlertMsg::Answer ok, Size area)
 {
-    const auto box = showRetry(*this, std::move(message), std::move(ok));
+    const auto box = showRetry(*this, std::move(message), std::move(ok), area);
     box->setGameEndAlert();
     m_quitPrompt.yieldTo(*box);
 }

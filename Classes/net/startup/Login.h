@@ -44,13 +44,15 @@ private:
     void callback_login_guest();
     void awaitPlatform(eLoginTYPE kind, DelegateSlot<WrapperClassDelegate>& slot, std::function<void()> signIn);
     void awaitServer(std::function<void()> signIn);
+    /// After the player has seen to what kept the host's server from starting.
+    void searchServerAgainAndSignIn();
     void platformAnswered(DelegateSlot<WrapperClassDelegate>& slot, bool ok);
     void onAuthComplete(bool ok);
     void processLoginLoadingScene();
     void makeLoadingAnimation();
     void changeLoadingText(Text status);
     void removeLoadingDisplay();
-    void showAlert(Wording message, CommAlertMsg::Answer ok);
+    void showAlert(Wording message, CommAlertMsg::Answer ok, Size area = CommAlertMsg::kTextArea);
     void onClickEnd();
     void terminateGame();
 

@@ -16,6 +16,8 @@ void measureManyMatches();
 void measureHttpCrowds();
 /// Working off a pile of kept receipt checks.
 void measureKeptReceipts();
+/// Opening the accounts of many players, with the check for damage.
+void measureAccountsCheck();
 /// Sign-ins beside one account with a great many buddies, and one with a great many posts.
 void measureCrowd();
 

@@ -40,6 +40,8 @@ double workOffKeptChecks()
 
 void measureKeptReceipts()
 {
+    // The game's own count of the refused checks is no figure of the bench.
+    engine::setLogLevel(engine::LogLevel::Off);
     report("kept_receipts_10000_s", workOffKeptChecks(), "s");
 }
 

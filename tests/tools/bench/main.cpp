@@ -13,9 +13,11 @@ namespace {
 using namespace pomo::bench;
 
 const std::vector<std::pair<std::string, void (*)()>> kMeasures{
-    {"launch", measureLaunch},   {"loading", measureLoading},       {"frames", measureFrameCost},
-    {"logic", measureLogic},     {"drawn", measureDrawnMatch},      {"matches", measureManyMatches},
-    {"http", measureHttpCrowds}, {"receipts", measureKeptReceipts}, {"crowd", measureCrowd},
+    {"launch", measureLaunch},    {"loading", measureLoading},
+    {"frames", measureFrameCost}, {"logic", measureLogic},
+    {"drawn", measureDrawnMatch}, {"matches", measureManyMatches},
+    {"http", measureHttpCrowds},  {"receipts", measureKeptReceipts},
+    {"crowd", measureCrowd},      {"accounts", measureAccountsCheck},
 };
 
 // A process for each, so that none inherits another's memory.

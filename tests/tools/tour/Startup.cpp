@@ -4,6 +4,8 @@
 #include "net/startup/LogoScene.h"
 #include "tests/support/TestServer.h"
 
+#include <cstdlib>
+
 namespace pomo::tour {
 namespace {
 
@@ -51,6 +53,33 @@ const Area kLookingForServer("startup", [](Tour& tour) {
     tour.stop("looking-for-server");
     search.answer = found;
     tour.waitFor("the search's answer", [] { return endpointsKnown(); });
+});
+
+// The host's own server cannot open the accounts, for each reason in turn: OK looks again, and finds the next.
+const Area kRefusedAccounts("startup", [](Tour& tour) {
+    struct RefusingSearch final : ServerSearch {
+        std::vector<DataTrouble> troubles;
+        Endpoints endpoints;
+        std::optional<Endpoints> result() override { return endpoints; }
+        std::optional<ServerTrouble> trouble() override
+        {
+            const char* home = std::getenv("HOME");
+            return ServerTrouble{troubles.front(), std::string(home ? home : "") + "/.local/share/pomo/server.sqlite"};
+        }
+        void searchAgain() override { troubles.erase(troubles.begin()); }
+    } search;
+    search.troubles = {DataTrouble::InUse, DataTrouble::Damaged, DataTrouble::DiskFull, DataTrouble::ReadOnly};
+    tour.toSignIn();
+    search.endpoints = Endpoints::shared();
+    tour.server().stop();
+    awaitEndpoints(search);
+    tour.beginSignIn();
+    for (const char* stop : {"data-in-use", "data-damaged", "disk-full", "data-read-only"}) {
+        tour.waitFor("the alert", [&] { return tour.button("comon_btn_ok.png") != nullptr; });
+        tour.stop(stop);
+        if (search.troubles.size() > 1)
+            tour.tapButton("comon_btn_ok.png");
+    }
 });
 
 } // namespace
