@@ -166,6 +166,10 @@ TEST(Labels, WrapAndShrinkIntoTheirBox)
     EXPECT_EQ(label->size(), Size(200, 80));
     EXPECT_LE(label->textRect().size.width, 200);
     EXPECT_LE(label->textRect().size.height, 80);
+
+    // A line break starts a new line; other control characters take no room.
+    const Size one = make<Label>("Pomo", "font/NanumGothic.ttf", 26)->size();
+    EXPECT_EQ(make<Label>("\x01Pomo\t\nPomo", "font/NanumGothic.ttf", 26)->size(), Size(one.width, 2 * one.height));
 }
 
 } // namespace
