@@ -51,6 +51,22 @@ TEST(SettingsStore, AWriteCutOffHalfWayLeavesTheOldFile)
     EXPECT_EQ(settings().getInt("name", 7), 7);
 }
 
+TEST(SettingsStore, EveryKindOfChangeIsKeptAndTheFolderIsMadeOnFirstUse)
+{
+    const TempDir folder;
+    Driver driver({.dataDir = folder.path() + "/not/yet"});
+    const std::vector<std::pair<std::string, Value>> changes = {{"sound", true}, {"sound", false}, {"stage", 3},
+                                                                {"stage", 4},    {"name", "a"},    {"name", "b"}};
+    for (const auto& [key, value] : changes) {
+        settings().set(key, value);
+        ASSERT_TRUE(settings().flush());
+        restart(driver);
+        EXPECT_EQ(std::tuple(settings().getBool(key), settings().getInt(key, -1), settings().getText(key)),
+                  std::tuple(value.asBool(), value.asInt(-1), value.asText()))
+            << key;
+    }
+}
+
 TEST(SettingsStore, AnUnreadableFileIsSetAside)
 {
     Driver driver;
