@@ -135,6 +135,16 @@ TEST_F(Time, SchedulesAreKeyedKeepTheirOrderAndDoNotDrift)
     EXPECT_EQ(ticks, 300);
 }
 
+TEST_F(Time, ScheduledAgainAClockKeepsItsPeriodAndTheTimeSinceItsLastTick)
+{
+    float since = 0;
+    node->every("clock", 1, [](float) { ADD_FAILURE(); });
+    driver.step(30);
+    node->every("clock", 1, [&](float seconds) { since = seconds; });
+    driver.step(30);
+    EXPECT_NEAR(since, 1, 0.01);
+}
+
 TEST_F(Time, PauseStopsActionsAndSchedulesButNotMainThreadWork)
 {
     node->run(sequence(delay(0.2f), mark('a')));
