@@ -198,6 +198,7 @@ TEST(Http, AlwaysCompletesUnlessItsOwnerHasGone)
 TEST(Base64, DecodesOrRefuses)
 {
     EXPECT_EQ(decodeBase64("7Y+s66qo\nIQ=="), "포모!");
+    EXPECT_EQ(decodeBase64("TWFu"), "Man");
     EXPECT_EQ(decodeBase64("a*b"), std::nullopt);
 }
 

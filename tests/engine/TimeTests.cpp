@@ -135,7 +135,7 @@ TEST_F(Time, SchedulesAreKeyedKeepTheirOrderAndDoNotDrift)
     EXPECT_EQ(ticks, 300);
 }
 
-TEST_F(Time, ScheduledAgainAClockKeepsItsPeriodAndTheTimeSinceItsLastTick)
+TEST_F(Time, AClockScheduledAgainKeepsItsTimeAndClearingIsPerNode)
 {
     float since = 0;
     node->every("clock", 1, [](float) { ADD_FAILURE(); });
@@ -143,6 +143,12 @@ TEST_F(Time, ScheduledAgainAClockKeepsItsPeriodAndTheTimeSinceItsLastTick)
     node->every("clock", 1, [&](float seconds) { since = seconds; });
     driver.step(30);
     EXPECT_NEAR(since, 1, 0.01);
+
+    // Clearing one node's schedules leaves the others'.
+    layer->every("clock", 1, [this] { trace += 'l'; });
+    node->unscheduleAll();
+    driver.step(60);
+    EXPECT_EQ(trace, "l");
 }
 
 TEST_F(Time, PauseStopsActionsAndSchedulesButNotMainThreadWork)
