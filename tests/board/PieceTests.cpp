@@ -174,6 +174,23 @@ TEST_F(Piece, ComesOutOfACasketWhateverItsMood)
     EXPECT_EQ(body.scaleX(), 1);
 }
 
+TEST_F(Piece, TheEndShowsAPieceThatWasBlinkingBackAtTheStart)
+{
+    const auto shown = [&](const PomoLayer& piece) { return std::ranges::count(findAll<PomoLayer>(), &piece) == 1; };
+    for (PomoLayer* piece : {&player, &enemy}) {
+        put(*piece, 5);
+        piece->actionSlip();
+    }
+    waitFor(
+        "the blink", [&] { return !shown(player) && !shown(enemy); }, 2);
+    match.gameEndWithTimeOver();
+    advance(2);
+    EXPECT_TRUE(shown(player));
+    EXPECT_TRUE(shown(enemy));
+    expectOn(player, kStartTile);
+    expectOn(enemy, kStartTile);
+}
+
 TEST_F(Piece, ReportsLateToLetTheOtherDeviceCatchUp)
 {
     CommData::sharedObject().setMultiplayModeEnabled(true);

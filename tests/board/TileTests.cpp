@@ -223,6 +223,22 @@ TEST(Board, ACopyLandsAheadOfTheOtherPieceAfterItsFlight)
     EXPECT_EQ(game.count("item_glue.png", game.tile(7)), 1);
 }
 
+TEST(Board, EachRowStandsInFrontOfTheRowAboveIt)
+{
+    QuietMatch game;
+    std::vector<int> frontToBack;
+    for (const Node* node : game.shownNodes(&game.board)) {
+        if (dynamic_cast<const TileSprite*>(node))
+            frontToBack.push_back(node->tag() - 700);
+    }
+    // The goal stands in front of every tile and the start behind every tile.
+    std::vector<int> expected{kGoalTile};
+    for (int position = 1; position < kGoalTile; ++position)
+        expected.push_back(position);
+    expected.push_back(kStartTile);
+    EXPECT_EQ(frontToBack, expected);
+}
+
 TEST(Board, OverlaysNeverPileUp)
 {
     QuietMatch game;

@@ -51,7 +51,7 @@ private:
 
 class ProbePopup final : public CommPopup {
 public:
-    explicit ProbePopup(Events& events) : CommPopup({68, 433}, {-127, -493}), m_events(events)
+    explicit ProbePopup(Events& events, Vec2 exit = {-127, -493}) : CommPopup({68, 433}, exit), m_events(events)
     {
         setKeyboardEvent(*this);
         addProbe(content(), kCanvasCentre, events, "popup button");
@@ -245,6 +245,16 @@ TEST_F(Popups, APopupFliesInAndOutAndClosesOnce)
     EXPECT_THAT(events, ElementsAre("lobby back")) << "although the popup is still held";
 }
 
+TEST_F(Popups, AShrinkingPopupsButtonsHearNoSecondTap)
+{
+    ProbePopup& popup = *lobby.add(make<ProbePopup>(events, Vec2{}));
+    game.advance(0.25);
+    game.tap(kCanvasCentre);
+    popup.removePopupLayer();
+    game.tap(kCanvasCentre);
+    EXPECT_THAT(takeEvents(), ElementsAre("popup button", "popup closing"));
+}
+
 TEST_F(Popups, EachButtonOfABoxGivesItsOwnAnswer)
 {
     const auto ok = noting("ok");
@@ -313,6 +323,18 @@ TEST_F(Popups, TheIndicatorStillsTheLobbyUntilItIsClosed)
     CommLoading::closeLoading();
     game.tap(kCanvasCentre);
     EXPECT_THAT(events, ElementsAre("popup locks", "popup button"));
+}
+
+TEST_F(Popups, ABoxThatComesUpOverTheIndicatorIsSeenAndAnswers)
+{
+    CommLoading::showLoading();
+    const auto box = showMessage(lobby, "!", noting("ok"));
+    game.step();
+    const auto front = game.shownNodes();
+    EXPECT_LT(std::ranges::find(front, game.sprite("comon_infoboard.png")),
+              std::ranges::find(front, game.sprite("place_back.png")));
+    game.tap(kOk);
+    EXPECT_THAT(events, ElementsAre("ok"));
 }
 
 TEST_F(Popups, ThereIsOneIndicatorAndItsSpinnerSwingsToAndFro)

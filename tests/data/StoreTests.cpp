@@ -61,6 +61,10 @@ TEST_F(Store, LogoutResetsTheSettingsAndTheSoundOptions)
     store().setOptionEffect(false);
     saveSetting("Archievement_3", 4);
     CommSnd::sharedObject().followOptions();
+    for (int pomo = 1; pomo <= 5; ++pomo) {
+        store().setUserPomo(pomo);
+        store().setUserPomoLevel(7);
+    }
 
     store().dataClear();
     CommData::resetObject();
@@ -75,8 +79,14 @@ TEST_F(Store, LogoutResetsTheSettingsAndTheSoundOptions)
     EXPECT_EQ(settings().getInt("userGold"), 1000);
     EXPECT_EQ(settings().getInt("login_type", -1), 0);
     EXPECT_EQ(settings().getInt("Archievement_3", -1), 0);
+    EXPECT_EQ(settings().getInt("Archievement_10", -1), -1) << "there are ten, from 0";
     EXPECT_EQ(settings().getText("noticeNeverSee"), "");
     EXPECT_EQ(store().getAdTimeLast(), 5);
+    EXPECT_EQ(store().getUserPomo(), 1);
+    for (int pomo = 1; pomo <= 5; ++pomo) {
+        store().setUserPomo(pomo);
+        EXPECT_EQ(store().getUserPomoLevel(), 1) << "pomo " << pomo;
+    }
 }
 
 TEST_F(Store, BalancesCannotBeOverspent)
@@ -336,6 +346,46 @@ TEST_F(Store, PricesAreByGroupAndCashByLanguage)
     EXPECT_EQ(store().getProductCashValue(2), "11,000");
     EXPECT_EQ(CommData::getProductRubyValue(2) + CommData::getProductBonusValue(2), 120);
     EXPECT_EQ(CommData::getProductRubyValue(5), 0);
+    EXPECT_EQ(CommData::getProductBonusValue(-1), 0);
+    EXPECT_EQ(store().getProductCashValue(5), "");
+    EXPECT_EQ(store().getProductCashValue(-1), "");
+
+    const struct {
+        int rubies;
+        int bonus;
+        const char* won;
+    } packs[]{{10, 0, "1,100"}, {50, 5, "5,500"}, {100, 20, "11,000"}, {300, 90, "33,000"}, {500, 200, "55,000"}};
+    for (int pack = 0; pack < std::ssize(packs); ++pack) {
+        EXPECT_EQ(CommData::getProductRubyValue(pack), packs[pack].rubies) << pack;
+        EXPECT_EQ(CommData::getProductBonusValue(pack), packs[pack].bonus) << pack;
+        EXPECT_EQ(store().getProductCashValue(pack), packs[pack].won) << pack;
+    }
+}
+
+TEST_F(Store, EachDailyMissionHasItsGoalAndTargetByDifficulty)
+{
+    const struct {
+        int thousands;
+        DailyGoal goal;
+        int targets[3];
+    } kinds[]{
+        {1, DailyGoal::Score, {50000, 100000, 300000}},
+        {2, DailyGoal::Win, {5, 7, 10}},
+        {4, DailyGoal::DrawPets, {1, 2, 3}},
+        {5, DailyGoal::CollectDefense, {1, 3, 5}},
+        {6, DailyGoal::UpgradePomo, {1, 3, 5}},
+        {7, DailyGoal::MixPets, {1, 1, 1}},
+        {8, DailyGoal::SendGifts, {1, 3, 5}},
+        {9, DailyGoal::BuyBlanket, {1, 1, 1}},
+    };
+    for (const auto& [thousands, goal, targets] : kinds) {
+        for (int difficulty = 0; difficulty < 3; ++difficulty) {
+            const int id = thousands * 1000 + difficulty;
+            store().initDailyMission(id);
+            EXPECT_EQ(store().getDailyMissionCurrentType(), goal) << id;
+            EXPECT_EQ(store().getDailyMissionCurrentStaticCount(), targets[difficulty]) << id;
+        }
+    }
 }
 
 TEST_F(Store, TheFirstDailyMissionIsTheCurrentOne)

@@ -70,6 +70,18 @@ TEST_F(UiKit, APressedButtonShrinksAboutItsCentre)
     EXPECT_NEAR((pressed.centre() - Vec2(100, 200)).length(), 0, 0.01);
 }
 
+TEST_F(UiKit, APictureIsShrunkIntoItsSquareButNeverBlownUp)
+{
+    const auto picture = make<Sprite>(picturePath("main/", "popup_btn_close.png"));
+    const Size own = picture->size();
+    const float longest = std::max(own.width, own.height);
+
+    shrinkToFit(*picture, longest / 2);
+    EXPECT_FLOAT_EQ(picture->scaleX(), 0.5f);
+    shrinkToFit(*picture, longest * 3);
+    EXPECT_FLOAT_EQ(picture->scaleX(), 1);
+}
+
 TEST_F(UiKit, FiguresWearTheirBlanketAndHat)
 {
     EXPECT_THAT(picturesOf(CommUtil::pomoMake("base", "none", 1)),

@@ -1,5 +1,9 @@
+#include "data/Ui.h"
+#include "ingame_ui/Portrait.h"
 #include "ingame_ui/popups/PickCard.h"
 #include "tests/ingame_ui/Fixture.h"
+
+#include <cctype>
 
 namespace pomo::test {
 namespace {
@@ -135,6 +139,95 @@ TEST(Hud, ALevelBelowTheFirstReadsAsTheFirst)
     }
 }
 
+TEST(Hud, EverySideLooksLikeItselfOnTheBoardTheHudAndThePickAndOnlyTheBossIsTheBoss)
+{
+    for (const Mode mode : {Mode::Single, Mode::Boss, Mode::TwoPlayer}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        GameDriver game;
+        OfflineMatch match(game, {.mode = mode, .hatName = hat::kPirate, .blanket = item::kSpeed});
+        match.toPick();
+        const auto onLeft = [](const Node& node) { return node.worldBox().centre().x < kCanvasCentre.x; };
+        const auto sideOf = [&](const Node& node) { return onLeft(node) ? Side::Player : Side::Enemy; };
+
+        std::vector<Portrait*> portraits = game.findAll<Portrait>(&match->hud());
+        for (auto* card : game.findAll<PickCard>()) {
+            const auto onCard = game.findAll<Portrait>(card);
+            portraits.insert(portraits.end(), onCard.begin(), onCard.end());
+
+            const bool isPlayer = sideOf(*card) == Side::Player;
+            const auto own = (isPlayer ? store().getPlayerDic() : store().getEnemyDic())->getText(key::kName);
+            const auto other = (isPlayer ? store().getEnemyDic() : store().getPlayerDic())->getText(key::kName);
+            EXPECT_TRUE(game.label(own, card)) << own;
+            EXPECT_FALSE(game.label(other, card)) << other;
+            EXPECT_TRUE(game.sprite(isPlayer ? "rs_playerPannel.png" : "rs_enemyPannel.png", card));
+        }
+        ASSERT_EQ(portraits.size(), 4u) << "one on each side of the HUD and of the pick";
+        const std::string blankets[]{store().getPlayerBlanket(), store().getEnemyDic()->getText(key::kBlanketType)};
+        ASSERT_NE(blankets[0], blankets[1]);
+        for (const auto* portrait : portraits) {
+            const Side side = sideOf(*portrait);
+            EXPECT_EQ(portrait->isBoss(), mode == Mode::Boss && side == Side::Enemy);
+            if (portrait->isBoss())
+                continue;
+            const auto wears = [&](std::string blanket) {
+                blanket.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(blanket.front())));
+                return std::ranges::any_of(game.findAll<Sprite>(portrait), [&](const Sprite* layer) {
+                    return layer->pictureName().find(blanket) != std::string::npos;
+                });
+            };
+            EXPECT_TRUE(wears(blankets[side == Side::Player ? 0 : 1]));
+            EXPECT_FALSE(wears(blankets[side == Side::Player ? 1 : 0]));
+            if (side == Side::Player) {
+                EXPECT_TRUE(wears(hat::kPirate));
+            }
+        }
+
+        for (const Side side : kSides) {
+            const auto wears = [&](const std::string& blanket) {
+                return std::ranges::any_of(game.findAll<Sprite>(&match->piece(side)), [&](const Sprite* part) {
+                    return part->pictureName().find(blanket) != std::string::npos;
+                });
+            };
+            EXPECT_TRUE(wears(blankets[side == Side::Player ? 0 : 1])) << "the piece of side " << sideName(side);
+            EXPECT_FALSE(wears(blankets[side == Side::Player ? 1 : 0])) << "the piece of side " << sideName(side);
+        }
+        for (const auto& [picture, side] :
+             {std::pair{"hud_dark_player.png", Side::Player}, {"hud_dark_enemy.png", Side::Enemy}}) {
+            const auto* cover = game.sprite(picture, &match->hud());
+            ASSERT_TRUE(cover) << picture;
+            EXPECT_EQ(sideOf(*cover), side) << picture;
+        }
+    }
+}
+
+TEST(Hud, OnlyTheSideWhoseTurnItIsLightsUpItsPanel)
+{
+    GameDriver game;
+    OfflineMatch match(game);
+    match.toRoll();
+    auto& hud = match->hud();
+    const auto expectLit = [&](Side lit) {
+        SCOPED_TRACE(sideName(lit));
+        for (const auto* portrait : game.findAll<Portrait>(&hud)) {
+            const bool isLit = (portrait->worldBox().centre().x < kCanvasCentre.x) == (lit == Side::Player);
+            EXPECT_EQ(portrait->color() == kWhite, isLit);
+            for (const Sprite* layer : game.findAll<Sprite>(portrait))
+                EXPECT_TRUE(layer->hasActions()) << "a panel's pomo is never still";
+        }
+        for (const auto& [picture, side] :
+             {std::pair{"hud_toplight.png", lit}, std::pair{"hud_toplightOff.png", other(lit)}}) {
+            const auto* light = game.sprite(picture, &hud);
+            ASSERT_TRUE(light) << picture;
+            EXPECT_EQ(light->worldBox().centre().x < kCanvasCentre.x, side == Side::Player) << picture;
+        }
+    };
+    expectLit(Side::Player);
+    game.tapButton("roll_button.png");
+    match.loadDice(2, 3);
+    game.waitFor("the computer's turn", [&] { return match->state().turn == Side::Enemy; });
+    expectLit(Side::Enemy);
+}
+
 TEST(Pause, FreezesTheRollTimerUntilResumedAndCanOpenAgain)
 {
     GameDriver game;
@@ -210,6 +303,26 @@ TEST(GiveUp, KeepsTheMatchRunningAndGoesWithTheOpponent)
     EXPECT_FALSE(match.popup(Tag::Pause));
     EXPECT_TRUE(game.label(text(Text::OpponentLeft)));
     EXPECT_NEAR(match.waitUntilClosed(Tag::Notice), 2, kSlack);
+}
+
+TEST(Notice, ItsWordsStandOnTheirBand)
+{
+    GameDriver game;
+    OfflineMatch match(game, {.mode = Mode::TwoPlayer});
+    match.toRoll();
+    match->multiLogoutOtherPlayer();
+    const Node* notice = match.popup(Tag::Notice);
+    ASSERT_TRUE(notice);
+    const auto shown = game.shownNodes(notice);
+    const auto words = std::ranges::find(shown, game.label(text(Text::OpponentLeft), notice));
+    const auto band =
+        std::ranges::find_if(shown, [](const Node* node) { return dynamic_cast<const ColorLayer*>(node); });
+    ASSERT_NE(words, shown.end());
+    ASSERT_NE(band, shown.end());
+    EXPECT_LT(words, band) << game.describeScreen();
+    const Rect behind = (*band)->worldBox();
+    const Rect box = (*words)->worldBox();
+    EXPECT_TRUE(behind.contains({box.left(), box.bottom()}) && behind.contains({box.right(), box.top()}));
 }
 
 TEST(GiveUp, TheOpponentsIsAnnouncedOverTheEndAndClosesTheOwnOffer)

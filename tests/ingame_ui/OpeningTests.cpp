@@ -240,22 +240,34 @@ TEST(Placement, TheMasterPlacesFirstAndEachSideReportsOnce)
 
 TEST(Placement, OnlyTheMissingItemsOfALeaverAreLaid)
 {
-    for (const Side master : kSides) {
-        GameDriver game;
-        OfflineMatch match(game, {.mode = Mode::TwoPlayer, .slots = {item::kFeverAdd, item::kLock, item::kLock}});
-        match.toPlacement(master);
-        if (master == Side::Player)
-            game.tapButton("place_btnAuto.png");
-        for (const char* type : {"bomb", "fever"}) {
-            notifications().post(note::kMultiplayPlaceTileRecv,
-                                 Dictionary::of({{"type", type}, {"position", entryOf(freeTile(match))}}));
+    // Fever tiles have no owner, so the opponent's is told from the layout's and the player's by their count. One laid
+    // for the leaver becomes an item tile, as every item that this device lays for the other side does.
+    const struct {
+        std::vector<const char*> laid;
+        Names items;
+        size_t feverTiles;
+    } rows[]{{{"bomb", "fever"}, {"bomb", "bomb", "bomb", "glue"}, 3},
+             {{"bomb"}, {"bomb", "bomb", "bomb", "feveradd", "glue"}, 2}};
+    for (const auto& [laid, items, feverTiles] : rows) {
+        for (const Side master : kSides) {
+            SCOPED_TRACE(fmt::format("{} first, {} laid", sideName(master), laid.size()));
+            GameDriver game;
+            OfflineMatch match(game, {.mode = Mode::TwoPlayer, .slots = {item::kFeverAdd, item::kLock, item::kLock}});
+            match.toPlacement(master);
+            if (master == Side::Player)
+                game.tapButton("place_btnAuto.png");
+            for (const char* type : laid) {
+                notifications().post(note::kMultiplayPlaceTileRecv,
+                                     Dictionary::of({{"type", type}, {"position", entryOf(freeTile(match))}}));
+            }
+            match->multiLogoutOtherPlayer();
+            if (master == Side::Enemy)
+                game.tapButton("place_btnAuto.png");
+            EXPECT_EQ(itemsOf(*match, Side::Enemy), items);
+            match.waitForPopup(Tag::Roll);
+            EXPECT_EQ(match->board().tiles().tilesOf(TileKind::Fever).size(), feverTiles);
+            EXPECT_EQ(game.timesPlayed("se_start"), 1);
         }
-        match->multiLogoutOtherPlayer();
-        if (master == Side::Enemy)
-            game.tapButton("place_btnAuto.png");
-        EXPECT_EQ(itemsOf(*match, Side::Enemy), (Names{"bomb", "bomb", "bomb", "glue"}));
-        match.waitForPopup(Tag::Roll);
-        EXPECT_EQ(game.timesPlayed("se_start"), 1);
     }
 }
 

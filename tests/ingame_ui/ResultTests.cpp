@@ -41,6 +41,24 @@ TEST(Result, AWinShowsAndBooksWhatItReported)
     EXPECT_TRUE(store().getLevelPopupCheckAndCleanup());
 }
 
+TEST(Result, AWinAndALossEachShowTheirOwnScene)
+{
+    const std::vector<std::string> winScene{"win_bg01.png", "win_cha.png", "win_ribbon.png"};
+    const std::vector<std::string> lossScene{"win_lose_bg.png", "win_lose_cha.png", "win_lose_ribbon.png"};
+    for (const Side winner : kSides) {
+        SCOPED_TRACE(sideName(winner));
+        GameDriver game;
+        OfflineMatch match(game);
+        match.finish(winner, 5000);
+        acceptReport(match, 1);
+        const bool won = winner == Side::Player;
+        for (const auto& picture : won ? winScene : lossScene)
+            EXPECT_TRUE(game.sprite(picture, match.popup(Tag::Result))) << picture;
+        for (const auto& picture : won ? lossScene : winScene)
+            EXPECT_FALSE(game.sprite(picture, match.popup(Tag::Result))) << picture;
+    }
+}
+
 TEST(Result, NeitherTheBackKeyNorTheBackgroundPausesAFinishedMatch)
 {
     for (const Mode mode : {Mode::Single, Mode::TwoPlayer}) {

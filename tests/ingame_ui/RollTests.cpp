@@ -65,6 +65,15 @@ TEST_F(Roll, ATapThrowsOnceAndTheComputerAnswers)
     EXPECT_NEAR(waitForDice(), 0.2 + 0.8, kSlack);
 }
 
+TEST_F(Roll, AutoPlayTurnedOnDuringAThrowThrowsNoMore)
+{
+    start();
+    throwDice(2, 3);
+    game().tapButton("ingame_btn_auto_off.png");
+    expectArrival(Side::Player, 5);
+    EXPECT_EQ(game().timesPlayed("sound_dice"), 1);
+}
+
 TEST_F(Roll, ADoublePaysTwiceTheStakeAndKeepsTheTurn)
 {
     // Also behind the blind's cover, and for the computer by its own level; the cursed rolls are below.
@@ -154,6 +163,15 @@ TEST_F(Roll, TheNeedleSweepsHalfATurnAndLeavesWithTheFinger)
     game().waitFor("the needle", [&] { return game().sprite("roll_gage.png"); });
     const auto* needle = game().sprite("roll_gage.png");
     EXPECT_NEAR(game().waitFor("the far end", [&] { return needle->rotation() > 88; }), 0.8, kSlack);
+    // And back, never beyond either end.
+    float widest = 0;
+    EXPECT_NEAR(game().waitFor("the near end",
+                               [&] {
+                                   widest = std::max(widest, std::abs(needle->rotation()));
+                                   return needle->rotation() < -88;
+                               }),
+                0.8, kSlack);
+    EXPECT_LE(widest, 90.5f);
     game().moveFinger({20, 20});
     game().advance(0.15);
     game().release();
@@ -399,12 +417,18 @@ TEST_F(HitCard, CountsUpToItsValue)
         });
         return seen;
     };
-    start({.level = 7});
-    game().scriptDraws({1});
-    match()->popups().initHitCard({100, 100});
-    const double opened = game().now();
-    EXPECT_EQ(watch(), (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
-    EXPECT_NEAR(game().now() - opened, 0.2 + 6 * 0.08 + 1, kSlack);
+    // The duel lasts 5 to 8 s, and the card counts up to its length.
+    for (const auto& [draw, seconds] : {std::pair{1, 6}, {3, 8}, {4, 5}}) {
+        start({.level = 7});
+        game().scriptDraws({draw});
+        match()->popups().initHitCard({100, 100});
+        const double opened = game().now();
+        std::vector<std::string> counted;
+        for (int count = 1; count <= seconds; ++count)
+            counted.push_back(std::to_string(count));
+        EXPECT_EQ(watch(), counted) << draw;
+        EXPECT_NEAR(game().now() - opened, 0.2 + seconds * 0.08 + 1, kSlack) << draw;
+    }
 
     start({.level = 7});
     match()->popups().initHitCardMe({100, 100});

@@ -1,6 +1,8 @@
 #include "tests/lobby/HomeTest.h"
 
 #include "data/ui/CommPopup.h"
+#include "lobby_shop/rewards/PopupAD.h"
+#include "lobby_shop/rewards/PopupCoupon.h"
 #include "lobby_social/MainAttendanceCheckLayer.h"
 #include "lobby_social/MainDailyEventLayer.h"
 
@@ -86,9 +88,13 @@ TEST_F(FrameTest, AFlipSwapsThePanelsHalfWayAndHearsNoOtherButtonUntilThen)
 {
     game.toHome();
     const Vec2 mail = game.button("weekly_letterbox.png")->worldBox().centre();
+    const Vec2 ads = game.button("rubygift_btn.png")->worldBox().centre();
+    const Vec2 gift = game.button("weekly_list_btn_send.png")->worldBox().centre();
     game.tapButton("weekly_option.png");
     const double begun = game.now();
     game.tap(mail);
+    game.tap(ads);
+    game.tap(gift);
     game.pressBack();
 
     game.waitFor("the options", [&] { return lobby().panel(Panel::Options) != nullptr; });
@@ -97,11 +103,43 @@ TEST_F(FrameTest, AFlipSwapsThePanelsHalfWayAndHearsNoOtherButtonUntilThen)
     game.waitFor("the flip's end", [&] { return !lobby().child(LobbyTag::Panels)->hasActions(); });
     EXPECT_NEAR(game.now() - begun, 0.4, 0.04);
     EXPECT_FALSE(boxIsUp());
+    EXPECT_FALSE(game.find<PopupAD>());
+    EXPECT_EQ(server.count(Command::GiftToBuddy), 0);
 
     // Away from home, the defense button stands for the back key.
-    flipBy(*game.button("main_btn_awayGame.png"));
+    const Vec2 coupon = game.button("option_btn_coupon.png")->worldBox().centre();
+    game.tap(*game.button("main_btn_awayGame.png"));
+    game.tap(coupon);
+    game.advance(0.5);
     EXPECT_TRUE(isDrawn());
+    EXPECT_FALSE(game.find<PopupCoupon>());
     EXPECT_FALSE(lobby().child(LobbyTag::DefenseRecord));
+}
+
+TEST_F(FrameTest, EachPanelsBackgroundLiesBehindAllItShows)
+{
+    game.toHome();
+    const auto expectBehind = [&](Panel which) {
+        const Layer& shown = *lobby().panel(which);
+        const auto front = game.shownNodes(&shown);
+        const auto background = std::ranges::find(front, shown.child(kPanelBackgroundTag));
+        ASSERT_NE(background, front.end());
+        for (const Node* node : front) {
+            if (dynamic_cast<const Label*>(node) || dynamic_cast<const Button*>(node)) {
+                EXPECT_LT(std::ranges::find(front, node), background) << static_cast<int>(which);
+            }
+        }
+    };
+    expectBehind(Panel::Home);
+    for (const auto& [opener, which] : {std::pair{"weekly_option.png", Panel::Options},
+                                        {"weekly_letterbox.png", Panel::Mail},
+                                        {"main_btn_plus.png", Panel::DiceShop}}) {
+        SCOPED_TRACE(opener);
+        flipBy(*game.button(opener, &home()));
+        game.waitFor("the panel", [&] { return lobby().panel(which) != nullptr; });
+        expectBehind(which);
+        flipHome();
+    }
 }
 
 TEST_F(FrameTest, TheQuitPromptComesBackHoweverItWasClosed)
@@ -180,12 +218,45 @@ TEST_F(FrameTest, TheDaysFirstVisitIsReportedBeforeDrawingAndOnlyOnce)
 TEST_F(FrameTest, ADayThatIsNotSettledIsReportedAfterThreeSeconds)
 {
     game.toHome();
-    server.answerWith(Command::MissionList,
-                      R"({"Cmd":75,"Rtn":0,"Mission":[{"MissionType":2,"bComplete":1,"LeftTime":-1}]})");
-    reenter();
-    game.waitFor("the list", [&] { return server.count(Command::MissionList) == 1; });
-    EXPECT_NEAR(game.waitFor("the report", [&] { return server.count(Command::UpdateMission) == 1; }), 3, 0.1);
-    game.waitForHome();
+    // A day that ends this very second is settled: it is reported at once.
+    for (const auto& [leftTime, wait] : {std::pair{-1, 3.0}, {0, 0.0}}) {
+        SCOPED_TRACE(leftTime);
+        server.clearLog();
+        server.answerWith(
+            Command::MissionList,
+            fmt::format(R"({{"Cmd":75,"Rtn":0,"Mission":[{{"MissionType":2,"bComplete":1,"LeftTime":{}}}]}})",
+                        leftTime));
+        reenter();
+        game.waitFor("the list", [&] { return server.count(Command::MissionList) == 1; });
+        EXPECT_NEAR(game.waitFor("the report", [&] { return server.count(Command::UpdateMission) == 1; }), wait, 0.1);
+        game.waitForHome();
+    }
+}
+
+TEST_F(FrameTest, TheShopButtonsClickAndThePopupButtonsSoundTheirOpening)
+{
+    game.toHome();
+    const auto heard = [&](std::string_view prefix) {
+        return std::ranges::count_if(game.sounds(), [&](const auto& sound) { return sound.name.starts_with(prefix); });
+    };
+    const Vec2 gold = game.buttons("main_btn_plus.png").at(0)->worldBox().centre();
+    const Vec2 rubies = game.buttons("main_btn_plus.png").at(1)->worldBox().centre();
+    const std::pair<Vec2, const char*> openers[]{{gold, "se_click"},
+                                                 {rubies, "se_click"},
+                                                 {mainButton::kPomo, "se_popup_01"},
+                                                 {mainButton::kBlanketShop, "se_popup_01"},
+                                                 {mainButton::kPets, "se_popup_01"}};
+    for (const auto& [opener, sound] : openers) {
+        SCOPED_TRACE(fmt::format("{} at {}, {}", sound, opener.x, opener.y));
+        game.clearSounds();
+        game.tap(opener);
+        EXPECT_EQ(heard("se_click") + heard("se_popup_01"), 1);
+        EXPECT_EQ(heard(sound), 1);
+        game.advance(1);
+        game.pressBack();
+        game.advance(1);
+        game.waitForHome();
+    }
 }
 
 TEST_F(FrameTest, WithoutMissionsOrAnExperienceGoalTheLobbyIsDrawnWithEmptyBars)

@@ -45,7 +45,9 @@ TEST_F(MailTest, TakingOnePostOfThreePaysItAndLeavesTwo)
 {
     openWith({{server::rubies(1)}, {server::gold(500)}, {server::dice(1)}});
     const int postKey = data().getPostDicAtIndex(1)->getInt(key::kLowIdx);
-    game.tap(*game.button(kReceive, game.find<TableView>()->cell(1)));
+    const Vec2 receive = game.button(kReceive, game.find<TableView>()->cell(1))->worldBox().centre();
+    game.tap(receive);
+    game.tap(receive);
     game.advance(0.3);
 
     EXPECT_THAT(server.commands(), ElementsAre(62, 59, 59));

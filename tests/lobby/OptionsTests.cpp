@@ -32,8 +32,18 @@ TEST_F(OptionsTest, TheSwitchesActAtOnceAndSurviveARestart)
     toOptions();
     EXPECT_THAT(game.labels(),
                 IsSupersetOf({text(Text::VersionLine, 7, "2017032001"), text(Text::UserIdLine, game.userId())}));
-    for (const Switch which : {kEffectOff, kMusicOff, kVoiceOff})
+    // Each switch reads "on", then "off", side by side.
+    for (const int on : {1, 3, 5, 7}) {
+        const Rect left = switchButton(Switch(on)).worldBox();
+        const Rect right = switchButton(Switch(on + 1)).worldBox();
+        EXPECT_GE(right.origin.x, left.origin.x + left.size.width - 1) << on;
+        EXPECT_NEAR(right.centre().y, left.centre().y, 1) << on;
+    }
+    std::size_t switchedOff = 0;
+    for (const Switch which : {kEffectOff, kMusicOff, kVoiceOff}) {
         game.tap(switchButton(which));
+        EXPECT_EQ(game.buttons("option_off_click.png").size(), ++switchedOff) << which;
+    }
     EXPECT_EQ(game.music(), "");
 
     game.restart();
@@ -46,6 +56,7 @@ TEST_F(OptionsTest, TheSwitchesActAtOnceAndSurviveARestart)
 
     game.tap(switchButton(kMusicOn));
     EXPECT_THAT(game.music(), testing::HasSubstr("bgm_menu"));
+    EXPECT_EQ(game.buttons("option_off_click.png").size(), 2u);
 }
 
 TEST_F(OptionsTest, AGoogleLogoutRunsOnceAndLeavesTheLobbyStill)

@@ -199,6 +199,29 @@ TEST_F(QueueTest, TheAttendanceBoardStampsTheDaysAndHoldsTheQueueUntilOk)
     EXPECT_EQ(server.count(Command::QuestList), 1);
 }
 
+TEST_F(QueueTest, EachDayAttendedIsStampedOnItsRewardFourAboveAndThreeBelow)
+{
+    game.toHome();
+    // The number counts from 1000 for the first day; one outside the week stamps nothing.
+    for (const auto& [attendance, stamped] : {std::pair{999, false}, {1000, true}, {1007, false}}) {
+        const auto popup = lobby().add(MainAttendanceCheckLayer::create(attendance), LobbyZ::Announcement);
+        EXPECT_EQ(popup->content().child(1000) != nullptr, stamped) << attendance;
+        EXPECT_FALSE(popup->content().child(1001)) << attendance;
+        popup->removeFromParent();
+        game.step();
+    }
+    lobby().add(MainAttendanceCheckLayer::create(1006), LobbyZ::Announcement);
+    const Layer& board = waitForPopup<MainAttendanceCheckLayer>().content();
+    game.advance(1);
+    EXPECT_TRUE(game.sprite("checkevent_bg.png", &board));
+    const float rewardX[]{-230, -75, 80, 240, -158, 0, 158};
+    for (int day = 0; day < 7; ++day) {
+        const Vec2 stamp = board.child(1000 + day)->worldBox().centre() - kCanvasCentre;
+        EXPECT_NEAR(stamp.x, rewardX[day], 10) << "day " << day + 1;
+        EXPECT_NEAR(stamp.y, day < 4 ? -42 : -269, 1) << "day " << day + 1;
+    }
+}
+
 TEST_F(QueueTest, ABoardThatComesUpBehindAShopLeavesItTheBackKey)
 {
     game.toHome();

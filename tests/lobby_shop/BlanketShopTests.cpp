@@ -64,6 +64,9 @@ TEST_F(BlanketShopTest, LocksFollowTheLevelAndCoverOwnedBlanketsToo)
     press("main_btn_shop.png");
     EXPECT_THAT(locks(), ElementsAre("30"));
     expectAction(9, "bshop_btn_open_ruby.png", "50", true);
+    // Each row says what its blanket does.
+    for (const auto& [index, description] : {std::pair{0, Text::DescBalloon}, {9, Text::DescGiantBread}})
+        EXPECT_TRUE(game.label(text(description), &row(index))) << index;
 }
 
 TEST_F(BlanketShopTest, ARentalShowsItsTimeInTheLargestUnitThatItExceeds)

@@ -30,6 +30,7 @@ protected:
 TEST_F(PackShopTest, GoldIsBoughtAfterAConfirmationWithExactlyEnoughRubies)
 {
     openGoldShop(300);
+    EXPECT_EQ(game.sprites("goldshop_bt_buy.png").size(), 4u);
     tapGoldPack(3);
     back();
     EXPECT_THAT(server.commands(), IsEmpty());

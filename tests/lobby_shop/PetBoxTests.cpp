@@ -42,6 +42,8 @@ TEST_F(PetBoxTest, ANormalBoxIsDealtOpenedAndCounted)
 {
     setBalance(server::gold(1000));
     open({}, kDrawThreePets);
+    for (const char* box : {kNormal, kPremium})
+        EXPECT_THAT(game.labels(game.button(box)), ElementsAre(testing::MatchesRegex("[1-9][0-9]*"))) << box;
     server.scriptDraws({50});
     buy(kNormal);
     game.waitFor("the boxes", [&] { return game.find<MainPetCheerGachaLayer>(); });

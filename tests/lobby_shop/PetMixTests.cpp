@@ -29,6 +29,23 @@ protected:
     }
 
     MainPetCheersMixLayer* mixer() { return game.find<MainPetCheersMixLayer>(); }
+
+    /// Whether each of the strip's first rows shows its pet greyed out.
+    std::vector<bool> greyedRows(int rows)
+    {
+        std::vector<bool> greyed;
+        const TableView& strip = *game.find<TableView>(mixer());
+        for (int row = 0; row < rows; ++row) {
+            bool grey = false;
+            for (const Sprite* sprite : game.findAll<Sprite>(strip.cell(row))) {
+                const std::string_view path = sprite->pictureName();
+                if (path.substr(path.rfind('/') + 1).starts_with("pet_cha"))
+                    grey = sprite->color() != kWhite;
+            }
+            greyed.push_back(grey);
+        }
+        return greyed;
+    }
 };
 
 TEST_F(PetMixTest, AFailureEarnsPointsAndASuccessTheNextKind)
@@ -74,6 +91,7 @@ TEST_F(PetMixTest, ARefusedPairSaysWhyAndIsNotSent)
     const Text reasons[]{Text::MixSamePet, Text::MixMaterialTooHigh, Text::MixLevelGap, Text::MixMaterialInSlot};
     open({{4}, {5}, {0}, {4, 2}, {1}});
     choose(0, 0);
+    EXPECT_THAT(greyedRows(5), ElementsAre(false, true, true, true, false));
     for (int row = 0; row < std::ssize(reasons); ++row) {
         tapPetRow(game, row);
         EXPECT_TRUE(shows(text(reasons[row]))) << row;

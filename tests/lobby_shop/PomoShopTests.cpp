@@ -68,6 +68,17 @@ protected:
         const Node& block = *shop()->child(Layer::EnchantTag::Node)->child(Layer::EnchantTag::CurrentBlock);
         return block.child<Label>(Layer::BlockTag::Level)->text();
     }
+    /// The effect values of the current and the next level.
+    std::pair<std::string, std::string> blockValues()
+    {
+        const Node& node = *shop()->child(Layer::EnchantTag::Node);
+        const auto value = [&](Layer::EnchantTag block) {
+            const Label* title = node.child(block)->child<Label>(Layer::BlockTag::Title);
+            EXPECT_TRUE(title && !title->text().empty());
+            return node.child(block)->child<Label>(Layer::BlockTag::Value)->text();
+        };
+        return {value(Layer::EnchantTag::CurrentBlock), value(Layer::EnchantTag::NextBlock)};
+    }
 };
 
 TEST_F(PomoShopTest, LevelLocksHoldAfterTheIndicator)
@@ -126,11 +137,14 @@ TEST_F(PomoShopTest, ASuccessPlaysToTimeAndReachesTheNextMatch)
     press(kUse);
     press(kUpgrade);
     EXPECT_THAT(game.buttons("", &shop()->content()), IsEmpty());
+    // A helmet's effect is its level plus one.
+    EXPECT_EQ(blockValues(), (std::pair<std::string, std::string>("6", "7")));
     enchant(kEnchantInGold, kWins);
     game.waitFor("the result", [&] { return game.timesPlayed("se_develop_good") == 1; });
     EXPECT_NEAR(game.waitFor("OK", [&] { return game.sprite(kOk); }), 2.28, 0.04);
     EXPECT_EQ(blockLevel(), "5");
     EXPECT_NEAR(game.waitFor("the level", [&] { return blockLevel() == "6"; }), 0.42, 0.04);
+    EXPECT_EQ(blockValues().first, "7");
     EXPECT_NEAR(game.waitFor("the mission", [&] { return server.count(Command::UpdateMission); }), 0.62, 0.04);
     EXPECT_EQ(game.timesPlayed("vo_develop_01_b"), 1);
 
@@ -164,7 +178,9 @@ TEST_F(PomoShopTest, AFailureDropsALevelThatFourRubiesRestore)
 {
     openEnchant(6, {.rubies = 6, .mission = kUpgradeAPomo});
     enchant(kEnchantInRubies, kLoses);
-    game.advance(3.5);
+    // The way back is offered once the verdict has sunk in.
+    EXPECT_NEAR(game.waitFor("the reset", [&] { return game.button(kReset) != nullptr; }), 2.2, 0.05);
+    game.advance(1.3);
     EXPECT_EQ(blockLevel(), "5");
     EXPECT_EQ(settings().getInt(setting::achievement(6)), 1);
 

@@ -45,8 +45,14 @@ TEST_F(AdTest, AWatchedAdIsClaimedAndTheNextComesAfter180Seconds)
     game.tapButton(kAd);
     EXPECT_TRUE(game.label("03:00"));
     const std::time_t touched = store().getAdTimeLast();
+    // The lobby waits while the claim is on its way.
+    bool waited = false;
+    const Owner watching;
+    game.beforeFrame(watching, [&] { waited = waited || CommLoading::isShown(); });
     game.tapButton("host_watched.png");
     expectBox(Text::RewardGranted);
+    EXPECT_TRUE(waited);
+    EXPECT_FALSE(CommLoading::isShown());
     EXPECT_EQ(server.httpCalls().at(0).target, kRewardPath);
     EXPECT_EQ(server.httpCalls().at(0).body, claim(1001));
     EXPECT_EQ(store().getAdWatchedCount(), 1);

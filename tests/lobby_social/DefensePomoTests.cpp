@@ -41,6 +41,10 @@ TEST_F(DefensePomo, LockedAndUnownedPomosDoNotReact)
     openChooser();
     EXPECT_EQ(game.buttons("upg_btn_buyB.png").size(), 1u);
     EXPECT_TRUE(game.button("upg_btn_buyB.png", placeOf(kGlass)));
+    // Glasses and the crown are sold for gold, the others for rubies.
+    for (const auto& [id, currency] :
+         {std::pair{kGlass, "icon_gold.png"}, {kCrown, "icon_gold.png"}, {kHelmet, "icon_ruby.png"}})
+        EXPECT_TRUE(game.sprite(currency, placeOf(id))) << id;
     for (const auto& [id, level] : {std::pair{kCrown, "10"}, {kHelmet, "15"}, {5003, "20"}})
         EXPECT_THAT(game.labels(game.sprite("upg_chaPomoX02.png", placeOf(id))), ElementsAre(level));
 

@@ -177,6 +177,16 @@ TEST_F(DefenseRecord, RevengeIsOnlyForAKnownAttacker)
     openRecord();
     EXPECT_TRUE(game.label(text(Text::MailUnknownSender), game.find<MainDefenseLayer>()));
     ASSERT_EQ(game.buttons("history_buttonRevenge.png").size(), 1u);
+    // The attacker is named on the left of his row, and the way back at him is at its right end.
+    const Rect ben = row(1).worldBox();
+    EXPECT_LT(row(1).getNameLabel().worldBox().centre().x, ben.centre().x);
+    EXPECT_GT(row(1).getBtnAction().worldBox().centre().x, ben.centre().x + ben.size.width / 3);
+    EXPECT_NEAR(row(1).getBtnAction().worldBox().centre().y, ben.centre().y, 2);
+    const auto sprites = game.findAll<Sprite>(&row(1));
+    EXPECT_TRUE(std::ranges::any_of(sprites, [](const Sprite* sprite) {
+        const Size size = sprite->worldBox().size;
+        return std::abs(size.width - 95) < 0.5f && std::abs(size.height - 95) < 0.5f;
+    })) << "his photo, at its size";
 
     game.tapButton("history_buttonRevenge.png");
     game.waitForGameReady();

@@ -93,6 +93,13 @@ TEST(MailRows, EveryKindOfPostGetsItsTitleLineAndPicture)
         EXPECT_EQ(cell->getTextLabel().text(), row.line);
         EXPECT_THAT(std::string(cell->getTypeSprite().pictureName()), EndsWith(row.picture));
         EXPECT_EQ(cell->getProfilePhoto().pictureName().ends_with("msg_pomoboss.png"), row.post.sender != ann);
+        const Rect photo = cell->getProfilePhoto().worldBox();
+        EXPECT_NEAR(photo.size.width, 80, 0.5);
+        EXPECT_NEAR(photo.size.height, 80, 0.5);
+        EXPECT_LE(cell->getTextLabel().worldBox().size.width, 370);
+        // The picture tells what the post brings, so it lies on the button that takes it, not under it.
+        const auto front = game.shownNodes(cell.get());
+        EXPECT_LT(std::ranges::find(front, &cell->getTypeSprite()), std::ranges::find(front, &cell->getBtnReceive()));
     }
     game.step();
 }

@@ -156,6 +156,12 @@ TEST_P(WeeklyResultTest, ShowsLastWeeksPlaceAndClaimsItsRewardOnce)
     game.advance(1.5);
     EXPECT_TRUE(game.sprite(medal));
     EXPECT_THAT(game.labels(&result), IsSupersetOf({rubies, gold}));
+    if (std::string_view(medal) == "rankweek_medal04.png") {
+        // Below the podium the medal carries the place in figures.
+        const Label* place = game.label(fmt::format("{} ", data().getPlayerRank()), &result);
+        ASSERT_TRUE(place);
+        EXPECT_EQ(place->opacity(), 255);
+    }
     // The medal's rank is the server's, and the list below it shows the player in that place.
     EXPECT_EQ(data().getPlayerIndex() + 1, data().getPlayerRank());
     EXPECT_EQ(data().getPlayerDic()->getInt(key::kWeekScore), score);

@@ -140,6 +140,32 @@ INSTANTIATE_TEST_SUITE_P(Items, HarmfulItem,
                                          "casket", "deadZone", "freeze", "blind"),
                          [](const auto& info) { return info.param; });
 
+TEST(Items, ThePetsCheerWhenTheEnemyIsHurtAndNeverWhenThePlayerIs)
+{
+    for (const char* item : {"slip", "hammer", "bomb", "return", "glue", "hypnosis", "hellmove"}) {
+        for (const Side victim : kSides) {
+            SCOPED_TRACE(fmt::format("{} on {}", sideName(victim), item));
+            PlainMatch game;
+            game.landOnItem(victim, kItemTile, item, other(victim));
+            game.untilNextRoll();
+            EXPECT_EQ(game.timesPlayed("se_pet_jump_01") > 0, victim == kEnemy);
+        }
+    }
+}
+
+// The computer cannot hypnotise: a hypnosis of its own does nothing to the player.
+TEST(Items, HypnosisAndTheHellMoveShowTheirCaptionOverTheVictim)
+{
+    const std::pair<Item, Side> rows[]{{Item::HellMove, kPlayer}, {Item::HellMove, kEnemy}, {Item::Hypnosis, kEnemy}};
+    for (const auto& [item, victim] : rows) {
+        SCOPED_TRACE(fmt::format("{} on {}", sideName(victim), nameOf(item)));
+        PlainMatch game;
+        game.landOnItem(victim, kItemTile, nameOf(item), other(victim));
+        const std::string caption = fmt::format("ingame_popup_{}.png", nameOf(item));
+        EXPECT_TRUE(game.runUntil([&] { return game.sprite(caption) != nullptr; }, 0.5));
+    }
+}
+
 TEST(Items, TheOtherSideRemovesAnOwnersItem)
 {
     for (const Side lander : kSides) {
@@ -194,14 +220,17 @@ TEST(Items, OnlyThePlayerIsOfferedAShieldAndMayDeclineIt)
 
 TEST(Items, AShieldGivesBackTheStepsThatGlueTook)
 {
-    PlainMatch game;
-    game.giveChanceItem(itemId::kShield);
-    game.board.putItem(3, item::kGlue, kEnemy);
-    game.roll(kPlayer, 7);
-    game.tapButton("ingame_shield_bt01.png");
-    EXPECT_EQ(game.tile(kPlayer), 3);
-    game.untilNextRoll();
-    EXPECT_EQ(game.tile(kPlayer), 7);
+    // Down to the last step.
+    for (const int total : {7, 4}) {
+        PlainMatch game;
+        game.giveChanceItem(itemId::kShield);
+        game.board.putItem(3, item::kGlue, kEnemy);
+        game.roll(kPlayer, total);
+        game.tapButton("ingame_shield_bt01.png");
+        EXPECT_EQ(game.tile(kPlayer), 3);
+        game.untilNextRoll();
+        EXPECT_EQ(game.tile(kPlayer), total);
+    }
 }
 
 TEST(Items, StepsLostToGlueEndWithTheTurn)

@@ -156,6 +156,27 @@ TEST(Relay, TheLanderAnswersForABombAndTheOtherDeviceAsks)
     EXPECT_EQ(game.tile(kEnemy), 11);
 }
 
+TEST(Relay, TheOpponentsShieldStopsTheItemHereToo)
+{
+    RelayedMatch game;
+    game.landOnItem(kEnemy, 40, item::kBomb, kPlayer);
+    peerSends(130, R"("itemMode":9,"usebool":1)");
+    EXPECT_NEAR(game.untilNextRoll(), 2, kSlack);
+    EXPECT_EQ(game.tile(kEnemy), 40);
+    EXPECT_THAT(game.takeSent(), ElementsAre("131(9)"));
+}
+
+TEST(Relay, AnItemsResultWaitsForItsOwnTurnToAnswer)
+{
+    RelayedMatch game;
+    game.landOnItem(kEnemy, 40, item::kBomb, kPlayer);
+    peerSends(130, R"("itemMode":1,"itemData":11)");
+    peerSends(130, R"("itemMode":9,"usebool":0)");
+    EXPECT_NEAR(game.untilNextRoll(), 4, kSlack);
+    EXPECT_EQ(game.tile(kEnemy), 11);
+    EXPECT_FALSE(CommData::sharedObject().isMultiplayOutMode());
+}
+
 TEST(Relay, TheBoardChangesOnTheReceivedEntries)
 {
     struct Row {
@@ -191,14 +212,22 @@ TEST(Relay, HypnosisIsAskedAndToldByItsOwner)
     game.untilNextRoll();
     EXPECT_THAT(game.takeSent(), ElementsAre("131(9)", "131(4)", "130(4)"));
     EXPECT_EQ(game.tile(kEnemy), 50 - game.messages.back()->getInt("result"));
+}
 
-    game.landOnItem(kPlayer, 20, item::kHypnosis, kEnemy);
-    peerSends(131, R"("itemMode":9)");
-    peerSends(131, R"("itemMode":4)");
-    peerSends(130, R"("itemMode":4,"result":6)");
-    game.untilNextRoll();
-    EXPECT_EQ(game.tile(kPlayer), 14);
-    EXPECT_THAT(game.takeSent(), ElementsAre("130(9)"));
+TEST(Relay, TheOwnersHypnosisOfAnyTotalSendsThePlayerBack)
+{
+    // A die lost in the dark zone leaves a total of 1.
+    for (const int result : {1, 6, 12}) {
+        RelayedMatch victim;
+        victim.landOnItem(kPlayer, 20, item::kHypnosis, kEnemy);
+        peerSends(131, R"("itemMode":9)");
+        peerSends(131, R"("itemMode":4)");
+        peerSends(130, fmt::format(R"("itemMode":4,"result":{})", result));
+        victim.untilNextRoll();
+        EXPECT_EQ(victim.tile(kPlayer), 20 - result);
+        EXPECT_THAT(victim.takeSent(), ElementsAre("130(9)"));
+        EXPECT_FALSE(CommData::sharedObject().isMultiplayOutMode()) << result;
+    }
 }
 
 TEST(Relay, GoldCardsAndHellFollowTheLandersDraw)
@@ -228,6 +257,20 @@ void openPlayersDuel(RelayedMatch& game)
     game.land(kPlayer, 5);
     peerSends(131, R"("itemMode":8)");
     game.waitFor("the duel", [&] { return game.sprite("rc_stopwatch_01.png") != nullptr; });
+}
+
+TEST(Relay, TheHittersDeviceDrawsADuelOf5To8Seconds)
+{
+    for (const auto& [draw, seconds] : {std::pair{0, 5}, {3, 8}, {5, 6}}) {
+        RelayedMatch game;
+        game.setKind(5, TileKind::Hit);
+        game.place(kEnemy, 30);
+        game.land(kPlayer, 5);
+        game.scriptDraws({1, draw});
+        peerSends(131, R"("itemMode":8)");
+        game.waitFor("the duel's length", [&] { return game.firstSent(132) != nullptr; });
+        EXPECT_EQ(game.firstSent(132)->getInt("time"), seconds) << draw;
+    }
 }
 
 TEST(Relay, ADuelIsSentTapByTap)
@@ -403,6 +446,16 @@ TEST(Relay, AValueOutOfRangeCountsAsLeaving)
         peerSends(command, members);
         EXPECT_TRUE(CommData::sharedObject().isMultiplayOutMode()) << members;
     }
+}
+
+TEST(Relay, OnceTheMatchIsOverNothingTheOpponentSendsCountsAsLeaving)
+{
+    RelayedMatch game;
+    game.match.gameEndWithTimeOver();
+    peerSends(129, R"("diceMode":1,"diceResultA":7,"diceResultB":1,"score":0,"startPosition":0)");
+    game.advance(3);
+    EXPECT_FALSE(CommData::sharedObject().isMultiplayOutMode());
+    EXPECT_FALSE(game.label(text(Text::OpponentLeft)));
 }
 
 TEST(Relay, GivingUpEndsTheMatchOnlyWithTheAnswer)

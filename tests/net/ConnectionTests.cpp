@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <limits>
 
 #include <netinet/in.h>
 #include <unistd.h>
@@ -36,6 +37,22 @@ TEST(Frame, SizeCountsItsOwnDigitsAndTheNul)
         const std::string frame = wire::makeFrame(std::string(length, 'x'), 1);
         ASSERT_TRUE(frame.starts_with("{\"$Size\":" + std::to_string(frame.size()) + ',')) << frame;
     }
+}
+
+// The game sends a request up to the frame size that the servers read, and holds back anything longer.
+TEST(Frame, ARequestIsSentUpToTheLargestFrameAndNoLonger)
+{
+    constexpr int kLastSequence = std::numeric_limits<int>::max();
+    std::string body(wire::kLargestRequestFrame - 100, 'x');
+    while (wire::makeFrame(body, kLastSequence).size() < wire::kLargestRequestFrame)
+        body += 'x';
+    ASSERT_EQ(wire::makeFrame(body, kLastSequence).size(), wire::kLargestRequestFrame);
+
+    EXPECT_TRUE(wire::fitsLargestRequest(body));
+    wire::FrameReader server(wire::kLargestRequestFrame);
+    server.append(wire::makeFrame(body, kLastSequence));
+    EXPECT_EQ(server.next(), body);
+    EXPECT_FALSE(wire::fitsLargestRequest(body + 'x'));
 }
 
 TEST(Frame, ADamagedFrameCostsNoOther)

@@ -425,12 +425,14 @@ TEST_F(LobbyClient, ABoughtItemIsFiledByWhatWasBought)
 TEST_F(LobbyClient, AnItemIsDeductedOnlyWhenItsUseIsAccepted)
 {
     store().serverAddItemList(Chance, 1, 2, 0, 2000, 0, 3, 0, "");
-    for (const char* body : {R"({"Cmd":48,"Rtn":-2})", R"({"Cmd":48})", R"({"Cmd":48,"Rtn":0,"lIdx":1,"hIdx":2})"}) {
+    // An answer that names only half of the item is refused.
+    for (const char* body : {R"({"Cmd":48,"Rtn":-2})", R"({"Cmd":48})", R"({"Cmd":48,"Rtn":0,"lIdx":1})",
+                             R"({"Cmd":48,"Rtn":0,"hIdx":2})", R"({"Cmd":48,"Rtn":0,"lIdx":1,"hIdx":2})"}) {
         net().requestItemUse(Chance, 1, 2);
         reply(body);
         reply(body);
     }
-    EXPECT_THAT(takePosted(), ElementsAre("completedItemUse", "errorItemUse"));
+    EXPECT_THAT(takePosted(), ElementsAre("completedItemUse", "errorItemUse", "requestFailed", "requestFailed"));
     game.step();
     EXPECT_THAT(takePosted(), ElementsAre("completedItemUse"));
     EXPECT_EQ(store().serverGetItemCount(Chance, 2000), 2);

@@ -21,6 +21,7 @@ protected:
             const int tag = Tag::FirstSlot + slot;
             EXPECT_EQ(std::ranges::count(popup().children(), tag, &Node::tag), 1);
             const Node& picture = *popup().child(tag);
+            EXPECT_FLOAT_EQ(picture.scaleX(), 1) << slot;
             std::string name = picture.children().empty() ? item::kEmpty : item::kLock;
             for (const std::string_view attack : kAttackItems) {
                 if (game.sprite(fmt::format("item_{}.png", attack), &picture))
@@ -128,6 +129,8 @@ TEST_F(GameReadyTest, APurchaseRaisesTheBadgeOfTheItemBoughtAndARepeatNamesTheSt
     buy(kGlue);
     game.tap(*findButton(popup(), Tag::FirstAttackItem + kSweep));
     game.advance(1.2);
+    ASSERT_NE(CommData::getItemDesc("sweep"), "");
+    EXPECT_TRUE(game.label(CommData::getItemDesc("sweep")));
     EXPECT_EQ(badge(kGlue), "1");
     EXPECT_EQ(badge(kSweep), "0");
 

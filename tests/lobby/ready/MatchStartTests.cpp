@@ -1,6 +1,7 @@
 #include "ReadyTest.h"
 
 #include "net/startup/Loading.h"
+#include "tests/support/PetRoads.h"
 
 namespace pomo::test {
 namespace {
@@ -29,6 +30,14 @@ protected:
     }
     int target() { return server.requests(Command::StartGame).at(0)["TargetIdx"].asInt(); }
 };
+
+// The pets in the slots count for the score even when their popup was not opened since the sign-in.
+TEST_F(MatchStartTest, TheCheeringPetsBonusIsSetForTheMatch)
+{
+    givePets(game, {{9, 0}, {4}});
+    game.toGameReady(ReadyMode::Boss);
+    EXPECT_NEAR(data().GetPetBonus(), 38.44, 0.01);
+}
 
 TEST_F(MatchStartTest, ASingleMatchNeedsAnOpponentAndCostsOneDie)
 {
@@ -104,6 +113,7 @@ TEST_F(MatchStartTest, ARefusedStartGivesTheLastDieBackAndItsClockRunsOn)
     game.tapButton(kGo);
     EXPECT_EQ(game.waitForBox(), text(Text::ServerError));
     EXPECT_EQ(data().getUserDice(), 1);
+    EXPECT_EQ(game.sprites("weekly_dice.png").size(), 1u);
 
     game.answerBox();
     game.advance(10);

@@ -59,6 +59,12 @@ TEST_F(MatchingTest, TwoPlayersExchangeTheirOutfitsAndStartOnceBothAreReady)
     EXPECT_FALSE(game.button("grm_buttonGoDis.png"));
     meet();
     EXPECT_FALSE(game.sprite(kSpinner));
+    const Node* board = popup().child(Tag::OpponentBoard);
+    EXPECT_TRUE(game.label("Rival", board) && game.label("17", board));
+    const Rect boardBox = board->worldBox();
+    const Vec2 photo = game.sprite("defaultProfile.png")->worldBox().centre();
+    EXPECT_TRUE(photo.x > boardBox.origin.x && photo.x < boardBox.origin.x + boardBox.size.width &&
+                photo.y > boardBox.origin.y && photo.y < boardBox.origin.y + boardBox.size.height);
     game.tapButton("grn_button_info.png");
     EXPECT_TRUE(game.label("1700"));
 
