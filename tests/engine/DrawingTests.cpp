@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace pomo::test {
 namespace {
@@ -60,6 +61,8 @@ TEST(Drawing, ThroughSdlWithNoDisplay)
     label->setColor(kGreen);
     label->setOutline(kRed, 4);
 
+    layer->addAt(make<Label>("ㅣ", "font/NanumGothicExtraBold.ttf", 200), {160, 640})->setColor(kGreen);
+
     const auto snapshot = make<RenderTexture>();
     snapshot->capture(*layer);
     layer->addAt(make<Sprite>(), {500, 300})
@@ -95,6 +98,17 @@ TEST(Drawing, ThroughSdlWithNoDisplay)
             crossing += ink;
     }
     EXPECT_EQ(crossing, "ofo");
+
+    // The stroke stands in the middle of its letter's width, from top to bottom.
+    for (const int y : {700, 580}) {
+        std::vector<int> inked;
+        for (int x = 0; x < 320; ++x) {
+            if (screen.at(x, screen.height - y) == kGreen)
+                inked.push_back(x);
+        }
+        ASSERT_FALSE(inked.empty()) << y;
+        EXPECT_NEAR((inked.front() + inked.back()) / 2, 160, 3) << y;
+    }
 }
 
 TEST(Pictures, TheSizeIsKnownBeforeAnyMemoryIsTaken)
@@ -107,6 +121,20 @@ TEST(Pictures, TheSizeIsKnownBeforeAnyMemoryIsTaken)
         EXPECT_FALSE(pictureSize(header.substr(0, header.size() - 1)));
     }
     EXPECT_FALSE(pictureSize("GIF89a\xFF\xFF\xFF\xFF"));
+}
+
+TEST(Pictures, ADamagedOneIsRefused)
+{
+    const TempDir folder;
+    const std::string path = folder.path() + "/whole.png";
+    Image image(8, 8);
+    image.pixels.assign(64, kRed);
+    ASSERT_TRUE(image.savePng(path));
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    ASSERT_TRUE(Image::decode(bytes));
+    EXPECT_FALSE(Image::decode(bytes.substr(0, 40)));
+    EXPECT_FALSE(Image::decode(bytes.substr(0, 33) + std::string(bytes.size(), 'x')));
 }
 
 TEST(Drawing, WhatIsOnScreenNeedsNeitherFilesNorCaches)
@@ -138,6 +166,10 @@ TEST(Labels, WrapAndShrinkIntoTheirBox)
     EXPECT_EQ(label->size(), Size(200, 80));
     EXPECT_LE(label->textRect().size.width, 200);
     EXPECT_LE(label->textRect().size.height, 80);
+
+    // A line break starts a new line; other control characters take no room.
+    const Size one = make<Label>("Pomo", "font/NanumGothic.ttf", 26)->size();
+    EXPECT_EQ(make<Label>("\x01Pomo\t\nPomo", "font/NanumGothic.ttf", 26)->size(), Size(one.width, 2 * one.height));
 }
 
 } // namespace

@@ -178,6 +178,11 @@ TEST_F(Touches, ATableTellsTapsFromDragsClipsAndReloadsFromItsOwnRow)
     driver.turnWheel({50, 600}, -1000);
     driver.advance(1);
     EXPECT_TRUE(table->cell(0)) << "the wheel must not reach through a popup";
+
+    const auto across = layer->addAt(make<TableView>(rows, Size{300, 100}, TableView::Direction::Horizontal), {0, 0});
+    across->setContentOffset({-450, 0});
+    across->reloadData();
+    EXPECT_EQ(across->contentOffset(), Vec2(-450, 0)) << "a list that runs across keeps its place";
 }
 
 } // namespace

@@ -65,6 +65,43 @@ TEST_F(Time, OverlappingMovesEndExactlyOnTheirSum)
     EXPECT_EQ(node->rotation(), 540);
 }
 
+TEST_F(Time, AStepEndsOnTheFrameThatReachesItsDuration)
+{
+    // Six frames fall a hair short of 0.1f.
+    node->run(sequence(delay(0.1f), mark('a')));
+    driver.step(5);
+    EXPECT_EQ(trace, "");
+    driver.step();
+    EXPECT_EQ(trace, "a");
+    EXPECT_FALSE(node->hasActions());
+}
+
+TEST_F(Time, BouncingReboundsThreeTimesAtHalfTheSpeed)
+{
+    node->run(bounceOut(moveBy(2.75f, {0, 1000})));
+    const struct {
+        double seconds;
+        float height;
+    } expected[] = {{0.5, 250}, {1, 1000}, {1.5, 750}, {2.25, 937.5}, {2.5, 1000}, {2.625, 984.375}, {2.75, 1000}};
+    double elapsed = 0;
+    for (const auto& [seconds, height] : expected) {
+        driver.stepBy(seconds - elapsed);
+        elapsed = seconds;
+        EXPECT_NEAR(node->position().y, height, 0.1) << seconds;
+    }
+}
+
+TEST_F(Time, AnAnimationWithoutASpriteOrFramesJustEnds)
+{
+    Image image(2, 2);
+    const Ref<SpriteFrame> frame = make<SpriteFrame>(renderer().makeTexture(image), Rect{{0, 0}, {2, 2}});
+    const auto sprite = layer->add(make<Sprite>());
+    node->run(animate({frame, frame}, 0.1f));
+    sprite->run(animate({}, 0.1f));
+    driver.advance(1);
+    EXPECT_FALSE(node->hasActions() || sprite->hasActions());
+}
+
 TEST_F(Time, ARemovedNodeLivesToTheEndOfTheFrameButHearsNothingMore)
 {
     Node* doomed = layer->add(make<Node>(), 0, 7).get();
@@ -96,6 +133,22 @@ TEST_F(Time, SchedulesAreKeyedKeepTheirOrderAndDoNotDrift)
     driver.step(1 + 299 * 60);
     EXPECT_EQ(trace, "obac");
     EXPECT_EQ(ticks, 300);
+}
+
+TEST_F(Time, AClockScheduledAgainKeepsItsTimeAndClearingIsPerNode)
+{
+    float since = 0;
+    node->every("clock", 1, [](float) { ADD_FAILURE(); });
+    driver.step(30);
+    node->every("clock", 1, [&](float seconds) { since = seconds; });
+    driver.step(30);
+    EXPECT_NEAR(since, 1, 0.01);
+
+    // Clearing one node's schedules leaves the others'.
+    layer->every("clock", 1, [this] { trace += 'l'; });
+    node->unscheduleAll();
+    driver.step(60);
+    EXPECT_EQ(trace, "l");
 }
 
 TEST_F(Time, PauseStopsActionsAndSchedulesButNotMainThreadWork)
