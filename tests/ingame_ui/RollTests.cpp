@@ -54,6 +54,8 @@ TEST_F(Roll, ATapThrowsOnceAndTheComputerAnswers)
     start();
     throwDice(2, 3);
     EXPECT_FALSE(game().button("roll_button.png"));
+    // A tap too short for the needle still lights the gauge as the dice leave.
+    EXPECT_TRUE(game().sprite("roll_gagebackon.png"));
     EXPECT_NEAR(waitForDice(), 0.8, kSlack);
     EXPECT_TRUE(game().sprite("diceA_02.png") && game().sprite("diceB_03.png"));
     EXPECT_NEAR(match().waitUntilClosed(Tag::Roll), 1.18, kSlack);
