@@ -430,17 +430,26 @@ TEST(Statuses, AHammeredSideStaysStunnedThroughItsOwnExtraTurns)
 {
     for (const Side side : kSides) {
         SCOPED_TRACE(sideName(side));
+        {
+            PlainMatch game;
+            game.afflict(side, item::kHammer);
+            // As an orange of its own would give, reached by a push in place during the other side's turns.
+            game.match.addExtraTurn(side);
+            game.turnTo(side);
+            EXPECT_EQ(game.match.state().rollType, RollType::Normal);
+            EXPECT_EQ(game.state(side).status, Status::Hammer);
+            game.roll(side, 1);
+            game.untilNextRoll();
+            EXPECT_EQ(game.turn(), side);
+            EXPECT_EQ(game.state(side).status, Status::None);
+        }
+        // Without extra turns the status ends as the side's own roll opens, and the piece gets up from under
+        // the hammer before it moves.
         PlainMatch game;
         game.afflict(side, item::kHammer);
-        // As an orange of its own would give, reached by a push in place during the other side's turns.
-        game.match.addExtraTurn(side);
         game.turnTo(side);
-        EXPECT_EQ(game.match.state().rollType, RollType::Normal);
-        EXPECT_EQ(game.state(side).status, Status::Hammer);
-        game.roll(side, 1);
-        game.untilNextRoll();
-        EXPECT_EQ(game.turn(), side);
         EXPECT_EQ(game.state(side).status, Status::None);
+        EXPECT_TRUE(game.sprite(std::string(sideName(side)) + "ToFoward_00.png", &game.match.piece(side)));
     }
 }
 
