@@ -337,6 +337,17 @@ TEST_F(Roll, ThePanelShowsWhichRollEitherSideThrows)
         }
     }
 
+    // The player's caption bounces in and then keeps pulsing about its own size.
+    match()->popups().rollStaticWithType(Side::Player, RollType::Normal);
+    const Node* caption = game().sprite(kCaptions[0], match().popup(Tag::Roll));
+    ASSERT_TRUE(caption);
+    float largest = 0;
+    for (int frame = 0; frame < 200; ++frame) {
+        game().step();
+        largest = std::max({largest, caption->scaleX(), caption->scaleY()});
+    }
+    EXPECT_NEAR(largest, 1.4f, 0.02f);
+
     start({.mode = Mode::TwoPlayer});
     match()->popups().multiRollEnemy(RollType::Networked, 2, 3);
     EXPECT_EQ(shown(), std::vector<std::string>{}) << "the opponent's own roll, from the relay";
