@@ -126,8 +126,8 @@ const Refusal kRefusals[]{
     {"HeldByAnotherWriter", {"Another program is using", "다른 프로그램이"}, false},
     {"DamagedHeader", {"is damaged", "손상됐어요"}, true},
     {"DamagedPage", {"is damaged", "손상됐어요"}, true},
-    {"ReadOnlyFile", {"can't save in", "저장할 수 없어요"}, true},
-    {"FullDisk", {"The disk is full", "디스크가 가득 찼어요"}, true},
+    {"ReadOnlyFile", {"can't save in", "이곳에 저장할 수 없어요"}, true},
+    {"FullDisk", {"The disk is full", "디스크가 가득 차서"}, true},
 };
 
 /// A folder where screenshots go, when the one who runs the tests asks for them.

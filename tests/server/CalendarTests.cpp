@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
+#include <string>
+#include <utility>
 
 namespace pomo::test {
 namespace {
@@ -37,6 +40,24 @@ TEST(Calendar, EachPeriodTurnsAtItsLocalHour)
             EXPECT_EQ(period(Moment{turn - length - 1, utcOffset}), before - 1);
         }
     }
+}
+
+// The real clock reads the machine's own zone.
+TEST(Calendar, NowKeepsTheMachinesOffsetFromUtc)
+{
+    const char* const zone = std::getenv("TZ");
+    const std::string before = zone ? zone : "";
+    for (const auto& [name, offset] :
+         {std::pair("UTC0", 0L), std::pair("KST-9", 9L * kHour), std::pair("EST5", -5L * kHour)}) {
+        setenv("TZ", name, 1);
+        tzset();
+        EXPECT_EQ(Moment::now().utcOffset, offset) << name;
+    }
+    if (zone)
+        setenv("TZ", before.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
 }
 
 } // namespace

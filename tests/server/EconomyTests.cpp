@@ -1,8 +1,12 @@
 #include "tests/server/ServerTest.h"
 
 #include "engine/services/Http.h"
+#include "server/Samples.h"
+#include "server/Tables.h"
 
 #include <fmt/core.h>
+
+#include <algorithm>
 
 namespace pomo::test {
 namespace {
@@ -56,6 +60,27 @@ TEST_F(Economy, ListsComeInPagesAndEndWithAnEmptyOne)
         EXPECT_EQ(reply["Item"].size(), size);
         EXPECT_EQ(reply["Rtn"], result);
     }
+}
+
+// Each group's prices fit one page, which the game reads to its end.
+TEST_F(Economy, APriceListComesWholeOnItsFirstPageAndEndsOnTheNext)
+{
+    const auto prices = [&](int group, int page) {
+        return amy.ask(Command::PriceList, object({{"GroupIdx", group}, {"Page", page}}));
+    };
+    for (const int group : {1, 2, 3, 4, 5, 6, 10}) {
+        const Json::Value first = prices(group, 0);
+        EXPECT_EQ(first["ShopItem"].size(), std::ranges::count(kOffers, group, &Offer::group)) << group;
+        EXPECT_EQ(first["Rtn"], 0) << group;
+        EXPECT_TRUE(std::ranges::none_of(first["ShopItem"], [](const Json::Value& row) { return row.isNull(); }));
+        const Json::Value next = prices(group, 1);
+        EXPECT_THAT(next["ShopItem"], IsEmpty()) << group;
+        EXPECT_EQ(next["Rtn"], rtn::kNoMoreData) << group;
+    }
+    EXPECT_EQ(prices(1, 0)["ShopItem"][2], json(R"({"PosIdx":3,"ItemId":1002,"ItemAmount":1,"Price":400,)"
+                                                R"("PriceType":2,"Discount":100})"));
+    EXPECT_EQ(prices(7, 0)["Rtn"], rtn::kNothingFound) << "a group with no prices";
+    EXPECT_EQ(prices(1, -1)["Rtn"], rtn::kRefused);
 }
 
 TEST_F(Economy, BuyingGivesANewItemThenAddsToIt)
@@ -276,6 +301,39 @@ TEST_F(Economy, ADefenseItemThatRanOutIsStillListedInItsPlaceWithNoTimeLeft)
     EXPECT_THAT(owned(3), IsEmpty());
 }
 
+// Mail brings a rental that the player already has; its time goes to the one owned.
+TEST_F(Economy, OnlyTwoOfTheSameRentalMerge)
+{
+    const Json::Value kept = give(4000, kDay);
+    const Json::Value pet = give(10000);
+    const auto merge = [&](const Json::Value& extra, const Json::Value& into) {
+        return rtnOf(Command::MergeItem, with(extra, "Item", into));
+    };
+    EXPECT_EQ(merge(kept, kept), rtn::kRefused) << "itself";
+    EXPECT_EQ(merge(give(4001, kDay), kept), rtn::kRefused) << "another blanket";
+    EXPECT_EQ(merge(give(10000), pet), rtn::kRefused) << "not a rental";
+    EXPECT_THAT(column(owned(4), "ExpireTime"), ElementsAre(0, kDay, kDay));
+    EXPECT_THAT(column(owned(6), "ItemId"), ElementsAre(10000, 10000));
+
+    EXPECT_EQ(merge(give(4000, 2 * kDay), kept), 0);
+    EXPECT_THAT(column(owned(4), "ExpireTime"), ElementsAre(0, 3 * kDay, kDay));
+}
+
+// Whoever attacks a stock account meets a pomo, a blanket and nothing but defense items.
+TEST_F(Economy, EveryStockAccountDefendsWithAWholeSet)
+{
+    for (const SampleAccount& sample : kSampleAccounts) {
+        const int idx = server.account(sample.userId, [](Account& account) { return account.idx(); });
+        std::vector<ItemKind> kinds;
+        for (const int itemId :
+             column(amy.ask(Command::UserInfo, object({{"TargetIdx", idx}}))["TargetInfo"][0]["Item"], "ItemId"))
+            kinds.push_back(kindOf(itemId));
+        EXPECT_EQ(std::ranges::count(kinds, ItemKind::Pomo), 1) << sample.userId;
+        EXPECT_EQ(std::ranges::count(kinds, ItemKind::Blanket), 1) << sample.userId;
+        EXPECT_EQ(std::ranges::count(kinds, ItemKind::Defense), std::ssize(kinds) - 2) << sample.userId;
+    }
+}
+
 TEST_F(Economy, RubiesBuyGoldAndDice)
 {
     setBalance(rubies(305));
@@ -339,6 +397,12 @@ TEST_F(Economy, UpgradesChargeWhatTheGameDeducts)
     setBalance(rubies(3));
     EXPECT_EQ(rtnOf(Command::EnhanceItem, with(pomo, "BlockFail", 1)), rtn::kRefused);
     EXPECT_EQ(balance(Point::Ruby), 3) << "half a payment is undone";
+
+    // A pomo of the first level has no level to lose.
+    const Json::Value fresh = give(5001);
+    server.scriptDraws({99});
+    EXPECT_EQ(amy.ask(Command::EnhanceItem, fresh)["Result"], 0);
+    EXPECT_EQ(amy.ask(Command::ItemList, object({{"Type", 5}}))["Item"][2]["Enhance"], 0);
 }
 
 TEST_F(Economy, MixingTrustsTheStoredPointsOnly)
@@ -371,6 +435,20 @@ TEST_F(Economy, MixingTrustsTheStoredPointsOnly)
     server.scriptDraws({99, 99});
     EXPECT_EQ(mix(give(10003))["Result"], 1);
     EXPECT_EQ(owned(6)[0]["ItemId"], 10006);
+
+    // Two pets of one level always make one of the next, whatever the draw.
+    setBalance(gold(50 * 1000));
+    int made = 0;
+    for (int mixed = 0; mixed < 1000; ++mixed)
+        made += amy.ask(Command::MixItem, with(give(10000), "Item", give(10000)))["Result"].asInt();
+    EXPECT_EQ(made, 1000);
+
+    // The last level is reached by a mix, and a pet goes no further.
+    setBalance(gold(20000));
+    const Json::Value nine = give(10008);
+    EXPECT_EQ(amy.ask(Command::MixItem, with(nine, "Item", give(10008)))["ItemId"], 10009);
+    EXPECT_EQ(rtnOf(Command::MixItem, with(nine, "Item", give(10009))), rtn::kRefused);
+    EXPECT_EQ(balance(Point::Gold), 20000 - 12800);
 }
 
 TEST_F(Economy, APostIsPaidOnce)
@@ -406,6 +484,9 @@ TEST_F(Economy, AdsPartnerAndCouponsHaveTheirLimits)
     pass(1);
     EXPECT_EQ(json(post("/user/reward", "reward_id", 1001).body)["reward_count"], 1);
 
+    // A reward that does not exist, or a player who does not, is no claim at all.
+    EXPECT_EQ(post("/user/reward", "reward_id", 1003).status, 400);
+    EXPECT_EQ(fetch("/user/reward", R"({"user_idx":999999,"reward_id":1001})").status, 400);
     EXPECT_EQ(json(post("/user/reward/check", "reward_id", 1002).body)["result"], false);
     EXPECT_EQ(json(post("/user/reward", "reward_id", 1002).body)["reward_count"], 1);
     EXPECT_EQ(json(post("/user/reward/check", "reward_id", 1002).body)["result"], true);

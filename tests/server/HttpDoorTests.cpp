@@ -115,6 +115,18 @@ TEST_F(Door, NeverGivesUpARequestThatHasArrivedAndAnswersInTurns)
     EXPECT_EQ(waiting.untilClosed(1s), kAnswer);
 }
 
+// The patience is for the request to arrive and for the answer to leave, not for the answer to be made.
+TEST_F(Door, WaitsForAnAnswerHoweverLongItTakesToMake)
+{
+    open({.patience = 300ms});
+    RawClient held(port());
+    held.send(kHeld);
+    const HttpDoor::Reply reply = awaitHeld();
+    std::this_thread::sleep_for(600ms);
+    reply({.body = "ok"});
+    EXPECT_EQ(held.untilClosed(1s), kAnswer);
+}
+
 // An answer on its way can never give way to a newcomer, so it too has only so long.
 TEST_F(Door, GivesAnAnswerOnlySoLongToLeave)
 {

@@ -69,6 +69,7 @@ TEST(Http, ParametersAndHeadersAreFoundByNameAndDecoded)
     EXPECT_EQ(request.parameter("cash_code"), "c=d");
     EXPECT_EQ(request.parameter("game_code"), "");
     EXPECT_EQ(request.header("Host"), "there:5001");
+    EXPECT_EQ(server::decodeUrl("%2f%2F%e2%82%AC", false), "//\u20AC") << "either case of hex digit";
     EXPECT_EQ(server::decodeUrl("%zz%4", false), "%zz%4");
 }
 

@@ -1,3 +1,4 @@
+#include "server/Server.h"
 #include "server/accounts/Accounts.h"
 #include "tests/server/RawClient.h"
 #include "tests/server/ServerTest.h"
@@ -6,6 +7,8 @@
 
 #include <fmt/core.h>
 
+#include <csignal>
+#include <cstdio>
 #include <filesystem>
 
 namespace pomo::test {
@@ -89,6 +92,29 @@ TEST_F(Load, ABurstOfIdleConnectionsKeepsNobodyWaitingAndTheServerQuitsAtOnce)
 
 // Slow HTTP clients are many descriptors; the lobby needs one for each player who signs in. Only the limit that holds
 // is lowered: the one that the server could raise itself to stays as high as this machine allows.
+// As the host starts it: on the address and port it is given, until either signal stops it cleanly.
+TEST(ServerProgram, ServesWhereItIsToldUntilItIsStopped)
+{
+    const TempDir folder;
+    const std::string database = folder.path() + "/accounts.sqlite";
+    for (const int stop : {SIGINT, SIGTERM}) {
+        Program server({Program::built("pomo-server"), "--bind", "127.0.0.2", "--port", "0", "--db", database});
+        int port = 0;
+        ASSERT_EQ(std::sscanf(server.waitForLine("Serving").c_str(), "Serving on 127.0.0.2 port %d", &port), 1);
+        EXPECT_TRUE(isListening("127.0.0.2", port));
+        server.signal(stop);
+        EXPECT_EQ(server.waitForExit(), 0) << stop;
+    }
+    // HTTP takes the port after the one named.
+    Program tooHigh({Program::built("pomo-server"), "--port", "65535", "--db", database});
+    const std::string answer = tooHigh.waitForLine();
+    ASSERT_FALSE(answer.starts_with("Serving")) << answer;
+    EXPECT_NE(tooHigh.waitForExit(), 0);
+    Program version({Program::built("pomo-server"), "--version"});
+    EXPECT_THAT(version.waitForLine(), testing::StartsWith("pomo-server "));
+    EXPECT_EQ(version.waitForExit(), 0);
+}
+
 TEST(LoadAtTheFileLimit, SlowHttpClientsLeaveTheLobbyItsDescriptors)
 {
     constexpr int kSlow = 1600;
@@ -124,6 +150,7 @@ TEST(LoadAtTheFileLimit, SlowHttpClientsLeaveTheLobbyItsDescriptors)
             break;
     }
     EXPECT_LE(mostOpen, kServerFiles / 2 + kOwnFiles);
+    EXPECT_GE(mostOpen, kServerFiles / 2) << "and uses the half it has";
     std::optional<std::string> login;
     EXPECT_LT(
         quickestOf([&](int attempt) {

@@ -88,6 +88,14 @@ TEST_F(Progress, WinsAddUpButTheBestScoresDoNot)
     EXPECT_EQ(weekScore(), 700);
     EXPECT_THAT(column(profile()["BestRanking"], "RankPoint"), ElementsAre(400, 15000));
     EXPECT_EQ(profile()["Record"], json(R"({"Win":4,"Lose":0})"));
+
+    // A loss counts apart, and closes its match as a win does.
+    for (int lost = 0; lost < 2; ++lost) {
+        ASSERT_EQ(rtnOf(Command::StartGame), 0);
+        amy.ask(Command::EndGame, json(R"({"Win":0,"Ranking":[{"RankPoint":0,"Type":1}]})"));
+    }
+    EXPECT_EQ(profile()["Record"], json(R"({"Win":4,"Lose":2})"));
+    EXPECT_EQ(rtnOf(Command::StartGame), 0);
 }
 
 TEST_F(Progress, ALostAttackCostsTheStakeAndMailsTheDefender)
@@ -225,6 +233,13 @@ TEST_F(Progress, AClaimIsForTheWeekBeforeTheOneThatTheRankingShowed)
     EXPECT_EQ(rtnOf(Command::RankingReward), 0) << "the week that ended after the look";
     EXPECT_EQ(rtnOf(Command::RankingReward), rtn::kRefused);
     EXPECT_EQ(std::ssize(posts()), 2);
+
+    // A look two weeks old claims the week that has ended last, as if the lobby had not looked.
+    pass(14 * kDay);
+    EXPECT_EQ(rtnOf(Command::RankingReward), 0);
+    amy.ask(Command::BuddyRankingList);
+    EXPECT_EQ(rtnOf(Command::RankingReward), rtn::kRefused);
+    EXPECT_EQ(std::ssize(posts()), 3);
 }
 
 TEST_F(Progress, GiftsGoToWillingBuddiesOnceAnHour)
@@ -288,7 +303,10 @@ TEST_F(Progress, AttendanceWalksThroughItsBoard)
                 amy.ask(Command::UpdateMission, json(R"({"MissionType":2,"Progress":1})"))["Mission"]["bComplete"], 1);
         pass(day == 2 ? 3 * kDay : kDay);
     }
-    EXPECT_THAT(column(takeMail()["Item"], "ItemId"), ElementsAre(2003, 10003, 4001, 4002, 4003));
+    const Json::Value taken = takeMail()["Item"];
+    EXPECT_THAT(column(taken, "ItemId"), ElementsAre(2003, 10003, 4001, 4002, 4003));
+    EXPECT_THAT(column(taken, "Amount"), ElementsAre(2, 1, 1, 1, 1));
+    EXPECT_THAT(column(taken, "ExpireTime"), ElementsAre(0, 0, 3 * kDay, 3 * kDay, 3 * kDay));
     EXPECT_EQ(balance(Point::Ruby), 50 + 1 + 10 + 1);
     EXPECT_EQ(balance(Point::Gold), 20300);
 }
@@ -296,6 +314,10 @@ TEST_F(Progress, AttendanceWalksThroughItsBoard)
 TEST_F(Progress, TheDailyMissionPaysAtItsTargetAndIsReplacedAtMidnight)
 {
     server.account("amy", [](Account& account) { account.save(Mission{MissionType::Daily, 5001}); });
+    for (const int nothing : {0, -3})
+        EXPECT_EQ(
+            amy.ask(Command::UpdateMission, object({{"MissionType", 1}, {"Progress", nothing}}))["Mission"]["Progress"],
+            0);
     for (const auto& [progress, mails] : {std::pair(2, 0U), std::pair(3, 1U), std::pair(3, 1U)}) {
         EXPECT_EQ(amy.ask(Command::UpdateMission, json(R"({"MissionType":1,"Progress":2})"))["Mission"]["Progress"],
                   progress);
@@ -306,7 +328,9 @@ TEST_F(Progress, TheDailyMissionPaysAtItsTargetAndIsReplacedAtMidnight)
     pass(kDay - secondsOfDay - 10);
     driver.step();
     EXPECT_THAT(amy.take(), IsEmpty());
-    EXPECT_EQ(amy.ask(Command::MissionList)["Mission"][0]["Progress"], 3);
+    const Json::Value standing = amy.ask(Command::MissionList)["Mission"][0];
+    EXPECT_EQ(standing["Progress"], 3);
+    EXPECT_EQ(standing["LeftTime"], 10);
     pass(20);
     driver.step();
     const Json::Value pushed = json(amy.take().at(0));
@@ -354,6 +378,77 @@ TEST_F(Progress, QuestsPayOnceAndOnlyTheBossesComeBack)
     EXPECT_THAT(paid(), ElementsAre(2048, 2049, 3003, 4000));
     pass(60);
     EXPECT_THAT(paid(), ElementsAre(2048, 2049, 4000));
+}
+
+TEST_F(Progress, OnlyTheQuestsThatExistAndAreWithinReachCanBeAccepted)
+{
+    server.account("amy", [](Account& account) { account.setLevel(10); });
+    for (const auto& [id, rtn] : std::to_array<std::pair<int, int>>({{1999, rtn::kRefused},
+                                                                     {2000, rtn::kRefused},
+                                                                     {2001, 0},
+                                                                     {2009, 0},
+                                                                     {2010, rtn::kRefused},
+                                                                     {2999, rtn::kRefused},
+                                                                     {3000, 0},
+                                                                     {3006, 0},
+                                                                     {3007, rtn::kRefused},
+                                                                     {4000, 0},
+                                                                     {4001, rtn::kRefused}}))
+        EXPECT_EQ(rtnOf(Command::AcceptQuest, object({{"QuestId", id}})), rtn) << id;
+}
+
+// Each boss of the week has its own pack, opened from the mail.
+TEST_F(Progress, EachBossPaysItsOwnPack)
+{
+    const struct {
+        int rubies, gold, pet;
+    } packs[]{{2, 1000, 0},     {3, 1500, 0},     {4, 2000, 0},    {4, 3000, 10002},
+              {5, 3500, 10003}, {5, 4000, 10005}, {5, 4500, 10006}};
+    for (int boss = 0; boss < std::ssize(packs); ++boss) {
+        SCOPED_TRACE(boss);
+        const int rubies = balance(Point::Ruby);
+        const int gold = balance(Point::Gold);
+        finishQuest(3000 + boss);
+        takeMail();
+        EXPECT_EQ(balance(Point::Ruby) - rubies, packs[boss].rubies);
+        EXPECT_EQ(balance(Point::Gold) - gold, packs[boss].gold);
+        const Json::Value pets = owned(6);
+        EXPECT_EQ(pets.empty() ? 0 : pets[pets.size() - 1]["ItemId"].asInt(), packs[boss].pet);
+        server.account("amy", [](Account& account) {
+            for (const Item& item : account.items()) {
+                if (kindOf(item.itemId) == ItemKind::Pet)
+                    account.remove(item);
+            }
+        });
+    }
+}
+
+// Among the player and the stock accounts, whose week scores are 184000, 96500, 54800 and 21300.
+TEST_F(Progress, EachPlaceOfTheWeekPaysItsOwnReward)
+{
+    const struct {
+        int score, rubies, gold;
+        Point medal;
+    } places[]{{200000, 7, 7000, Point::GoldMedal},
+               {100000, 5, 5000, Point::SilverMedal},
+               {60000, 3, 3000, Point::BronzeMedal},
+               {100, 0, 1000, Point::Ruby}};
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.score);
+        const int rubies = balance(Point::Ruby);
+        const int gold = balance(Point::Gold);
+        const int medals = place.medal == Point::Ruby ? 0 : balance(place.medal);
+        amy.ask(Command::UpdateRanking, object({{"RankPoint", place.score}}));
+        pass(kWeek);
+        amy.ask(Command::BuddyRankingList);
+        ASSERT_EQ(rtnOf(Command::RankingReward), 0);
+        takeMail();
+        EXPECT_EQ(balance(Point::Ruby) - rubies, place.rubies);
+        EXPECT_EQ(balance(Point::Gold) - gold, place.gold);
+        if (place.medal != Point::Ruby) {
+            EXPECT_EQ(balance(place.medal) - medals, 1);
+        }
+    }
 }
 
 } // namespace

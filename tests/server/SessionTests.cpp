@@ -1,3 +1,4 @@
+#include "server/Server.h"
 #include "server/Utf8.h"
 #include "tests/server/RawClient.h"
 #include "tests/server/ServerTest.h"
@@ -6,8 +7,11 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <fstream>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <arpa/inet.h>
@@ -180,6 +184,16 @@ TEST(Accounts, NeverGetTheIndexOfABossOrAStockCharacter)
     }
 }
 
+// The real world's draws, which decide upgrades, mixes and boxes, reach every number of their range.
+TEST(Environment, DrawsEveryNumberOfItsRange)
+{
+    Environment world;
+    std::set<int> drawn;
+    for (int draw = 0; draw < 300; ++draw)
+        drawn.insert(world.draw(3));
+    EXPECT_THAT(drawn, ElementsAre(0, 1, 2));
+}
+
 TEST(Accounts, BefriendASampleThatIsNewToTheirDatabase)
 {
     const TempDir folder;
@@ -324,6 +338,31 @@ TEST_F(Sessions, OnlyOneOfOursCountsAsListeningAndItsPortIsNotShared)
     EXPECT_FALSE(isListening("127.0.0.1", port));
 }
 
+// Another program that speaks in frames on the port is not taken for one of ours.
+TEST(Greetings, AreAnsweredOnlyByOurOwnServers)
+{
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
+    ASSERT_EQ(listen(listener, 1), 0);
+    ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size), 0);
+    std::thread other([listener] {
+        const int peer = accept(listener, nullptr, nullptr);
+        std::array<char, 512> asked{};
+        if (read(peer, asked.data(), asked.size()) > 0) {
+            const std::string answer = wire::makeFrame(R"({"Cmd":4,"Rtn":0})", 1);
+            EXPECT_EQ(write(peer, answer.data(), answer.size()), std::ssize(answer));
+        }
+        close(peer);
+    });
+    EXPECT_EQ(greet("127.0.0.1", ntohs(address.sin_port)), std::nullopt);
+    other.join();
+    close(listener);
+}
+
 // HTTP serves on the neighbour of the authentication port. Where the system gives out the ports of outgoing
 // connections, each neighbour of a port that it would pick may still be held by one.
 TEST(FreePorts, AreFoundWhereNoOutgoingConnectionHoldsTheirNeighbour)
@@ -408,6 +447,36 @@ TEST_F(Matching, PairsOnlySearchesThatAcceptEachOther)
     // A repeat that crossed the answer must not put a paired player back in the queue.
     amy.ask(Command::FindMatch);
     EXPECT_TRUE(bob.ask(Command::FindMatch).isNull());
+}
+
+TEST_F(Matching, NobodyIsMatchedWithAPlayerWhoHasStoppedSearching)
+{
+    TestPeer cat(server);
+    cat.signIn("cat");
+    EXPECT_TRUE(bob.ask(Command::FindMatch).isNull());
+    bob.ask(Command::CancelMatch);
+    EXPECT_TRUE(cat.ask(Command::FindMatch).isNull()) << "bob has cancelled";
+    cat.ask(Command::CancelMatch);
+
+    pair();
+    EXPECT_TRUE(cat.ask(Command::FindMatch).isNull()) << "amy has been matched";
+    EXPECT_THAT(bob.take(), IsEmpty());
+}
+
+// A phone's texts reach the other phone mended, wherever they stand in the message.
+TEST_F(Matching, TheRelayPassesOnlyWellFormedTexts)
+{
+    pair();
+    join(amyLink, amy, bob);
+    join(bobLink, bob, amy);
+    amyLink.send("{\"Cmd\":127,\"Idx\":1,\"ItemData\":[{\"position\":3,\"type\":\"b\xFFmb\"}]}");
+    amyLink.send("{\"Cmd\":126,\"Idx\":1,\"position\":3,\"t\xFFpe\":\"bomb\"}");
+    const auto forwarded = bobLink.take();
+    ASSERT_EQ(forwarded.size(), 3U);
+    for (const std::string& message : forwarded)
+        EXPECT_TRUE(isUtf8(message)) << message;
+    EXPECT_EQ(json(forwarded[1]), json(R"({"Cmd":127,"Idx":1,"ItemData":[{"position":3,"type":"b\uFFFDmb"}]})"));
+    EXPECT_EQ(json(forwarded[2]), json(R"({"Cmd":126,"Idx":1,"position":3,"t\uFFFDpe":"bomb"})"));
 }
 
 TEST_F(Matching, TheRelayAdmitsThePairOnceAndForwardsOnlyTheirMessages)
