@@ -11,6 +11,17 @@ Rect Rect::intersection(const Rect& other) const
     return {low, {std::max(high.x - low.x, 0.0f), std::max(high.y - low.y, 0.0f)}};
 }
 
+Rect Rect::united(const Rect& other) const
+{
+    if (other.empty())
+        return *this;
+    if (empty())
+        return other;
+    const Vec2 low{std::min(left(), other.left()), std::min(bottom(), other.bottom())};
+    const Vec2 high{std::max(right(), other.right()), std::max(top(), other.top())};
+    return {low, {high.x - low.x, high.y - low.y}};
+}
+
 Rect Transform::apply(const Rect& rect) const
 {
     const Vec2 corner = apply(rect.origin);

@@ -71,6 +71,13 @@ struct Rect {
     /// Edges count as inside.
     constexpr bool contains(Vec2 p) const { return p.x >= left() && p.x <= right() && p.y >= bottom() && p.y <= top(); }
     Rect intersection(const Rect& other) const;
+    /// The smallest rectangle around both; an empty one adds nothing.
+    Rect united(const Rect& other) const;
+    constexpr bool empty() const { return size.empty(); }
+    constexpr bool intersects(const Rect& other) const
+    {
+        return left() < other.right() && other.left() < right() && bottom() < other.top() && other.bottom() < top();
+    }
 };
 
 struct Color {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <span>
 
 namespace engine {
 
@@ -28,6 +29,9 @@ struct Quad {
     static Quad over(const Rect& rect, const Transform& toWorld, const Texture* texture, Color color);
 };
 
+/// Draws what reaches into a rectangle of the canvas; it may draw more, which the clip trims.
+using PaintPart = std::function<void(const Rect& part)>;
+
 class Renderer {
 public:
     virtual ~Renderer() = default;
@@ -39,6 +43,13 @@ public:
 
     /// Clears the screen, stretches the canvas over it and lets `paint` draw.
     virtual void drawFrame(Size canvas, const std::function<void()>& paint) = 0;
+    /// Like `drawFrame`, but keeps a copy of the frame and repaints only `parts` of the canvas over the one kept last,
+    /// clipped to them, running `paint` once for each. With `whole`, or when it keeps none that fits the screen, it
+    /// paints all.
+    virtual void redrawFrame(Size canvas, std::span<const Rect> parts, bool whole, const PaintPart& paint) = 0;
+    /// The kept frame as it was shown, and the same frame painted whole anew and not shown, for comparing the two.
+    virtual Image readKeptFrame() = 0;
+    virtual Image paintWholeFrame(Size canvas, const std::function<void()>& paint) = 0;
     /// The same into a texture made by `makeTarget`, cleared to transparent.
     virtual void drawInto(Texture& target, const std::function<void()>& paint) = 0;
     virtual Image readPixels(Texture& target) = 0;
@@ -55,7 +66,18 @@ public:
     Ref<Texture> makeTexture(const Image& image) override { return makeTarget({image.width, image.height}); }
     Ref<Texture> makeTarget(Size size) override { return make<Texture>(size); }
     void drawFrame(Size, const std::function<void()>& paint) override { paint(); }
-    void drawInto(Texture&, const std::function<void()>& paint) override { paint(); }
+    void redrawFrame(Size canvas, std::span<const Rect>, bool, const PaintPart& paint) override { paint({{}, canvas}); }
+    Image readKeptFrame() override { return {}; }
+    Image paintWholeFrame(Size, const std::function<void()>& paint) override
+    {
+        paint();
+        return {};
+    }
+    void drawInto(Texture& target, const std::function<void()>& paint) override
+    {
+        paint();
+        target.markChanged();
+    }
     Image readPixels(Texture&) override { return {}; }
     void draw(const Quad&) override {}
     void pushClip(const Rect&) override {}

@@ -18,8 +18,17 @@ public:
     const std::string& name() const { return m_name; }
     void setName(std::string name) { m_name = std::move(name); }
 
+    /// Grows whenever the pixels change under the same texture, as when a target is drawn into.
+    std::uint64_t version() const { return m_version; }
+    void markChanged() { m_version = ++s_lastVersion; }
+    /// The version of the texture that changed last.
+    static std::uint64_t lastVersion() { return s_lastVersion; }
+
 private:
+    inline static std::uint64_t s_lastVersion = 0;
+
     Size m_size;
+    std::uint64_t m_version = 0;
     std::string m_name;
 };
 

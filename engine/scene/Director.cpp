@@ -2,7 +2,7 @@
 
 #include "engine/actions/ActionRunner.h"
 #include "engine/core/Time.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/Recording.h"
 #include "engine/services/Notifications.h"
 #include "engine/services/Scheduler.h"
 
@@ -14,6 +14,7 @@ Director::~Director() = default;
 void Director::setCanvasSize(Size size)
 {
     m_canvas = size;
+    m_paintWhole = true;
     if (m_overlay)
         m_overlay->setSize(size);
 }
@@ -56,6 +57,7 @@ void Director::update(double seconds)
 void Director::beginSceneChange()
 {
     input().setEnabled(false);
+    m_paintWhole = true;
     auto next = std::exchange(m_next, {});
     m_fade = m_running ? m_nextFade : 0;
     m_faded = 0;
@@ -74,6 +76,7 @@ void Director::beginSceneChange()
 void Director::endSceneChange()
 {
     retire(m_leaving);
+    m_paintWhole = true;
     input().setEnabled(true);
     m_running->finishEntering();
 }
@@ -97,10 +100,16 @@ void Director::releaseRemoved()
     } while (!std::exchange(m_removed, {}).empty());
 }
 
+Scene* Director::drawnScene() const
+{
+    const double progress = m_leaving ? m_faded / m_fade : 1;
+    return progress < 0.5 ? m_leaving.get() : m_running.get();
+}
+
 void Director::draw(Renderer& renderer)
 {
     const double progress = m_leaving ? m_faded / m_fade : 1;
-    if (Scene* scene = progress < 0.5 ? m_leaving.get() : m_running.get())
+    if (Scene* scene = drawnScene())
         scene->visit(renderer, {});
     if (m_leaving) {
         const auto darkness = static_cast<std::uint8_t>(255 * (1 - std::abs(2 * progress - 1)));

@@ -4,6 +4,8 @@
 
 namespace engine {
 
+struct Image;
+
 class Director final {
 public:
     Director();
@@ -40,7 +42,17 @@ public:
 
     /// One frame without its drawing: actions, schedules, main-thread work, the scene change.
     void update(double seconds);
+    /// Draws everything as it stands, whole, into whatever the renderer draws on.
     void draw(Renderer& renderer);
+    /// The frame for the screen. By default it repaints only where nodes changed, over the frame kept from before;
+    /// during a fade between scenes, and after anything that spoils the kept frame, it paints the whole.
+    void drawFrame(Renderer& renderer);
+    /// `drawFrame`, then the same frame painted whole, pixel for pixel against it. Empty when they are the same;
+    /// else where they differ, and which nodes are there that did not say they changed.
+    std::string drawFrameAndCompare(Renderer& renderer);
+    /// Off, every frame is drawn whole, straight to the screen.
+    void setDrawInParts(bool inParts);
+    bool drawsInParts() const { return m_inParts; }
     /// Ends every scene at once.
     void clear();
 
@@ -48,6 +60,11 @@ private:
     friend class Node;
 
     void keepUntilFrameEnds(Ref<Node> node) { m_removed.push_back(std::move(node)); }
+    /// A part of the canvas that the next frame must paint again.
+    void addDamage(const Rect& rect);
+    Scene* drawnScene() const;
+    void paintFrame(Renderer& renderer, bool compare, std::string& difference);
+    std::string describeDifference(const Image& kept, const Image& whole, Scene* scene);
     void beginSceneChange();
     void endSceneChange();
     void retire(Ref<Scene>& scene);
@@ -61,6 +78,11 @@ private:
     Ref<Scene> m_leaving;
     Ref<Layer> m_overlay;
     std::vector<Ref<Node>> m_removed;
+    std::vector<Rect> m_damage;
+    /// The newest texture version that the last frame drawn in parts has shown.
+    std::uint64_t m_drawnVersion = 0;
+    bool m_inParts = true;
+    bool m_paintWhole = true;
     float m_nextFade = 0;
     double m_fade = 0;
     double m_faded = 0;

@@ -1,7 +1,7 @@
 #include "engine/scene/Node.h"
 
 #include "engine/actions/ActionRunner.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/Recording.h"
 #include "engine/scene/Director.h"
 #include "engine/services/Notifications.h"
 #include "engine/services/Scheduler.h"
@@ -32,6 +32,7 @@ void Node::attach(Node* child, std::optional<Number> z, std::optional<Number> ta
         child->m_tag = tag->value;
     child->m_parent = this;
     insertByZ(child);
+    child->markChanged(Changed::Place);
     if (m_onStage)
         child->enter();
     if (m_entered)
@@ -62,9 +63,11 @@ void Node::detach()
     if (!m_parent)
         return;
     director().keepUntilFrameEnds(this);
+    markChanged(Changed::Place);
     leave();
     if (m_parent) // an exit hook may have removed it already
         std::erase(std::exchange(m_parent, nullptr)->m_children, this);
+    forgetDrawn();
 }
 
 void Node::removeFromParent()
@@ -96,6 +99,7 @@ void Node::removeAllChildren()
 void Node::setZ(Number z)
 {
     m_z = z.value;
+    markChanged(Changed::Place);
     if (!m_parent)
         return;
     Ref<Node> self = this;
@@ -148,18 +152,102 @@ void Node::cleanUp()
         child->cleanUp();
 }
 
+namespace {
+
+/// Sets a property, and tells whether it changed.
+template <class T, class U>
+bool change(T& property, const U& value)
+{
+    if (property == value)
+        return false;
+    property = value;
+    return true;
+}
+
+} // namespace
+
 void Node::setPosition(Vec2 position)
 {
-    m_x = position.x;
-    m_y = position.y;
+    if (change(m_x, static_cast<double>(position.x)) | change(m_y, static_cast<double>(position.y)))
+        markChanged(Changed::Place);
+}
+
+void Node::setY(float y)
+{
+    if (change(m_y, static_cast<double>(y)))
+        markChanged(Changed::Place);
 }
 
 void Node::translate(double dx, double dy)
 {
     // Near 0 a float could still see the dust that adding up leaves.
     const auto settled = [](double value) { return std::abs(value) < 1e-7 ? 0 : value; };
-    m_x = settled(m_x + dx);
-    m_y = settled(m_y + dy);
+    if (change(m_x, settled(m_x + dx)) | change(m_y, settled(m_y + dy)))
+        markChanged(Changed::Place);
+}
+
+void Node::setScale(float x, float y)
+{
+    if (change(m_scale, Vec2{x, y}))
+        markChanged(Changed::Place);
+}
+
+void Node::setRotation(float clockwiseDegrees)
+{
+    if (change(m_rotation, clockwiseDegrees))
+        markChanged(Changed::Place);
+}
+
+void Node::setFlipAngle(float degrees)
+{
+    if (change(m_flipAngle, degrees))
+        markChanged(Changed::Place);
+}
+
+void Node::setAnchor(Vec2 anchor)
+{
+    if (change(m_anchor, anchor))
+        markChanged(Changed::Place);
+}
+
+void Node::setSize(Size size)
+{
+    if (change(m_size, size))
+        markChanged(Changed::Place);
+}
+
+void Node::setVisible(bool visible)
+{
+    if (change(m_visible, visible))
+        markChanged(Changed::Place);
+}
+
+void Node::placeByCorner()
+{
+    if (change(m_placedByCorner, true))
+        markChanged(Changed::Place);
+}
+
+void Node::clipChildren()
+{
+    if (change(m_clips, true))
+        markChanged(Changed::Place);
+}
+
+void Node::markChanged(Changed kind)
+{
+    const auto marks = static_cast<std::uint8_t>(kind);
+    if ((m_marks & marks) == marks)
+        return;
+    m_marks |= marks;
+    // What it painted last goes at once: by the next frame the node may be gone.
+    if (m_onStage)
+        director().addDamage(kind == Changed::Place ? m_drawnTree : m_drawn);
+}
+
+void Node::forgetDrawn()
+{
+    m_drawn = m_drawnTree = {};
 }
 
 Transform Node::toParent(float widthFactor) const
@@ -221,12 +309,14 @@ bool Node::isShown() const
 
 void Node::setOpacity(int opacity)
 {
-    m_color.a = static_cast<std::uint8_t>(std::clamp(opacity, 0, 255));
+    if (change(m_color.a, static_cast<std::uint8_t>(std::clamp(opacity, 0, 255))))
+        markChanged();
 }
 
 void Node::setColor(Color color)
 {
-    m_color = {color.r, color.g, color.b, m_color.a};
+    if (change(m_color, Color{color.r, color.g, color.b, m_color.a}))
+        markChanged();
 }
 
 void Node::run(Action action, Number tag)
@@ -326,6 +416,52 @@ void Node::visit(Renderer& renderer, const Transform& parentToWorld)
 
     if (m_clips)
         renderer.popClip();
+}
+
+void Node::visitForParts(Recording& recording, const Transform& parentToWorld, bool movedAbove)
+{
+    constexpr auto kPlaceMarks = static_cast<std::uint8_t>(Changed::Place);
+    const bool moved = movedAbove || (m_marks & kPlaceMarks) == kPlaceMarks;
+    m_repainted = moved || m_marks != 0;
+    m_marks = 0;
+    if (!m_visible || m_scale.x == 0 || m_scale.y == 0)
+        return forgetDrawn();
+    const Transform toWorld =
+        parentToWorld * toParent(m_flipAngle == 0 ? 1 : std::cos(m_flipAngle * kRadiansPerDegree));
+    if (m_clips)
+        recording.pushClip(toWorld.apply(Rect{{}, size()}));
+
+    Rect tree;
+    auto child = m_children.begin();
+    for (; child != m_children.end() && (*child)->m_z < 0; ++child) {
+        (*child)->visitForParts(recording, toWorld, moved);
+        tree = tree.united((*child)->m_drawnTree);
+    }
+    Rect own;
+    bool showsNewPixels = false;
+    if (m_color.a > 0) {
+        recording.beginStretch();
+        draw(recording, toWorld);
+        own = recording.stretchBounds();
+        showsNewPixels = recording.stretchShowsChangeSince(director().m_drawnVersion);
+        // A drawing may find that it changed.
+        m_repainted = m_repainted || m_marks != 0 || showsNewPixels;
+        m_marks = 0;
+    }
+    for (; child != m_children.end(); ++child) {
+        (*child)->visitForParts(recording, toWorld, moved);
+        tree = tree.united((*child)->m_drawnTree);
+    }
+
+    if (m_clips)
+        recording.popClip();
+    if (m_repainted) {
+        director().addDamage(own);
+        if (showsNewPixels)
+            director().addDamage(m_drawn);
+    }
+    m_drawn = own;
+    m_drawnTree = tree.united(own);
 }
 
 } // namespace engine

@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class Recording;
 class Renderer;
 struct RunningAction;
 
@@ -76,19 +77,19 @@ public:
 
     Vec2 position() const { return {m_x, m_y}; }
     void setPosition(Vec2 position);
-    void setY(float y) { m_y = y; }
+    void setY(float y);
     void translate(double dx, double dy);
     float scaleX() const { return m_scale.x; }
     float scaleY() const { return m_scale.y; }
-    void setScale(float scale) { m_scale = {scale, scale}; }
-    void setScale(float x, float y) { m_scale = {x, y}; }
+    void setScale(float scale) { setScale(scale, scale); }
+    void setScale(float x, float y);
     float rotation() const { return m_rotation; }
-    void setRotation(float clockwiseDegrees) { m_rotation = clockwiseDegrees; }
-    void setFlipAngle(float degrees) { m_flipAngle = degrees; }
+    void setRotation(float clockwiseDegrees);
+    void setFlipAngle(float degrees);
     Vec2 anchor() const { return m_anchor; }
-    void setAnchor(Vec2 anchor) { m_anchor = anchor; }
+    void setAnchor(Vec2 anchor);
     virtual Size size() const { return m_size; }
-    void setSize(Size size) { m_size = size; }
+    void setSize(Size size);
 
     /// In the parent's space.
     Rect boundingBox() const;
@@ -102,7 +103,7 @@ public:
     // Look
 
     bool isVisible() const { return m_visible; }
-    void setVisible(bool visible) { m_visible = visible; }
+    void setVisible(bool visible);
     /// On stage, and visible together with all its ancestors.
     bool isShown() const;
     /// 0 to 255.
@@ -145,6 +146,16 @@ public:
     /// Draws the subtree.
     void visit(Renderer& renderer, const Transform& parentToWorld);
 
+    /// What a change touches: the node's own picture, or where it and all below it stand.
+    enum class Changed : std::uint8_t { Look = 1, Place = 3 };
+    /// Has the next frame paint the node again where it was and where it is now. Every setter does this; a subclass
+    /// whose drawing changes otherwise must say so, also from `draw`.
+    void markChanged(Changed what = Changed::Look);
+    /// Where the node's own picture was on the canvas in the last frame drawn in parts, within its clips.
+    Rect drawnBox() const { return m_drawn; }
+    /// Whether that frame painted this node because it had changed.
+    bool wasRepainted() const { return m_repainted; }
+
 protected:
     /// Hooks; overrides need not call these. They run after the children's, and `onExit` before any clean-up.
     virtual void onEnter() {}
@@ -154,8 +165,8 @@ protected:
     virtual void draw(Renderer&, const Transform& /*toWorld*/) {}
 
     /// The position then places the bottom-left corner, while scale and rotation still work about the anchor.
-    void placeByCorner() { m_placedByCorner = true; }
-    void clipChildren() { m_clips = true; }
+    void placeByCorner();
+    void clipChildren();
     Color tintAndOpacity() const { return m_color; }
 
 private:
@@ -172,6 +183,9 @@ private:
     void cleanUp();
     Transform toParent(float widthFactor = 1) const;
     Transform worldTransform() const;
+    /// Draws the subtree into a recording, and adds what changed to the director's damage.
+    void visitForParts(Recording& recording, const Transform& parentToWorld, bool movedAbove);
+    void forgetDrawn();
 
     Node* m_parent = nullptr;
     std::vector<Ref<Node>> m_children; // in drawing order
@@ -189,6 +203,11 @@ private:
     Color m_color;
     int m_z = 0;
     int m_tag = kNoTag;
+    // Where the last frame drawn in parts painted this node, alone and with its subtree.
+    Rect m_drawn;
+    Rect m_drawnTree;
+    std::uint8_t m_marks = 0;
+    bool m_repainted = false;
     unsigned long m_arrival = 0;
     unsigned long m_arrivals = 0;
     bool m_visible = true;

@@ -104,6 +104,7 @@ void Particles::onEnter()
 
 void Particles::restart()
 {
+    markChanged();
     m_particles.clear();
     m_elapsed = 0;
     m_due = 0;
@@ -157,8 +158,11 @@ void Particles::advance(float seconds)
         m_elapsed += seconds;
         m_emitting = m_duration < 0 || m_elapsed < m_duration;
     } else if (m_removeWhenDone && m_elapsed > 0 && m_particles.empty()) {
-        removeFromParent();
+        return removeFromParent();
     }
+    // Particles move on their own, and may wander out of the node's box.
+    if (!m_particles.empty() || !drawnBox().empty())
+        markChanged();
 }
 
 void Particles::draw(Renderer& renderer, const Transform& toWorld)

@@ -7,7 +7,9 @@ namespace engine {
 
 void Progress::setPercent(float percent)
 {
-    m_percent = percent > 0 ? std::min(percent, 100.0f) : 0;
+    const float clamped = percent > 0 ? std::min(percent, 100.0f) : 0;
+    if (std::exchange(m_percent, clamped) != clamped)
+        markChanged();
 }
 
 void Progress::draw(Renderer& renderer, const Transform& toWorld)

@@ -35,8 +35,22 @@ void Sprite::setSheetFrame(const std::string& frameName)
     setFrame(frameCache().frame(frameName));
 }
 
+void Sprite::setFlippedX(bool flipped)
+{
+    if (std::exchange(m_flippedX, flipped) != flipped)
+        markChanged();
+}
+
+void Sprite::setBlend(Blend blend)
+{
+    if (std::exchange(m_blend, blend) != blend)
+        markChanged();
+}
+
 void Sprite::setFrame(Ref<SpriteFrame> frame)
 {
+    if (frame != m_frame)
+        markChanged();
     m_frame = std::move(frame);
     setSize(m_frame ? m_frame->size : Size{});
 }

@@ -26,8 +26,8 @@ public:
     std::string_view pictureName() const;
 
     /// Mirrors the picture, not the children.
-    void setFlippedX(bool flipped) { m_flippedX = flipped; }
-    void setBlend(Blend blend) { m_blend = blend; }
+    void setFlippedX(bool flipped);
+    void setBlend(Blend blend);
 
 protected:
     void draw(Renderer& renderer, const Transform& toWorld) override;

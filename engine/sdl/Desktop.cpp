@@ -78,7 +78,7 @@ public:
 
 using Window = Handle<SDL_Window, SDL_DestroyWindow>;
 
-Window openWindow(const std::string& title, Size canvas, Desktop::Mode mode)
+Window openWindow(const std::string& title, Size canvas, Desktop::Mode mode, Size size)
 {
     float scale = 1;
     if (SDL_Rect screen; mode == Desktop::Mode::Window && SDL_GetDisplayUsableBounds(0, &screen) == 0) {
@@ -87,8 +87,10 @@ Window openWindow(const std::string& title, Size canvas, Desktop::Mode mode)
         if (scale > 1 && scale < 1.25f)
             scale = 1; // pixel for pixel looks better than a little larger
     }
+    if (size.empty())
+        size = {canvas.width * scale, canvas.height * scale};
     Window window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   static_cast<int>(canvas.width * scale), static_cast<int>(canvas.height * scale),
+                                   static_cast<int>(size.width), static_cast<int>(size.height),
                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window)
         throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
@@ -99,8 +101,8 @@ Window openWindow(const std::string& title, Size canvas, Desktop::Mode mode)
 
 class Desktop::Impl final {
 public:
-    Impl(const std::string& title, Size canvas, Mode mode)
-        : m_video(mode), m_window(openWindow(title, canvas, mode)), m_renderer(*m_window, mode == Mode::Window),
+    Impl(const std::string& title, Size canvas, Mode mode, Size window)
+        : m_video(mode), m_window(openWindow(title, canvas, mode, window)), m_renderer(*m_window, mode == Mode::Window),
           m_audio(mode == Mode::Window ? openAudio() : std::make_unique<Audio>())
     {
         if (kChecksLeaks)
@@ -112,6 +114,9 @@ public:
 
     bool run(Application& application)
     {
+        // For comparing: every frame drawn whole, as before the engine kept frames.
+        if (const char* drawing = std::getenv("POMO_DRAW"); drawing && std::string_view(drawing) == "whole")
+            director().setDrawInParts(false);
         if (!application.applicationDidFinishLaunching())
             return false;
         SDL_StopTextInput();
@@ -131,7 +136,7 @@ public:
                 handle(event, application);
             director().update(std::min(Seconds(now - std::exchange(lastFrame, now)).count(), kLongestFrame));
             followKeyboardFocus();
-            m_renderer.drawFrame(director().canvasSize(), [this] { director().draw(m_renderer); });
+            director().drawFrame(m_renderer);
             if (!std::exchange(m_hasDrawn, true))
                 logDebug("the first frame is drawn");
             // A millisecond early, so that a display of the same rate sets the pace.
@@ -170,6 +175,8 @@ private:
         case SDL_MOUSEWHEEL:
             return input().wheelTurned(m_pointer, (event.wheel.preciseY - event.wheel.preciseX) * kPointsPerWheelNotch);
         case SDL_TEXTINPUT: return input().textTyped(event.text.text);
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: return m_renderer.forgetKeptFrame();
         case SDL_KEYDOWN:
             if (event.key.keysym.sym == SDLK_BACKSPACE)
                 input().backspacePressed();
@@ -186,6 +193,9 @@ private:
 
     void handleWindow(const SDL_WindowEvent& event, Application& application)
     {
+        if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.event == SDL_WINDOWEVENT_EXPOSED ||
+            event.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
+            m_renderer.forgetKeptFrame();
         const bool leaves = event.event == SDL_WINDOWEVENT_MINIMIZED || event.event == SDL_WINDOWEVENT_HIDDEN;
         const bool returns = event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED ||
                              event.event == SDL_WINDOWEVENT_SHOWN;
@@ -219,7 +229,8 @@ private:
     bool m_inBackground = false;
 };
 
-Desktop::Desktop(const std::string& title, Size canvas, Mode mode) : m_impl(std::make_unique<Impl>(title, canvas, mode))
+Desktop::Desktop(const std::string& title, Size canvas, Mode mode, Size window)
+    : m_impl(std::make_unique<Impl>(title, canvas, mode, window))
 {
 }
 Desktop::~Desktop() = default;

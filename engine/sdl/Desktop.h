@@ -22,8 +22,9 @@ public:
     enum class Mode { Window, Offscreen };
 
     /// Opens in the canvas's proportions, as large as fits the screen. Throws `std::runtime_error`, with one line for
-    /// the user, when there is no display. Offscreen needs no display, has the canvas's size and is silent.
-    Desktop(const std::string& title, Size canvas, Mode mode = Mode::Window);
+    /// the user, when there is no display. Offscreen needs no display, has the canvas's size unless `window` gives
+    /// one in pixels, and is silent.
+    Desktop(const std::string& title, Size canvas, Mode mode = Mode::Window, Size window = {});
     ~Desktop();
 
     Renderer& renderer() const;

@@ -1,11 +1,65 @@
 #include "engine/sdl/SdlRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace engine {
 
 namespace {
+
+/// Linear filtering reaches a little past a quad's edges, so a repainted part reaches past what changed.
+constexpr int kPartPadding = 2;
+/// More parts than this are joined, the two that waste the fewest pixels first.
+constexpr std::size_t kMostParts = 8;
+/// How the kept frame is held: as the window holds its pixels, so that keeping them changes none.
+constexpr Uint32 kWindowFormat = SDL_PIXELFORMAT_ARGB8888;
+
+long area(const SDL_Rect& rect)
+{
+    return static_cast<long>(rect.w) * rect.h;
+}
+
+SDL_Rect unionOf(const SDL_Rect& one, const SDL_Rect& other)
+{
+    SDL_Rect both;
+    SDL_UnionRect(&one, &other, &both);
+    return both;
+}
+
+/// Joins parts that overlap, then the cheapest pairs until few are left. The parts cover at least what they did.
+void joinParts(std::vector<SDL_Rect>& parts)
+{
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (std::size_t i = 0; i < parts.size() && !joined; ++i) {
+            for (std::size_t j = i + 1; j < parts.size() && !joined; ++j) {
+                if (SDL_HasIntersection(&parts[i], &parts[j]) ||
+                    area(unionOf(parts[i], parts[j])) <= area(parts[i]) + area(parts[j])) {
+                    parts[i] = unionOf(parts[i], parts[j]);
+                    parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(j));
+                    joined = true;
+                }
+            }
+        }
+        if (!joined && parts.size() > kMostParts) {
+            std::pair<std::size_t, std::size_t> cheapest{0, 1};
+            long leastWaste = -1;
+            for (std::size_t i = 0; i < parts.size(); ++i) {
+                for (std::size_t j = i + 1; j < parts.size(); ++j) {
+                    const long waste = area(unionOf(parts[i], parts[j])) - area(parts[i]) - area(parts[j]);
+                    if (leastWaste < 0 || waste < leastWaste) {
+                        leastWaste = waste;
+                        cheapest = {i, j};
+                    }
+                }
+            }
+            parts[cheapest.first] = unionOf(parts[cheapest.first], parts[cheapest.second]);
+            parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(cheapest.second));
+            joined = true;
+        }
+    }
+}
 
 SDL_BlendMode premultipliedBlend()
 {
@@ -26,9 +80,10 @@ SDL_Color vertexColor(Color color, Blend blend)
 
 class SdlRenderer::SdlTexture final : public Texture {
 public:
-    SdlTexture(const SdlRenderer& owner, int width, int height, SDL_TextureAccess access, bool opaque)
+    SdlTexture(const SdlRenderer& owner, int width, int height, SDL_TextureAccess access, bool opaque,
+               Uint32 format = SDL_PIXELFORMAT_RGBA32)
         : Texture({width, height}), m_owner(owner.watch()),
-          m_handle(SDL_CreateTexture(owner.handle(), SDL_PIXELFORMAT_RGBA32, access, width, height)), m_opaque(opaque)
+          m_handle(SDL_CreateTexture(owner.handle(), format, access, width, height)), m_opaque(opaque)
     {
         SDL_SetTextureScaleMode(m_handle, SDL_ScaleModeLinear);
     }
@@ -83,9 +138,140 @@ void SdlRenderer::drawInto(Texture& target, const std::function<void()>& paint)
 {
     paintOn(static_cast<SdlTexture*>(&target), target.size(), 0, paint);
     SDL_SetRenderTarget(handle(), nullptr);
+    target.markChanged();
 }
 
-void SdlRenderer::paintOn(const SdlTexture* target, Size canvas, Uint8 clearAlpha, const std::function<void()>& paint)
+void SdlRenderer::redrawFrame(Size canvas, std::span<const Rect> parts, bool whole, const PaintPart& paint)
+{
+    // The window is drawn on and read back: drawing into a target texture costs Mesa's CPU renderer twice as much.
+    aimAt(nullptr, canvas);
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(handle(), &width, &height);
+    if (!m_kept || m_kept->size() != Size{width, height}) {
+        m_kept = make<SdlTexture>(*this, width, height, SDL_TEXTUREACCESS_STREAMING, true, kWindowFormat);
+        SDL_SetTextureScaleMode(keptFrame(), SDL_ScaleModeNearest);
+        SDL_SetTextureBlendMode(keptFrame(), SDL_BLENDMODE_NONE);
+        m_keptPixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+        whole = true;
+    }
+    m_lastParts.clear();
+    if (whole) {
+        SDL_SetRenderDrawColor(handle(), 0, 0, 0, 255);
+        SDL_RenderClear(handle());
+        paint({{}, canvas});
+        flush();
+        keep({0, 0, width, height});
+    } else {
+        SDL_RenderCopy(handle(), keptFrame(), nullptr, nullptr);
+        m_lastParts = pixelParts(parts);
+        const std::vector<SDL_Rect>& pixels = m_lastParts;
+        for (const SDL_Rect& part : pixels) {
+            m_part = part;
+            applyClip();
+            clearPart(part);
+            paint(canvasPart(part));
+            flush();
+        }
+        m_part.reset();
+        applyClip();
+        for (const SDL_Rect& part : pixels)
+            keep(part);
+    }
+    SDL_RenderPresent(handle());
+}
+
+void SdlRenderer::keep(const SDL_Rect& part)
+{
+    const auto width = static_cast<int>(m_kept->size().width);
+    Uint32* corner = m_keptPixels.data() + static_cast<std::ptrdiff_t>(part.y) * width + part.x;
+    SDL_RenderReadPixels(handle(), &part, kWindowFormat, corner, width * 4);
+    SDL_UpdateTexture(keptFrame(), &part, corner, width * 4);
+}
+
+SDL_Texture* SdlRenderer::keptFrame() const
+{
+    return m_kept ? static_cast<const SdlTexture&>(*m_kept).handle() : nullptr;
+}
+
+void SdlRenderer::clearPart(const SDL_Rect& part)
+{
+    // As a batch of its own, so that whoever watches the batches sees it; the clip trims it to the part.
+    constexpr SDL_Color kBlack{0, 0, 0, 255};
+    const auto left = static_cast<float>(part.x - 1);
+    const auto top = static_cast<float>(part.y - 1);
+    const auto right = static_cast<float>(part.x + part.w + 1);
+    const auto bottom = static_cast<float>(part.y + part.h + 1);
+    m_batchTexture = nullptr;
+    m_batchBlend = SDL_BLENDMODE_NONE;
+    m_vertices = {{{left, top}, kBlack, {}},
+                  {{right, top}, kBlack, {}},
+                  {{right, bottom}, kBlack, {}},
+                  {{left, bottom}, kBlack, {}}};
+    m_indices = {0, 1, 2, 0, 2, 3};
+    flush();
+}
+
+std::vector<SDL_Rect> SdlRenderer::pixelParts(std::span<const Rect> parts) const
+{
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(handle(), &width, &height);
+    std::vector<SDL_Rect> pixels;
+    for (const Rect& part : parts) {
+        // Outwards to whole pixels, so that neighbouring parts leave no seam between them.
+        const auto across = [this](float x) { return x * m_pixelsPerPoint.x; };
+        const auto down = [this](float y) { return (m_canvas.height - y) * m_pixelsPerPoint.y; };
+        const int left = std::max(static_cast<int>(std::floor(across(part.left()))) - kPartPadding, 0);
+        const int right = std::min(static_cast<int>(std::ceil(across(part.right()))) + kPartPadding, width);
+        const int top = std::max(static_cast<int>(std::floor(down(part.top()))) - kPartPadding, 0);
+        const int bottom = std::min(static_cast<int>(std::ceil(down(part.bottom()))) + kPartPadding, height);
+        if (left < right && top < bottom)
+            pixels.push_back({left, top, right - left, bottom - top});
+    }
+    joinParts(pixels);
+    return pixels;
+}
+
+Rect SdlRenderer::canvasPart(const SDL_Rect& part) const
+{
+    // A pixel wider on each side than the part, whose pixel centres are all that a quad can cover there.
+    const Vec2 low{static_cast<float>(part.x - 1) / m_pixelsPerPoint.x,
+                   m_canvas.height - static_cast<float>(part.y + part.h + 1) / m_pixelsPerPoint.y};
+    const Vec2 high{static_cast<float>(part.x + part.w + 1) / m_pixelsPerPoint.x,
+                    m_canvas.height - static_cast<float>(part.y - 1) / m_pixelsPerPoint.y};
+    return {low, {high.x - low.x, high.y - low.y}};
+}
+
+Image SdlRenderer::readKeptFrame()
+{
+    if (!m_kept)
+        return {};
+    Image image(static_cast<int>(m_kept->size().width), static_cast<int>(m_kept->size().height));
+    SDL_ConvertPixels(image.width, image.height, kWindowFormat, m_keptPixels.data(), image.width * 4,
+                      SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4);
+    return image;
+}
+
+Image SdlRenderer::paintWholeFrame(Size canvas, const std::function<void()>& paint)
+{
+    if (!m_kept)
+        return {};
+    // On the window, as the frame would be drawn whole, but not shown: the next frame covers it with the kept one.
+    aimAt(nullptr, canvas);
+    SDL_SetRenderDrawColor(handle(), 0, 0, 0, 255);
+    SDL_RenderClear(handle());
+    paint();
+    flush();
+    Image image(static_cast<int>(m_kept->size().width), static_cast<int>(m_kept->size().height));
+    std::vector<Uint32> pixels(image.pixels.size());
+    SDL_RenderReadPixels(handle(), nullptr, kWindowFormat, pixels.data(), image.width * 4);
+    SDL_ConvertPixels(image.width, image.height, kWindowFormat, pixels.data(), image.width * 4, SDL_PIXELFORMAT_RGBA32,
+                      image.pixels.data(), image.width * 4);
+    return image;
+}
+
+void SdlRenderer::aimAt(const SdlTexture* target, Size canvas)
 {
     m_target = target;
     SDL_SetRenderTarget(handle(), target ? target->handle() : nullptr);
@@ -94,7 +280,11 @@ void SdlRenderer::paintOn(const SdlTexture* target, Size canvas, Uint8 clearAlph
     SDL_GetRendererOutputSize(handle(), &width, &height);
     m_canvas = canvas;
     m_pixelsPerPoint = {static_cast<float>(width) / canvas.width, static_cast<float>(height) / canvas.height};
+}
 
+void SdlRenderer::paintOn(const SdlTexture* target, Size canvas, Uint8 clearAlpha, const std::function<void()>& paint)
+{
+    aimAt(target, canvas);
     SDL_SetRenderDrawColor(handle(), 0, 0, 0, clearAlpha);
     SDL_RenderClear(handle());
     paint();
@@ -169,7 +359,7 @@ void SdlRenderer::popClip()
 void SdlRenderer::applyClip()
 {
     if (m_clips.empty()) {
-        SDL_RenderSetClipRect(handle(), nullptr);
+        SDL_RenderSetClipRect(handle(), m_part ? &*m_part : nullptr);
         return;
     }
     const Rect& clip = m_clips.back();
@@ -180,6 +370,8 @@ void SdlRenderer::applyClip()
     SDL_Rect pixels{across(clip.left()), down(clip.top()), 0, 0};
     pixels.w = across(clip.right()) - pixels.x;
     pixels.h = down(clip.bottom()) - pixels.y;
+    if (SDL_Rect within; m_part)
+        pixels = SDL_IntersectRect(&pixels, &*m_part, &within) ? within : SDL_Rect{};
     if (SDL_RectEmpty(&pixels))
         pixels = {-1, -1, 1, 1}; // SDL may take an empty rectangle for no clip at all
     SDL_RenderSetClipRect(handle(), &pixels);

@@ -15,6 +15,15 @@ public:
     Ref<Texture> makeTexture(const Image& image) override;
     Ref<Texture> makeTarget(Size size) override;
     void drawFrame(Size canvas, const std::function<void()>& paint) override;
+    void redrawFrame(Size canvas, std::span<const Rect> parts, bool whole, const PaintPart& paint) override;
+    Image readKeptFrame() override;
+    Image paintWholeFrame(Size canvas, const std::function<void()>& paint) override;
+    /// After the window changed or the device lost its textures, the next frame is painted whole.
+    void forgetKeptFrame() { m_kept = nullptr; }
+    /// The texture that holds the kept frame, null before the first.
+    SDL_Texture* keptFrame() const;
+    /// The window's pixels that the last frame repainted and kept; empty when it painted the whole.
+    const std::vector<SDL_Rect>& lastParts() const { return m_lastParts; }
     void drawInto(Texture& target, const std::function<void()>& paint) override;
     Image readPixels(Texture& target) override;
     void draw(const Quad& quad) override;
@@ -29,6 +38,11 @@ private:
     class SdlTexture;
 
     void paintOn(const SdlTexture* target, Size canvas, Uint8 clearAlpha, const std::function<void()>& paint);
+    void aimAt(const SdlTexture* target, Size canvas);
+    std::vector<SDL_Rect> pixelParts(std::span<const Rect> parts) const;
+    Rect canvasPart(const SDL_Rect& part) const;
+    void clearPart(const SDL_Rect& part);
+    void keep(const SDL_Rect& part);
     void flush();
     void applyClip();
 
@@ -37,6 +51,12 @@ private:
     Size m_canvas;
     Vec2 m_pixelsPerPoint;
     std::vector<Rect> m_clips;
+    /// The window's pixels that the frame being repainted may change.
+    std::optional<SDL_Rect> m_part;
+    /// The window's last frame, as a texture and in memory, in the window's own format.
+    Ref<Texture> m_kept;
+    std::vector<Uint32> m_keptPixels;
+    std::vector<SDL_Rect> m_lastParts;
 
     SDL_Texture* m_batchTexture = nullptr;
     SDL_BlendMode m_batchBlend = SDL_BLENDMODE_NONE;

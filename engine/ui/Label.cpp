@@ -73,6 +73,8 @@ const TextLayout& Label::layout() const
 
 void Label::invalidate()
 {
+    // The size follows the text, and the children's places follow the size.
+    markChanged(Changed::Place);
     m_layout.reset();
     m_fill = m_edge = nullptr;
 }

@@ -61,7 +61,10 @@ void TextField::deleteLastCharacter()
 void TextField::draw(Renderer& renderer, const Transform& toWorld)
 {
     Label::draw(renderer, toWorld);
-    if (!isEditing() || std::fmod(director().time(), kCaretPeriod) > kCaretPeriod / 2)
+    const bool caret = isEditing() && std::fmod(director().time(), kCaretPeriod) <= kCaretPeriod / 2;
+    if (std::exchange(m_caretShown, caret) != caret)
+        markChanged();
+    if (!caret)
         return;
     const Rect letters = textRect();
     const float x = m_value.empty() ? letters.left() - 2 * kCaretWidth : letters.right() + kCaretWidth;

@@ -26,6 +26,7 @@ private:
 
     std::string m_placeholder;
     std::string m_value;
+    bool m_caretShown = false;
 };
 
 } // namespace engine

@@ -132,6 +132,7 @@ struct Driver::State {
     Owner timers;
     Application* application = nullptr;
     std::optional<Runtime> runtime;
+    long framesDrawn = 0;
 };
 
 Driver::Driver(DriverOptions options) : m_state(std::make_unique<State>(std::move(options)))
@@ -139,8 +140,9 @@ Driver::Driver(DriverOptions options) : m_state(std::make_unique<State>(std::mov
     State& state = *m_state;
     if (state.options.dataDir.empty())
         state.options.dataDir = state.temporaryData.emplace().path();
+    state.options.pixels = state.options.pixels || state.options.checkRedraw > 0;
     if (state.options.pixels)
-        state.desktop.emplace("test", kCanvas, Desktop::Mode::Offscreen);
+        state.desktop.emplace("test", kCanvas, Desktop::Mode::Offscreen, state.options.window);
     setCalendar(state.options.startTime.value_or(kWednesdayAtTen + state.options.seed));
     startRuntime();
 }
@@ -211,6 +213,16 @@ void Driver::stepBy(double seconds)
     if (director().isAnimating())
         director().update(seconds);
     throwIfMissing();
+    if (const int every = state.options.checkRedraw; every > 0 && director().isAnimating())
+        drawAndCompare(++state.framesDrawn % every == 0);
+}
+
+void Driver::drawAndCompare(bool compare)
+{
+    if (!compare)
+        return director().drawFrame(renderer());
+    if (const std::string difference = director().drawFrameAndCompare(renderer()); !difference.empty())
+        throw DriverError(fmt::format("at {:.3f} s, {}", now(), difference));
 }
 
 void Driver::advance(double seconds)

@@ -41,6 +41,11 @@ struct DriverOptions {
     std::optional<double> startTime;
     /// Uses SDL, with no display, so that screenshots can be taken.
     bool pixels = false;
+    /// With pixels, the window's size in pixels; by default the canvas's.
+    Size window;
+    /// With N, each frame is drawn as the window draws it, and every Nth is also drawn whole and compared with it
+    /// pixel for pixel: any difference fails the frame. Implies pixels.
+    int checkRedraw = 0;
     /// By default a temporary one.
     std::string dataDir;
     /// For a test that provokes missing assets: they wait for `takeMissing` instead of failing the frame.
@@ -172,6 +177,7 @@ public:
 
 private:
     void throwIfMissing();
+    void drawAndCompare(bool compare);
 
     struct State;
     std::unique_ptr<State> m_state;

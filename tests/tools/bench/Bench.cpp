@@ -35,7 +35,7 @@ double median(std::vector<double> samples)
 
 void drawFrame()
 {
-    renderer().drawFrame(director().canvasSize(), [] { director().draw(renderer()); });
+    director().drawFrame(renderer());
     finishDrawing();
 }
 
@@ -50,6 +50,9 @@ void finishDrawing()
 
 TimedGame::TimedGame(Backend backend) : GameDriver({.seed = kSeed, .pixels = backend == Backend::Sdl})
 {
+    // As the game takes it, for comparing the frames drawn whole with those drawn in parts.
+    if (const char* drawing = std::getenv("POMO_DRAW"); drawing && std::string_view(drawing) == "whole")
+        director().setDrawInParts(false);
     // Hooks run in this order, so the stopwatch stands still while the driver waits for the server.
     beforeFrame(*this, [this] {
         if (m_frame) {

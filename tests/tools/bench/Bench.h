@@ -20,6 +20,8 @@ void measureKeptReceipts();
 void measureAccountsCheck();
 /// Sign-ins beside one account with a great many buddies, and one with a great many posts.
 void measureCrowd();
+/// The processor that still screens take, drawn in parts and drawn whole.
+void measureIdle();
 
 void report(std::string_view name, double value, std::string_view unit);
 /// `share` runs from 0 to 1.

@@ -23,12 +23,17 @@ public:
         };
         drawFrame();
         m_renderer.onBatch = nullptr;
+        m_parts = m_renderer.lastParts();
     }
 
+    /// A frame drawn in parts starts from the kept one.
     void replay() const
     {
         SDL_Renderer* sdl = m_renderer.handle();
-        SDL_RenderClear(sdl);
+        if (SDL_Texture* kept = director().drawsInParts() ? m_renderer.keptFrame() : nullptr)
+            SDL_RenderCopy(sdl, kept, nullptr, nullptr);
+        else
+            SDL_RenderClear(sdl);
         for (const Batch& batch : m_batches) {
             SDL_RenderSetClipRect(sdl, batch.clip ? &*batch.clip : nullptr);
             if (batch.texture)
@@ -39,11 +44,25 @@ public:
                                batch.indices.data(), static_cast<int>(batch.indices.size()));
         }
         SDL_RenderSetClipRect(sdl, nullptr);
+        if (director().drawsInParts())
+            keepParts();
         SDL_RenderPresent(sdl);
         finishDrawing();
     }
 
 private:
+    /// As the renderer keeps what it repainted: read back, and handed to the kept texture.
+    void keepParts() const
+    {
+        SDL_Texture* kept = m_renderer.keptFrame();
+        std::vector<Uint32> pixels;
+        for (const SDL_Rect& part : m_parts) {
+            pixels.resize(static_cast<std::size_t>(part.w) * static_cast<std::size_t>(part.h));
+            SDL_RenderReadPixels(m_renderer.handle(), &part, SDL_PIXELFORMAT_ARGB8888, pixels.data(), part.w * 4);
+            SDL_UpdateTexture(kept, &part, pixels.data(), part.w * 4);
+        }
+    }
+
     struct Batch {
         SDL_Texture* texture;
         std::vector<SDL_Vertex> vertices;
@@ -54,6 +73,7 @@ private:
 
     SdlRenderer& m_renderer = dynamic_cast<SdlRenderer&>(renderer());
     std::vector<Batch> m_batches;
+    std::vector<SDL_Rect> m_parts;
 };
 
 using Stretch = void (TimedGame::*)(TimedGame::OnFrame);

@@ -18,6 +18,7 @@ const std::vector<std::pair<std::string, void (*)()>> kMeasures{
     {"drawn", measureDrawnMatch}, {"matches", measureManyMatches},
     {"http", measureHttpCrowds},  {"receipts", measureKeptReceipts},
     {"crowd", measureCrowd},      {"accounts", measureAccountsCheck},
+    {"idle", measureIdle},
 };
 
 // A process for each, so that none inherits another's memory.

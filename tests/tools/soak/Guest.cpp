@@ -83,7 +83,9 @@ void drawOutfits(Run& run)
 }
 
 const Mode kGuest("guest", [](Run& run) {
-    test::GameDriver game({.language = run.below(2) ? Language::Korean : Language::English, .seed = run.seed});
+    test::GameDriver game({.language = run.below(2) ? Language::Korean : Language::English,
+                           .seed = run.seed,
+                           .checkRedraw = Run::checkRedraw});
     game.toSignIn();
     game.tapButton("intro_guestlogin.png");
     game.waitForScreen<Loading>("the loading screen");

@@ -103,7 +103,8 @@ test::DriverOptions drawOptions(Run& run)
 {
     return {.language = run.oneIn(2) ? Language::Korean : Language::English,
             .seed = run.seed,
-            .startTime = kMonday + run.below(server::kWeek)};
+            .startTime = kMonday + run.below(server::kWeek),
+            .checkRedraw = soak::Run::checkRedraw};
 }
 
 void drawAccount(Run& run, GameDriver& game, SignIn kind)

@@ -21,6 +21,8 @@ struct Run {
 
     const std::uint32_t seed;
     test::Tally tally;
+    /// For every run of the process: see `DriverOptions::checkRedraw`.
+    static inline int checkRedraw = 0;
 
 private:
     std::mt19937 m_chance;

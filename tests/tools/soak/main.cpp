@@ -106,6 +106,10 @@ int main(int argc, char** argv)
     app.add_option("--runs", runs, "How many games (default: 10)")->check(CLI::Range(1, 1'000'000));
     app.add_option("--seed", seed, "The first game's seed; the others count on from it (default: 1)");
     app.add_option("--jobs", jobs, "How many games at a time (default: 1)")->check(CLI::Range(1, 64));
+    app.add_option("--check-redraw", soak::Run::checkRedraw,
+                   "Every N frames, compare the frame drawn in parts with the whole one, pixel for pixel")
+        ->check(CLI::Range(1, 1'000'000))
+        ->type_name("N");
     app.add_flag_callback(
         "--verbose",
         [&verbose] {

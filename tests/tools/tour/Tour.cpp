@@ -13,8 +13,9 @@ std::vector<Area>& areas()
 
 } // namespace
 
-Tour::Tour(Language language, std::string filePrefix)
-    : GameDriver({.language = language, .pixels = true}), m_filePrefix(std::move(filePrefix))
+Tour::Tour(Language language, std::string filePrefix, int checkRedraw)
+    : GameDriver({.language = language, .pixels = true, .checkRedraw = checkRedraw}),
+      m_filePrefix(std::move(filePrefix))
 {
 }
 

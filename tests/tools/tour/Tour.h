@@ -14,7 +14,8 @@ inline constexpr double kSettle = 0.6;
 /// A fresh game with pixels, not yet started, and a camera.
 class Tour final : public test::GameDriver {
 public:
-    Tour(Language language, std::string filePrefix);
+    /// With `checkRedraw`, see `DriverOptions::checkRedraw`.
+    Tour(Language language, std::string filePrefix, int checkRedraw = 0);
 
     /// Saves the screen as "<area>-<name>.png".
     void stop(std::string_view name);
