@@ -67,9 +67,16 @@ TEST_F(Fever, AStreakLightsTheBulbsAndEndsAfterASecond)
         tapStar();
         EXPECT_EQ(litBulbs(), 9 * rows);
     }
-    for (const int jumps : {1, 1, 1, 1, 1, 2, 3}) {
+    for (int combo = 10; const int jumps : {1, 1, 1, 1, 1, 2, 3}) {
         tapStar();
         EXPECT_EQ(timesPlayed("se_pet_jump_01"), jumps);
+        // From the fifteenth star on, the rows blink in turn: six of the twelve start lit.
+        if (combo++ == 15) {
+            step();
+            EXPECT_EQ(std::ranges::count_if(sprites("fever_bulbAdd.png"),
+                                            [](const Sprite* bulb) { return bulb->opacity() > 128; }),
+                      9 * 6);
+        }
     }
     EXPECT_EQ(sprites("fever_spotLight.png").size(), 2U);
 

@@ -164,6 +164,12 @@ TEST(Board, FishGrowToThreeAndStayOffChangedTiles)
     game.advance(2);
     EXPECT_EQ(game.board.getTileType(5), TileKind::Friend);
     EXPECT_FALSE(game.tile(5).child(TileSprite::Tag::Fish));
+
+    ASSERT_TRUE(game.tile(6).child(TileSprite::Tag::Fish));
+    game.board.addHellTileNumber(6);
+    game.advance(2);
+    EXPECT_TRUE(game.shows(6, "TileHell.png"));
+    EXPECT_FALSE(game.tile(6).child(TileSprite::Tag::Fish));
 }
 
 TEST(Board, ItemsShowWhoseTheyAre)

@@ -54,6 +54,8 @@ TEST_F(Roll, ATapThrowsOnceAndTheComputerAnswers)
     start();
     throwDice(2, 3);
     EXPECT_FALSE(game().button("roll_button.png"));
+    // A tap too short for the needle still lights the gauge as the dice leave.
+    EXPECT_TRUE(game().sprite("roll_gagebackon.png"));
     EXPECT_NEAR(waitForDice(), 0.8, kSlack);
     EXPECT_TRUE(game().sprite("diceA_02.png") && game().sprite("diceB_03.png"));
     EXPECT_NEAR(match().waitUntilClosed(Tag::Roll), 1.18, kSlack);
@@ -334,6 +336,17 @@ TEST_F(Roll, ThePanelShowsWhichRollEitherSideThrows)
             EXPECT_EQ(calls() - called, isOwn && type == RollType::Normal ? 1 : 0);
         }
     }
+
+    // The player's caption bounces in and then keeps pulsing about its own size.
+    match()->popups().rollStaticWithType(Side::Player, RollType::Normal);
+    const Node* caption = game().sprite(kCaptions[0], match().popup(Tag::Roll));
+    ASSERT_TRUE(caption);
+    float largest = 0;
+    for (int frame = 0; frame < 200; ++frame) {
+        game().step();
+        largest = std::max({largest, caption->scaleX(), caption->scaleY()});
+    }
+    EXPECT_NEAR(largest, 1.4f, 0.02f);
 
     start({.mode = Mode::TwoPlayer});
     match()->popups().multiRollEnemy(RollType::Networked, 2, 3);

@@ -54,7 +54,16 @@ TEST_F(PetBoxTest, ANormalBoxIsDealtOpenedAndCounted)
 
     game.advance(0.1);
     game.tap(kFirstBox);
-    EXPECT_NEAR(game.waitFor("the name", [&] { return shows("Welcome, Crab!"); }), 2.48, 0.05);
+    const double opened = game.now();
+    // The pet that was won comes into sight only once its box has burst.
+    const auto pets = [&] {
+        return std::ranges::count_if(game.findAll<Sprite>(game.find<MainPetCheerGachaLayer>()), [](const Sprite* s) {
+            return s->pictureName().find("pet_cha") != std::string_view::npos;
+        });
+    };
+    EXPECT_NEAR(game.waitFor("the pet", [&] { return pets() > 0; }), 1.6, 0.05);
+    game.waitFor("the name", [&] { return shows("Welcome, Crab!"); });
+    EXPECT_NEAR(game.now() - opened, 2.48, 0.05);
     game.tap(kLastBox);
     EXPECT_NEAR(game.waitFor("the result", [&] { return game.button(kClose); }), 0.5, 0.06);
     EXPECT_THAT(updates(), ElementsAre("999,0"));

@@ -144,6 +144,13 @@ TEST_F(PetMixTest, AfterAnAnswerThatCameTooLateThePetsAreListedAgain)
     game.advance(2);
     game.answerBox();
     expectOwned({{2}, {2}});
+    // Above the strip stand the pet to mix and its material, each once, in place of those shown before.
+    const auto pets = [&](const Node* root) {
+        return std::ranges::count_if(game.findAll<Sprite>(root), [](const Sprite* sprite) {
+            return sprite->pictureName().find("pet_cha") != std::string_view::npos;
+        });
+    };
+    EXPECT_EQ(pets(mixer()) - pets(game.find<TableView>(mixer())), 2);
 
     tapPetRow(game, 1);
     mix(kWins);

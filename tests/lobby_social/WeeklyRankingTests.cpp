@@ -102,6 +102,16 @@ TEST_F(RankingListTest, EachRowHasItsOwnButtonWhateverItsCellShowedBefore)
             EXPECT_EQ(game.button(picture, cell)->scaleX(), 1);
         }
     }
+    // Rows rebuilt while the list is still, as under the indicator, are as still as it is, and wake with it.
+    for (const bool still : {true, false}) {
+        ranking().setTouchEnabled(!still);
+        ranking().reloadData();
+        game.step();
+        const auto buttons = game.findAll<Button>(&ranking());
+        ASSERT_FALSE(buttons.empty());
+        for (const Button* button : buttons)
+            EXPECT_EQ(button->isEnabled(), !still);
+    }
     game.tapButton("weekly_list_btn_block.png");
     EXPECT_EQ(game.waitForBox(), text(Text::GiftBlocked));
 }

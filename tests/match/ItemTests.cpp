@@ -15,6 +15,8 @@ struct ItemCase {
     Status status = Status::None;
     int score = 0;
     std::vector<int> draws{};
+    /// The item's own effect sound, for the items that have one.
+    const char* sound = nullptr;
 };
 
 void PrintTo(const ItemCase& row, std::ostream* out)
@@ -25,19 +27,19 @@ void PrintTo(const ItemCase& row, std::ostream* out)
 // From tile 20 the cannon flies 259 points. Hypnosis, the hell move and glue have tests of their own.
 const ItemCase kItems[]{
     {item::kOrange, 1.3},
-    {item::kSlip, 1.6, 15},
-    {item::kHammer, 1.3, kItemTile, Status::Hammer},
+    {item::kSlip, 1.6, 15, Status::None, 0, {}, "se_item_13"},
+    {item::kHammer, 1.3, kItemTile, Status::Hammer, 0, {}, "se_item_11"},
     {item::kBomb, 4, 7, Status::None, 0, {47}},
-    {item::kGiantBread, 2.6, kItemTile, Status::None, 300},
-    {item::kFacebook, 2.6},
+    {item::kGiantBread, 2.6, kItemTile, Status::None, 300, {}, "se_item_19"},
+    {item::kFacebook, 2.6, kItemTile, Status::None, 0, {}, "se_item_16"},
     {item::kBalloon, 1.9, 33},
-    {item::kFireworks, 3.9},
+    {item::kFireworks, 3.9, kItemTile, Status::None, 0, {}, "se_item_17"},
     {item::kPopBread, 1.6, kItemTile, Status::PopBread},
     {item::kReturn, 1.3, kItemTile, Status::Return},
     {item::kSpeed, 1.3, kItemTile, Status::Speed},
     {item::kGlue, 1},
-    {item::kCannon, 0.8 + 0.259 + 2.88, 0},
-    {item::kCasket, 3.4, kItemTile, Status::Casket},
+    {item::kCannon, 0.8 + 0.259 + 2.88, 0, Status::None, 0, {}, "se_item_08"},
+    {item::kCasket, 3.4, kItemTile, Status::Casket, 0, {}, "se_item_06"},
     {item::kDeadZone, 2, kItemTile, Status::DeadZone},
     {item::kFreeze, 2.7, kItemTile, Status::Freeze},
     {item::kBlind, 2.6, kItemTile, Status::Blind},
@@ -67,6 +69,9 @@ TEST_P(EveryItem, ActsOnEitherSideAndStays)
         EXPECT_EQ(game.count(TileKind::Friend), item == Item::Facebook ? 5 : 0);
         EXPECT_EQ(game.count(TileKind::OnFish), item == Item::Fireworks ? 5 : 0);
         EXPECT_EQ(game.board.getTileItem(kItemTile), item);
+        if (row.sound) {
+            EXPECT_EQ(game.timesPlayed(row.sound), 1);
+        }
     }
 }
 
@@ -430,17 +435,26 @@ TEST(Statuses, AHammeredSideStaysStunnedThroughItsOwnExtraTurns)
 {
     for (const Side side : kSides) {
         SCOPED_TRACE(sideName(side));
+        {
+            PlainMatch game;
+            game.afflict(side, item::kHammer);
+            // As an orange of its own would give, reached by a push in place during the other side's turns.
+            game.match.addExtraTurn(side);
+            game.turnTo(side);
+            EXPECT_EQ(game.match.state().rollType, RollType::Normal);
+            EXPECT_EQ(game.state(side).status, Status::Hammer);
+            game.roll(side, 1);
+            game.untilNextRoll();
+            EXPECT_EQ(game.turn(), side);
+            EXPECT_EQ(game.state(side).status, Status::None);
+        }
+        // Without extra turns the status ends as the side's own roll opens, and the piece gets up from under
+        // the hammer before it moves.
         PlainMatch game;
         game.afflict(side, item::kHammer);
-        // As an orange of its own would give, reached by a push in place during the other side's turns.
-        game.match.addExtraTurn(side);
         game.turnTo(side);
-        EXPECT_EQ(game.match.state().rollType, RollType::Normal);
-        EXPECT_EQ(game.state(side).status, Status::Hammer);
-        game.roll(side, 1);
-        game.untilNextRoll();
-        EXPECT_EQ(game.turn(), side);
         EXPECT_EQ(game.state(side).status, Status::None);
+        EXPECT_TRUE(game.sprite(std::string(sideName(side)) + "ToFoward_00.png", &game.match.piece(side)));
     }
 }
 

@@ -43,10 +43,16 @@ TEST_F(DownloadTest, ABatchPostsOnceWhenEveryRequestIsAnsweredWellOrBadly)
     driver.step(2);
     EXPECT_TRUE(driver.posted().empty());
 
+    // Those who hear of the batch draw its pictures at once, the last one too.
+    const Owner drawer;
+    bool lastDrawn = false;
+    notifications().observe(drawer, note::kCompletedFetchImgGameFriends,
+                            [&](const Value&) { lastDrawn = stored("b.png").has_value(); });
     downloader.SendHttpRequest(picture, "b.png");
     downloader.SendHttpRequest(picture, "surplus.png");
     driver.step(2);
     EXPECT_EQ(driver.posted(), std::vector<std::string>{note::kCompletedFetchImgGameFriends});
+    EXPECT_TRUE(lastDrawn);
     EXPECT_EQ(ImageDownloader::getSpriteFromWriteablePath("a.png")->pictureName(), "a.png");
     EXPECT_EQ(stored("old.png"), "as it was");
     EXPECT_FALSE(stored("local.png"));
