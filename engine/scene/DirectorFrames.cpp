@@ -128,9 +128,12 @@ void Director::paintFrame(Renderer& renderer, bool compare, std::string& differe
                          [&](const Rect& part) { recording.replay(renderer, part); });
     m_damage.clear();
     m_drawnVersion = Texture::lastVersion();
-    if (compare)
-        difference = describeDifference(renderer.readKeptFrame(),
-                                        renderer.paintWholeFrame(m_canvas, [&] { recording.replay(renderer); }), scene);
+    if (compare) {
+        // In this order: painting the whole frame may paint over what was kept.
+        const Image kept = renderer.readKeptFrame();
+        difference =
+            describeDifference(kept, renderer.paintWholeFrame(m_canvas, [&] { recording.replay(renderer); }), scene);
+    }
 }
 
 std::string Director::describeDifference(const Image& kept, const Image& whole, Scene* scene)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string_view>
 
 namespace engine {
 
@@ -14,6 +15,34 @@ constexpr int kPartPadding = 2;
 constexpr std::size_t kMostParts = 8;
 /// How the kept frame is held: as the window holds its pixels, so that keeping them changes none.
 constexpr Uint32 kWindowFormat = SDL_PIXELFORMAT_ARGB8888;
+/// Different frames the window must be seen to hold, each until the next was drawn, before it is trusted to.
+constexpr int kFramesToTrust = 3;
+
+/// Mesa's renderers that draw with the CPU, by the names they give.
+bool drawsInSoftware()
+{
+    constexpr unsigned kRendererName = 0x1F01;
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString && SDL_GL_GetCurrentContext() ? getString(kRendererName) : nullptr;
+    if (!name)
+        return false;
+    const std::string_view renderer(reinterpret_cast<const char*>(name));
+    return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe") || renderer.starts_with("Software");
+}
+
+/// Where a window's frame is shown by copying it out of its one back buffer, and never by swapping buffers.
+bool showsByCopying()
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && (std::string_view(driver) == "x11" || std::string_view(driver) == "offscreen");
+}
+
+std::size_t lookOf(const std::vector<Uint32>& pixels)
+{
+    return std::hash<std::string_view>{}(
+        std::string_view(reinterpret_cast<const char*>(pixels.data()), pixels.size() * sizeof(Uint32)));
+}
 
 long area(const SDL_Rect& rect)
 {
@@ -112,6 +141,14 @@ SdlRenderer::SdlRenderer(SDL_Window& window, bool waitForDisplay)
 {
     if (!m_renderer)
         throw std::runtime_error(std::string("cannot draw with OpenGL: ") + SDL_GetError());
+    m_keepsByItsKind = drawsInSoftware() && showsByCopying();
+    m_mayKeep = m_keepsByItsKind;
+}
+
+void SdlRenderer::letWindowKeepFrame(bool may)
+{
+    m_mayKeep = may && m_keepsByItsKind;
+    forgetKeptFrame();
 }
 
 Ref<Texture> SdlRenderer::makeTexture(const Image& image)
@@ -130,6 +167,10 @@ Ref<Texture> SdlRenderer::makeTarget(Size size)
 
 void SdlRenderer::drawFrame(Size canvas, const std::function<void()>& paint)
 {
+    // The kept frame no longer tells what the window holds.
+    m_mayLook = false;
+    m_framesSeenKept = 0;
+    m_shownLooks.clear();
     paintOn(nullptr, canvas, 255, paint);
     SDL_RenderPresent(handle());
 }
@@ -143,7 +184,9 @@ void SdlRenderer::drawInto(Texture& target, const std::function<void()>& paint)
 
 void SdlRenderer::redrawFrame(Size canvas, std::span<const Rect> parts, bool whole, const PaintPart& paint)
 {
-    // The window is drawn on and read back: drawing into a target texture costs Mesa's CPU renderer twice as much.
+    // The window is drawn on: drawing into a target texture costs Mesa's CPU renderer twice as much. Where the window
+    // keeps its frame, the parts are painted over it; elsewhere the kept frame is copied in first and the parts are
+    // read back into it.
     aimAt(nullptr, canvas);
     int width = 0;
     int height = 0;
@@ -153,17 +196,25 @@ void SdlRenderer::redrawFrame(Size canvas, std::span<const Rect> parts, bool who
         SDL_SetTextureScaleMode(keptFrame(), SDL_ScaleModeNearest);
         SDL_SetTextureBlendMode(keptFrame(), SDL_BLENDMODE_NONE);
         m_keptPixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+        m_windowKeeps = m_mayKeep ? Keeps::Unknown : Keeps::No;
+        m_framesSeenKept = 0;
+        m_shownLooks.clear();
         whole = true;
+    } else if (m_windowKeeps == Keeps::Unknown && m_mayLook) {
+        lookWhetherWindowKeeps();
     }
+    const bool windowKeeps = windowKeepsFrame();
     m_lastParts.clear();
     if (whole) {
         SDL_SetRenderDrawColor(handle(), 0, 0, 0, 255);
         SDL_RenderClear(handle());
         paint({{}, canvas});
         flush();
-        keep({0, 0, width, height});
+        if (!windowKeeps)
+            keep({0, 0, width, height});
     } else {
-        SDL_RenderCopy(handle(), keptFrame(), nullptr, nullptr);
+        if (!windowKeeps)
+            SDL_RenderCopy(handle(), keptFrame(), nullptr, nullptr);
         m_lastParts = pixelParts(parts);
         const std::vector<SDL_Rect>& pixels = m_lastParts;
         for (const SDL_Rect& part : pixels) {
@@ -175,10 +226,37 @@ void SdlRenderer::redrawFrame(Size canvas, std::span<const Rect> parts, bool who
         }
         m_part.reset();
         applyClip();
-        for (const SDL_Rect& part : pixels)
-            keep(part);
+        if (!windowKeeps) {
+            for (const SDL_Rect& part : pixels)
+                keep(part);
+        }
     }
     SDL_RenderPresent(handle());
+    // A frame that repainted nothing looks as the one before it, and could tell nothing new.
+    m_mayLook = m_windowKeeps == Keeps::Unknown && (whole || !m_lastParts.empty());
+}
+
+void SdlRenderer::lookWhetherWindowKeeps()
+{
+    // Before anything is drawn: the window must still hold the frame it showed last, and not an older one that looks
+    // the same, so only frames unlike the two before them count.
+    m_mayLook = false;
+    std::vector<Uint32> seen(m_keptPixels.size());
+    SDL_RenderReadPixels(handle(), nullptr, kWindowFormat, seen.data(), static_cast<int>(m_kept->size().width) * 4);
+    if (seen != m_keptPixels) {
+        m_windowKeeps = Keeps::No;
+        return;
+    }
+    const std::size_t shown = lookOf(m_keptPixels);
+    const bool unlikeBefore = m_shownLooks.size() == 2 && m_shownLooks[0] != shown && m_shownLooks[1] != shown;
+    if (unlikeBefore && ++m_framesSeenKept == kFramesToTrust) {
+        m_windowKeeps = Keeps::Yes;
+        m_keptPixels = {};
+        m_shownLooks.clear();
+        return;
+    }
+    m_shownLooks.insert(m_shownLooks.begin(), shown);
+    m_shownLooks.resize(std::min<std::size_t>(m_shownLooks.size(), 2));
 }
 
 void SdlRenderer::keep(const SDL_Rect& part)
@@ -191,7 +269,7 @@ void SdlRenderer::keep(const SDL_Rect& part)
 
 SDL_Texture* SdlRenderer::keptFrame() const
 {
-    return m_kept ? static_cast<const SdlTexture&>(*m_kept).handle() : nullptr;
+    return m_kept && !windowKeepsFrame() ? static_cast<const SdlTexture&>(*m_kept).handle() : nullptr;
 }
 
 void SdlRenderer::clearPart(const SDL_Rect& part)
@@ -248,6 +326,11 @@ Image SdlRenderer::readKeptFrame()
     if (!m_kept)
         return {};
     Image image(static_cast<int>(m_kept->size().width), static_cast<int>(m_kept->size().height));
+    if (windowKeepsFrame()) {
+        // What the window holds now is what the next frame is painted over.
+        SDL_RenderReadPixels(handle(), nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4);
+        return image;
+    }
     SDL_ConvertPixels(image.width, image.height, kWindowFormat, m_keptPixels.data(), image.width * 4,
                       SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4);
     return image;
@@ -257,7 +340,10 @@ Image SdlRenderer::paintWholeFrame(Size canvas, const std::function<void()>& pai
 {
     if (!m_kept)
         return {};
-    // On the window, as the frame would be drawn whole, but not shown: the next frame covers it with the kept one.
+    if (m_windowKeeps == Keeps::Unknown && m_mayLook)
+        lookWhetherWindowKeeps();
+    // On the window, as the frame would be drawn whole, but not shown: the next frame covers it with the kept one, or
+    // where the window keeps its frame, this one is the same as what it held.
     aimAt(nullptr, canvas);
     SDL_SetRenderDrawColor(handle(), 0, 0, 0, 255);
     SDL_RenderClear(handle());

@@ -20,8 +20,13 @@ public:
     Image paintWholeFrame(Size canvas, const std::function<void()>& paint) override;
     /// After the window changed or the device lost its textures, the next frame is painted whole.
     void forgetKeptFrame() { m_kept = nullptr; }
-    /// The texture that holds the kept frame, null before the first.
+    /// The texture that holds the kept frame, null before the first and while the window keeps it itself.
     SDL_Texture* keptFrame() const;
+    /// Whether the window has been seen to hold the frame it last showed, so that parts are painted straight over it.
+    bool windowKeepsFrame() const { return m_windowKeeps == Keeps::Yes; }
+    /// Whether the window may be trusted with its frame here, once seen to keep it; off, for comparing, it never is.
+    bool mayWindowKeepFrame() const { return m_mayKeep; }
+    void letWindowKeepFrame(bool may);
     /// The window's pixels that the last frame repainted and kept; empty when it painted the whole.
     const std::vector<SDL_Rect>& lastParts() const { return m_lastParts; }
     void drawInto(Texture& target, const std::function<void()>& paint) override;
@@ -43,6 +48,7 @@ private:
     Rect canvasPart(const SDL_Rect& part) const;
     void clearPart(const SDL_Rect& part);
     void keep(const SDL_Rect& part);
+    void lookWhetherWindowKeeps();
     void flush();
     void applyClip();
 
@@ -57,6 +63,17 @@ private:
     Ref<Texture> m_kept;
     std::vector<Uint32> m_keptPixels;
     std::vector<SDL_Rect> m_lastParts;
+
+    enum class Keeps { Unknown, Yes, No };
+    /// A renderer in software on X11 or off screen shows a frame by copying it from one back buffer, which it keeps.
+    bool m_keepsByItsKind = false;
+    bool m_mayKeep = false;
+    Keeps m_windowKeeps = Keeps::No;
+    int m_framesSeenKept = 0;
+    /// The window shows a new frame drawn in parts and kept, and nothing has been drawn over it since.
+    bool m_mayLook = false;
+    /// What the last frames shown looked like, newest first, while it is not known whether the window keeps them.
+    std::vector<std::size_t> m_shownLooks;
 
     SDL_Texture* m_batchTexture = nullptr;
     SDL_BlendMode m_batchBlend = SDL_BLENDMODE_NONE;

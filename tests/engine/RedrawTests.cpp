@@ -1,6 +1,7 @@
 #include "tests/support/Driver.h"
 
 #include "engine/render/Renderer.h"
+#include "engine/sdl/SdlRenderer.h"
 #include "engine/scene/Particles.h"
 #include "engine/scene/Progress.h"
 #include "engine/scene/RenderTexture.h"
@@ -155,13 +156,39 @@ const struct {
      }},
 };
 
-class Redraw : public testing::TestWithParam<Size> {};
+/// Parts are painted over the frame the window holds, or over the kept frame copied in.
+enum class Over { Window, Copy };
+
+class Redraw : public testing::TestWithParam<std::tuple<Size, Over>> {
+protected:
+    Driver driver{{.window = std::get<Size>(GetParam()), .checkRedraw = 1}};
+
+    /// Enough frames that differ for the window to be trusted with its frame, where it can be.
+    void settle()
+    {
+        auto& sdl = dynamic_cast<SdlRenderer&>(renderer());
+        sdl.letWindowKeepFrame(std::get<Over>(GetParam()) == Over::Window);
+        if (std::get<Over>(GetParam()) == Over::Window && !sdl.mayWindowKeepFrame())
+            GTEST_SKIP() << "this display has a graphics card, or swaps its buffers";
+        const auto spinner = make<ColorLayer>(kRed, Size{10, 10});
+        director().overlay().addAt(spinner, {0, 0});
+        for (int frame = 0; frame < 8; ++frame) {
+            spinner->setPosition({static_cast<float>(frame * 12), 0});
+            driver.step();
+        }
+        spinner->removeFromParent();
+        driver.step();
+        EXPECT_EQ(sdl.windowKeepsFrame(), std::get<Over>(GetParam()) == Over::Window);
+    }
+};
 
 // The driver compares every frame drawn in parts with the same one drawn whole, and throws on any difference.
 TEST_P(Redraw, EveryKindOfChangeRepaintsWhatItTouches)
 {
-    Driver driver({.window = GetParam(), .checkRedraw = 1});
     Screen screen(driver);
+    settle();
+    if (IsSkipped())
+        return;
     driver.step(3);
     for (const auto& [what, change] : kChanges) {
         try {
@@ -176,8 +203,10 @@ TEST_P(Redraw, EveryKindOfChangeRepaintsWhatItTouches)
 
 TEST_P(Redraw, ANodeThatKeepsItsChangeToItselfIsNamed)
 {
-    Driver driver({.window = GetParam(), .checkRedraw = 1});
     Screen screen(driver);
+    settle();
+    if (IsSkipped())
+        return;
     const auto secretive = screen.root->addAt(make<Secretive>(), {50, 50});
     driver.step(2);
     secretive->grow();
@@ -191,7 +220,9 @@ TEST_P(Redraw, ANodeThatKeepsItsChangeToItselfIsNamed)
 }
 
 // The canvas pixel for pixel, and a window whose pixels do not fall on the canvas's points.
-INSTANTIATE_TEST_SUITE_P(Windows, Redraw, testing::Values(Size{}, Size{547, 972}));
+INSTANTIATE_TEST_SUITE_P(Windows, Redraw,
+                         testing::Combine(testing::Values(Size{}, Size{547, 972}),
+                                          testing::Values(Over::Window, Over::Copy)));
 
 } // namespace
 } // namespace pomo::test

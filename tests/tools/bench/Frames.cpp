@@ -7,10 +7,10 @@
 namespace pomo::bench {
 namespace {
 
-/// The calls that SDL gets for the screen as it stands.
-class RawFrame final {
+/// The calls that SDL got for the frame just drawn, made again straight, for what the engine adds to them.
+class RawFrames final {
 public:
-    RawFrame()
+    RawFrames()
     {
         m_renderer.onBatch = [this](SDL_Texture* texture, const auto& vertices, const auto& indices) {
             Batch& batch = m_batches.emplace_back(Batch{texture, vertices, indices});
@@ -21,18 +21,21 @@ public:
             if (SDL_RenderIsClipEnabled(m_renderer.handle()))
                 SDL_RenderGetClipRect(m_renderer.handle(), &batch.clip.emplace());
         };
-        drawFrame();
-        m_renderer.onBatch = nullptr;
-        m_parts = m_renderer.lastParts();
     }
 
-    /// A frame drawn in parts starts from the kept one.
-    void replay() const
+    RawFrames(const RawFrames&) = delete;
+    ~RawFrames() { m_renderer.onBatch = nullptr; }
+
+    /// Makes the last frame's calls again, from the kept frame where the renderer copies one in, and tells the
+    /// seconds that took.
+    double replay()
     {
+        const Stopwatch stopwatch;
         SDL_Renderer* sdl = m_renderer.handle();
-        if (SDL_Texture* kept = director().drawsInParts() ? m_renderer.keptFrame() : nullptr)
+        SDL_Texture* kept = director().drawsInParts() ? m_renderer.keptFrame() : nullptr;
+        if (kept)
             SDL_RenderCopy(sdl, kept, nullptr, nullptr);
-        else
+        else if (!director().drawsInParts())
             SDL_RenderClear(sdl);
         for (const Batch& batch : m_batches) {
             SDL_RenderSetClipRect(sdl, batch.clip ? &*batch.clip : nullptr);
@@ -44,19 +47,20 @@ public:
                                batch.indices.data(), static_cast<int>(batch.indices.size()));
         }
         SDL_RenderSetClipRect(sdl, nullptr);
-        if (director().drawsInParts())
-            keepParts();
+        if (kept)
+            keepParts(kept);
         SDL_RenderPresent(sdl);
         finishDrawing();
+        m_batches.clear();
+        return stopwatch.seconds();
     }
 
 private:
     /// As the renderer keeps what it repainted: read back, and handed to the kept texture.
-    void keepParts() const
+    void keepParts(SDL_Texture* kept) const
     {
-        SDL_Texture* kept = m_renderer.keptFrame();
         std::vector<Uint32> pixels;
-        for (const SDL_Rect& part : m_parts) {
+        for (const SDL_Rect& part : m_renderer.lastParts()) {
             pixels.resize(static_cast<std::size_t>(part.w) * static_cast<std::size_t>(part.h));
             SDL_RenderReadPixels(m_renderer.handle(), &part, SDL_PIXELFORMAT_ARGB8888, pixels.data(), part.w * 4);
             SDL_UpdateTexture(kept, &part, pixels.data(), part.w * 4);
@@ -73,7 +77,6 @@ private:
 
     SdlRenderer& m_renderer = dynamic_cast<SdlRenderer&>(renderer());
     std::vector<Batch> m_batches;
-    std::vector<SDL_Rect> m_parts;
 };
 
 using Stretch = void (TimedGame::*)(TimedGame::OnFrame);
@@ -92,15 +95,14 @@ double medianOver(Stretch stretch, TimedGame::Backend backend, double (*rate)(do
 void measureFrameCost()
 {
     // Each frame is replayed right after it was drawn, so that both meet the same load on the machine.
-    const auto againstReplay = [](double seconds) {
-        const RawFrame raw;
-        const Stopwatch replay;
-        raw.replay();
-        return seconds / replay.seconds();
-    };
     double worst = 0;
-    for (const Stretch stretch : {&TimedGame::timeLobby, &TimedGame::timeFever})
-        worst = std::max(worst, medianOver(stretch, TimedGame::Backend::Sdl, againstReplay));
+    for (const Stretch stretch : {&TimedGame::timeLobby, &TimedGame::timeFever}) {
+        TimedGame game(TimedGame::Backend::Sdl);
+        RawFrames raw;
+        std::vector<double> samples;
+        (game.*stretch)([&](double seconds) { samples.push_back(seconds / raw.replay()); });
+        worst = std::max(worst, median(samples));
+    }
     report("frame_vs_raw", worst, "x");
 }
 
