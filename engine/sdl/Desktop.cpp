@@ -73,7 +73,12 @@ public:
     }
 
     VideoSystem(const VideoSystem&) = delete;
-    ~VideoSystem() { SDL_Quit(); }
+    ~VideoSystem()
+    {
+        SDL_Quit();
+        // So that a window opened later in the same process is not kept off screen.
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    }
 };
 
 using Window = Handle<SDL_Window, SDL_DestroyWindow>;

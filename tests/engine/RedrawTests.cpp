@@ -1,10 +1,10 @@
 #include "tests/support/Driver.h"
 
 #include "engine/render/Renderer.h"
-#include "engine/sdl/SdlRenderer.h"
 #include "engine/scene/Particles.h"
 #include "engine/scene/Progress.h"
 #include "engine/scene/RenderTexture.h"
+#include "engine/sdl/SdlRenderer.h"
 #include "engine/ui/TextField.h"
 
 #include <gmock/gmock.h>

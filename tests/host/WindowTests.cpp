@@ -1,5 +1,10 @@
 #include "Display.h"
 
+#include "engine/sdl/SdlRenderer.h"
+#include "tests/support/GameDriver.h"
+#include "tests/support/MatchBot.h"
+
+#include <SDL.h>
 #include <gmock/gmock.h>
 
 #include <csignal>
@@ -52,6 +57,33 @@ TEST(Window, AGuestRollsWithTheMouseMinimisesAndQuits)
     game.signal(SIGTERM);
     EXPECT_EQ(game.waitForExit(), 0) << game.output();
     EXPECT_THAT(game.output(), Not(HasSubstr("missing")));
+}
+
+// With Mesa's CPU renderer on X11, a window shows its frame by copying it out of its one back buffer, so the changed
+// parts are painted straight over what it holds; every other frame is also painted whole and compared with that.
+TEST(Window, PartsPaintedOverTheWindowMakeTheWholeFrameOnEveryScreen)
+{
+    const Display display;
+    setenv("DISPLAY", display.setting().substr(display.setting().find('=') + 1).c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    GameDriver game({.window = {338, 600}, .onDisplay = true, .checkRedraw = 2});
+    ASSERT_STREQ(SDL_GetCurrentVideoDriver(), "x11");
+    const auto& sdl = dynamic_cast<const SdlRenderer&>(renderer());
+    if (!sdl.mayWindowKeepFrame())
+        GTEST_SKIP() << "this display has a graphics card";
+
+    game.toHome();
+    game.advance(2);
+    EXPECT_TRUE(sdl.windowKeepsFrame());
+    game.tapButton("main_btn_shop.png");
+    game.advance(2);
+    game.pressBack();
+    game.advance(1);
+    game.toSingleMatch();
+    MatchBot bot(game, 1);
+    bot.playToFirstRoll();
+    game.advance(2);
+    EXPECT_TRUE(sdl.windowKeepsFrame());
 }
 
 } // namespace

@@ -142,7 +142,9 @@ Driver::Driver(DriverOptions options) : m_state(std::make_unique<State>(std::mov
         state.options.dataDir = state.temporaryData.emplace().path();
     state.options.pixels = state.options.pixels || state.options.checkRedraw > 0;
     if (state.options.pixels)
-        state.desktop.emplace("test", kCanvas, Desktop::Mode::Offscreen, state.options.window);
+        state.desktop.emplace("test", kCanvas,
+                              state.options.onDisplay ? Desktop::Mode::Window : Desktop::Mode::Offscreen,
+                              state.options.window);
     setCalendar(state.options.startTime.value_or(kWednesdayAtTen + state.options.seed));
     startRuntime();
 }

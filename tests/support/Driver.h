@@ -43,6 +43,8 @@ struct DriverOptions {
     bool pixels = false;
     /// With pixels, the window's size in pixels; by default the canvas's.
     Size window;
+    /// With pixels, a window on the display that DISPLAY names, as the game opens one, in place of one off screen.
+    bool onDisplay = false;
     /// With N, each frame is drawn as the window draws it, and every Nth is also drawn whole and compared with it
     /// pixel for pixel: any difference fails the frame. Implies pixels.
     int checkRedraw = 0;
