@@ -129,15 +129,17 @@ void Director::paintFrame(Renderer& renderer, bool compare, std::string& differe
     m_damage.clear();
     m_drawnVersion = Texture::lastVersion();
     if (compare) {
-        // In this order: painting the whole frame may paint over what was kept.
+        // In this order: painting the whole frame may paint over what was kept. The whole one is drawn by visiting the
+        // nodes, as when every frame is drawn whole, and not from the recording that the parts came from.
         const Image kept = renderer.readKeptFrame();
-        difference =
-            describeDifference(kept, renderer.paintWholeFrame(m_canvas, [&] { recording.replay(renderer); }), scene);
+        difference = describeDifference(kept, renderer.paintWholeFrame(m_canvas, [&] { draw(renderer); }), scene);
     }
 }
 
 std::string Director::describeDifference(const Image& kept, const Image& whole, Scene* scene)
 {
+    if (kept.pixels.empty() || whole.pixels.empty())
+        return "there is no kept frame to compare";
     if (kept.width != whole.width || kept.height != whole.height)
         return fmt::format("the kept frame is {}x{}, the whole one {}x{}", kept.width, kept.height, whole.width,
                            whole.height);

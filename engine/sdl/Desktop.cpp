@@ -199,7 +199,8 @@ private:
     void handleWindow(const SDL_WindowEvent& event, Application& application)
     {
         if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.event == SDL_WINDOWEVENT_EXPOSED ||
-            event.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
+            event.event == SDL_WINDOWEVENT_DISPLAY_CHANGED || event.event == SDL_WINDOWEVENT_SHOWN ||
+            event.event == SDL_WINDOWEVENT_RESTORED)
             m_renderer.forgetKeptFrame();
         const bool leaves = event.event == SDL_WINDOWEVENT_MINIMIZED || event.event == SDL_WINDOWEVENT_HIDDEN;
         const bool returns = event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED ||

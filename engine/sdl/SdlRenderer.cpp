@@ -17,6 +17,8 @@ constexpr std::size_t kMostParts = 8;
 constexpr Uint32 kWindowFormat = SDL_PIXELFORMAT_ARGB8888;
 /// Different frames the window must be seen to hold, each until the next was drawn, before it is trusted to.
 constexpr int kFramesToTrust = 3;
+/// How often a trusted window is looked at again: a display may come to swap buffers, as one that goes full screen.
+constexpr int kFramesBetweenLooks = 600;
 
 /// Mesa's renderers that draw with the CPU, by the names they give.
 bool drawsInSoftware()
@@ -195,14 +197,16 @@ void SdlRenderer::redrawFrame(Size canvas, std::span<const Rect> parts, bool who
         m_kept = make<SdlTexture>(*this, width, height, SDL_TEXTUREACCESS_STREAMING, true, kWindowFormat);
         SDL_SetTextureScaleMode(keptFrame(), SDL_ScaleModeNearest);
         SDL_SetTextureBlendMode(keptFrame(), SDL_BLENDMODE_NONE);
-        m_keptPixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
-        m_windowKeeps = m_mayKeep ? Keeps::Unknown : Keeps::No;
-        m_framesSeenKept = 0;
-        m_shownLooks.clear();
+        startLooking();
         whole = true;
     } else if (m_windowKeeps == Keeps::Unknown && m_mayLook) {
         lookWhetherWindowKeeps();
+    } else if (m_windowKeeps == Keeps::Yes && ++m_framesTrusted == kFramesBetweenLooks) {
+        startLooking();
+        whole = true;
     }
+    // Without a texture to keep it in, as in a window larger than the device allows, every frame is painted whole.
+    whole = whole || (!windowKeepsFrame() && !keptFrame());
     const bool windowKeeps = windowKeepsFrame();
     m_lastParts.clear();
     if (whole) {
@@ -236,6 +240,16 @@ void SdlRenderer::redrawFrame(Size canvas, std::span<const Rect> parts, bool who
     m_mayLook = m_windowKeeps == Keeps::Unknown && (whole || !m_lastParts.empty());
 }
 
+void SdlRenderer::startLooking()
+{
+    const auto [width, height] = m_kept->size();
+    m_keptPixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+    m_windowKeeps = m_mayKeep ? Keeps::Unknown : Keeps::No;
+    m_framesSeenKept = 0;
+    m_framesTrusted = 0;
+    m_shownLooks.clear();
+}
+
 void SdlRenderer::lookWhetherWindowKeeps()
 {
     // Before anything is drawn: the window must still hold the frame it showed last, and not an older one that looks
@@ -261,6 +275,8 @@ void SdlRenderer::lookWhetherWindowKeeps()
 
 void SdlRenderer::keep(const SDL_Rect& part)
 {
+    if (!keptFrame())
+        return;
     const auto width = static_cast<int>(m_kept->size().width);
     Uint32* corner = m_keptPixels.data() + static_cast<std::ptrdiff_t>(part.y) * width + part.x;
     SDL_RenderReadPixels(handle(), &part, kWindowFormat, corner, width * 4);

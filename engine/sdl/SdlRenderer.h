@@ -48,6 +48,7 @@ private:
     Rect canvasPart(const SDL_Rect& part) const;
     void clearPart(const SDL_Rect& part);
     void keep(const SDL_Rect& part);
+    void startLooking();
     void lookWhetherWindowKeeps();
     void flush();
     void applyClip();
@@ -70,6 +71,7 @@ private:
     bool m_mayKeep = false;
     Keeps m_windowKeeps = Keeps::No;
     int m_framesSeenKept = 0;
+    int m_framesTrusted = 0;
     /// The window shows a new frame drawn in parts and kept, and nothing has been drawn over it since.
     bool m_mayLook = false;
     /// What the last frames shown looked like, newest first, while it is not known whether the window keeps them.

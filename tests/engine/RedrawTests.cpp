@@ -133,6 +133,11 @@ const struct {
      [](Screen& s) {
          s.table->setContentOffset({0, -95.5f}, true);
      }},
+    {"a clip moved and grown",
+     [](Screen& s) {
+         s.table->setPosition({380, 170});
+         s.table->setScale(1.2f);
+     }},
     {"a gauge filled", [](Screen& s) { s.gauge->setPercent(85); }},
     {"a snapshot taken anew",
      [](Screen& s) {
@@ -149,6 +154,11 @@ const struct {
     {"an overlay",
      [](Screen&) {
          director().overlay().addAt(make<ColorLayer>(kBlue, Size{50, 50}), {10, 10});
+     }},
+    {"textures lost with the device", [](Screen&) { dynamic_cast<SdlRenderer&>(renderer()).forgetKeptFrame(); }},
+    {"a canvas of another size",
+     [](Screen&) {
+         director().setCanvasSize({600, 1000});
      }},
     {"a fade to another scene",
      [](Screen&) {

@@ -68,7 +68,9 @@ void measure(test::GameDriver& game, std::string_view screen)
 
 void measureIdle()
 {
-    test::GameDriver game({.seed = 1, .pixels = true, .window = kWindow});
+    // In a window on the display where there is one, as a player's, whose frames are copied out to the screen.
+    test::GameDriver game(
+        {.seed = 1, .pixels = true, .window = kWindow, .onDisplay = std::getenv("DISPLAY") != nullptr});
     game.toSignIn();
     measure(game, "signin");
 
