@@ -43,6 +43,7 @@ TEST(Pick, TheTappedDishIsTheOneThatOpens)
         std::ranges::sort(dishes, {}, [](const PickDish* dish) { return dish->children().front()->position().x; });
         EXPECT_FLOAT_EQ(dishes[opened]->scaleX(), 1) << opened;
         EXPECT_FLOAT_EQ(dishes[1 - opened]->scaleX(), 0.7f) << opened;
+        EXPECT_FLOAT_EQ(game.sprite("rs_vs.png")->scaleX(), 1) << opened;
     }
 }
 

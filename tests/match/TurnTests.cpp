@@ -29,6 +29,18 @@ TEST(Start, TheStakesReachThePotBeforeTheFirstRollBringsTheButtons)
     EXPECT_EQ(game.button("ingame_btn_auto_off.png")->worldBox().centre(), Vec2(70, 1097));
 }
 
+// Each stake sets off from under its own side's portrait.
+TEST(Start, EachStakeLeavesFromItsOwnSide)
+{
+    GameDriver game;
+    const auto stage = game.stage(make<Layer>());
+    effectStake(*stage, kPlayer, kStake, 1);
+    effectStake(*stage, kEnemy, kEnemyStake, 1);
+    game.advance(0.5);
+    EXPECT_LT(game.label(std::to_string(kStake))->worldBox().right(), kCanvasCentre.x);
+    EXPECT_GT(game.label(std::to_string(kEnemyStake))->worldBox().left(), kCanvasCentre.x);
+}
+
 TEST(Turns, PassingPaysForFishAndExtraTurnsKeepTheSide)
 {
     // Tiles 2 and 4 end one move and start the next, so they pay again, for two fish: five single fish, two double
@@ -141,6 +153,18 @@ TEST(Buttons, AutomaticPlayThrowsTheOpenRollAndCanBeSwitchedOff)
     EXPECT_TRUE(game.button("roll_button.png"));
 }
 
+TEST(Buttons, AutomaticPlayLeavesTheComputersOpenRollToIt)
+{
+    PlainMatch game;
+    game.turnTo(kEnemy);
+    game.clearSounds();
+    game.tapButton("ingame_btn_auto_off.png");
+    EXPECT_EQ(game.timesPlayed("sound_dice"), 0);
+    game.waitFor("the computer's throw", [&] { return game.timesPlayed("sound_dice") == 1; });
+    game.turnTo(kPlayer);
+    game.waitFor("the automatic throw", [&] { return game.timesPlayed("sound_dice") == 2; });
+}
+
 TEST(Buttons, TheBackKeyCannotDismissASignInElsewhere)
 {
     PlainMatch game;
@@ -182,6 +206,8 @@ TEST(End, TheGoalIsFollowedByTheFriendBonusThePotAndTheResult)
     EXPECT_NEAR(until("ingame_textGoal.png"), 0.5, kSlack);
     EXPECT_NEAR(until("ingame_friendsBonus.png"), 1.3, kSlack);
     EXPECT_NEAR(game.waitFor("the total", [&] { return game.label("+ 300") != nullptr; }), 2.04, kSlack);
+    const Sprite& bonus = *game.sprite("ingame_friendsBonus.png");
+    EXPECT_EQ(bonus.worldBox().size, bonus.size());
     EXPECT_NEAR(until("win_cha.png"), 1.6 + 1.2 + 1.5, kSlack);
     EXPECT_EQ(game.match.state().finalScore, kOpeningPot + 300);
     EXPECT_EQ(game.pot(), 0);
