@@ -45,7 +45,7 @@ public:
     virtual void drawFrame(Size canvas, const std::function<void()>& paint) = 0;
     /// Like `drawFrame`, but keeps a copy of the frame and repaints only `parts` of the canvas over the one kept last,
     /// clipped to them, running `paint` once for each. With `whole`, or when it keeps none that fits the screen, it
-    /// paints all.
+    /// paints all. With nothing to repaint, it shows nothing new.
     virtual void redrawFrame(Size canvas, std::span<const Rect> parts, bool whole, const PaintPart& paint) = 0;
     /// The kept frame as it was shown, and the same frame painted whole anew and not shown, for comparing the two.
     virtual Image readKeptFrame() = 0;

@@ -40,6 +40,33 @@ bool showsByCopying()
     return driver && (std::string_view(driver) == "x11" || std::string_view(driver) == "offscreen");
 }
 
+/// Where GLX can copy a rectangle of the back buffer to the window, a frame can show only what it repainted.
+SdlRenderer::ShowParts findPartShowing(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info{};
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::string_view(driver) != "x11" || SDL_GetRendererInfo(renderer, &info) != 0 ||
+        std::string_view(info.name) != "opengl")
+        return {};
+    using CurrentDisplay = void* (*)();
+    using CurrentDrawable = unsigned long (*)();
+    using Extensions = const char* (*)(void*, int);
+    using CopyPart = void (*)(void*, unsigned long, int, int, int, int);
+    const auto display = reinterpret_cast<CurrentDisplay>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
+    const auto drawable = reinterpret_cast<CurrentDrawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
+    const auto extensions = reinterpret_cast<Extensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+    const auto copyPart = reinterpret_cast<CopyPart>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+    if (!display || !drawable || !extensions || !copyPart || !display())
+        return {};
+    const char* names = extensions(display(), 0);
+    if (!names || std::string_view(names).find("GLX_MESA_copy_sub_buffer") == std::string_view::npos)
+        return {};
+    return [=](const std::vector<SDL_Rect>& parts, int height) {
+        for (const SDL_Rect& part : parts)
+            copyPart(display(), drawable(), part.x, height - part.y - part.h, part.w, part.h);
+    };
+}
+
 std::size_t lookOf(const std::vector<Uint32>& pixels)
 {
     return std::hash<std::string_view>{}(
@@ -145,6 +172,8 @@ SdlRenderer::SdlRenderer(SDL_Window& window, bool waitForDisplay)
         throw std::runtime_error(std::string("cannot draw with OpenGL: ") + SDL_GetError());
     m_keepsByItsKind = drawsInSoftware() && showsByCopying();
     m_mayKeep = m_keepsByItsKind;
+    if (m_keepsByItsKind)
+        m_showParts = findPartShowing(handle());
 }
 
 void SdlRenderer::letWindowKeepFrame(bool may)
@@ -209,6 +238,14 @@ void SdlRenderer::redrawFrame(Size canvas, std::span<const Rect> parts, bool who
     whole = whole || (!windowKeepsFrame() && !keptFrame());
     const bool windowKeeps = windowKeepsFrame();
     m_lastParts.clear();
+    if (!whole) {
+        m_lastParts = pixelParts(parts);
+        if (m_lastParts.empty()) {
+            // Nothing changed: the window goes on showing the last frame, and showing it again would only cost.
+            m_mayLook = false;
+            return;
+        }
+    }
     if (whole) {
         SDL_SetRenderDrawColor(handle(), 0, 0, 0, 255);
         SDL_RenderClear(handle());
@@ -219,7 +256,6 @@ void SdlRenderer::redrawFrame(Size canvas, std::span<const Rect> parts, bool who
     } else {
         if (!windowKeeps)
             SDL_RenderCopy(handle(), keptFrame(), nullptr, nullptr);
-        m_lastParts = pixelParts(parts);
         const std::vector<SDL_Rect>& pixels = m_lastParts;
         for (const SDL_Rect& part : pixels) {
             m_part = part;
@@ -235,9 +271,14 @@ void SdlRenderer::redrawFrame(Size canvas, std::span<const Rect> parts, bool who
                 keep(part);
         }
     }
-    SDL_RenderPresent(handle());
-    // A frame that repainted nothing looks as the one before it, and could tell nothing new.
-    m_mayLook = m_windowKeeps == Keeps::Unknown && (whole || !m_lastParts.empty());
+    if (windowKeeps && !whole && m_showParts) {
+        // The back buffer goes on holding the whole frame; only the parts go to the screen.
+        SDL_RenderFlush(handle());
+        m_showParts(m_lastParts, height);
+    } else {
+        SDL_RenderPresent(handle());
+    }
+    m_mayLook = m_windowKeeps == Keeps::Unknown;
 }
 
 void SdlRenderer::startLooking()

@@ -36,6 +36,8 @@ public:
     void popClip() override;
 
     SDL_Renderer* handle() const { return m_renderer.get(); }
+    /// Shows parts of the back buffer, in window pixels, on a window of the given height.
+    using ShowParts = std::function<void(const std::vector<SDL_Rect>& parts, int height)>;
     /// Sees every batch as it goes to SDL, for measuring.
     std::function<void(SDL_Texture*, const std::vector<SDL_Vertex>&, const std::vector<int>&)> onBatch;
 
@@ -69,6 +71,8 @@ private:
     /// A renderer in software on X11 or off screen shows a frame by copying it from one back buffer, which it keeps.
     bool m_keepsByItsKind = false;
     bool m_mayKeep = false;
+    /// Where the window keeps its frame and the display can take parts of it, a frame shows only its parts.
+    ShowParts m_showParts;
     Keeps m_windowKeeps = Keeps::No;
     int m_framesSeenKept = 0;
     int m_framesTrusted = 0;

@@ -1,6 +1,6 @@
 #include "Display.h"
 
-#include <SDL_image.h>
+#include <SDL.h>
 
 #include <arpa/inet.h>
 
@@ -31,12 +31,8 @@ constexpr std::size_t kColourEntry = 12;
 } // namespace
 
 // The server keeps its screen as an X window dump, which it writes as it draws.
-void Display::screenshot(const std::string& path) const
+Image Display::screen() const
 {
-    // A window that has just appeared, or changed, is drawn within a few frames; the picture is for a person to
-    // judge, and nothing waits on it.
-    constexpr auto kSettle = std::chrono::milliseconds(1500);
-    std::this_thread::sleep_for(kSettle);
     std::ifstream file(m_screen.path() + "/Xvfb_screen0", std::ios::binary);
     const std::string dump{std::istreambuf_iterator<char>(file), {}};
     std::array<std::uint32_t, FieldCount> header{};
@@ -50,12 +46,20 @@ void Display::screenshot(const std::string& path) const
         dump.size() < start + std::size_t{header[BytesPerLine]} * header[Height])
         throw DriverError("a screen in a form that cannot be taken");
 
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<char*>(dump.data() + start), static_cast<int>(header[Width]), static_cast<int>(header[Height]), 32,
-        static_cast<int>(header[BytesPerLine]), SDL_PIXELFORMAT_XRGB8888);
-    const bool saved = surface && IMG_SavePNG(surface, path.c_str()) == 0;
-    SDL_FreeSurface(surface);
-    if (!saved)
+    Image image(static_cast<int>(header[Width]), static_cast<int>(header[Height]));
+    SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_XRGB8888, dump.data() + start,
+                      static_cast<int>(header[BytesPerLine]), SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
+                      image.width * 4);
+    return image;
+}
+
+void Display::screenshot(const std::string& path) const
+{
+    // A window that has just appeared, or changed, is drawn within a few frames; the picture is for a person to
+    // judge, and nothing waits on it.
+    constexpr auto kSettle = std::chrono::milliseconds(1500);
+    std::this_thread::sleep_for(kSettle);
+    if (!screen().savePng(path))
         throw DriverError("cannot write " + path);
 }
 

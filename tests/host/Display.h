@@ -24,7 +24,8 @@ public:
 
     const std::string& setting() const { return m_setting; }
 
-    /// Writes what the screen shows as a PNG.
+    /// What the screen shows now, and the same as a PNG once it has settled.
+    Image screen() const;
     void screenshot(const std::string& path) const;
 
     /// Runs xdotool commands on the game's window, and gives what they print.

@@ -7,8 +7,10 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
+#include <thread>
 
 // SDL's X11 driver loads the D-Bus library, which loses a block.
 extern "C" const char* __lsan_default_suppressions()
@@ -65,8 +67,39 @@ TEST(Window, AGuestRollsWithTheMouseMinimisesAndQuits)
     EXPECT_THAT(game.output(), Not(HasSubstr("missing")));
 }
 
+/// Whether the window's pixels on the screen come to be those that the renderer holds as its frame, colour for colour.
+testing::AssertionResult screenShowsFrame(const Display& display, SdlRenderer& sdl)
+{
+    const Image frame = sdl.readKeptFrame();
+    int left = 0;
+    int top = 0;
+    SDL_GetWindowPosition(SDL_GL_GetCurrentWindow(), &left, &top);
+    const auto differing = [&] {
+        const Image screen = display.screen();
+        int count = 0;
+        for (int y = 0; y < frame.height && y + top < screen.height; ++y) {
+            for (int x = 0; x < frame.width && x + left < screen.width; ++x) {
+                const Color shown = screen.pixels[static_cast<std::size_t>((y + top) * screen.width + x + left)];
+                const Color held = frame.pixels[static_cast<std::size_t>(y * frame.width + x)];
+                count += shown.r != held.r || shown.g != held.g || shown.b != held.b ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    // The X server draws what it is sent a little later.
+    int count = differing();
+    for (int tries = 0; tries < 20 && count > 0; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        count = differing();
+    }
+    if (frame.pixels.empty() || count > 0)
+        return testing::AssertionFailure() << count << " pixels on the screen are not the frame's";
+    return testing::AssertionSuccess();
+}
+
 // With Mesa's CPU renderer on X11, a window shows its frame by copying it out of its one back buffer, so the changed
-// parts are painted straight over what it holds; every other frame is also painted whole and compared with that.
+// parts are painted straight over what it holds, and only they go to the screen; every other frame is also painted
+// whole and compared with that, and now and then the screen itself is.
 TEST(Window, PartsPaintedOverTheWindowMakeTheWholeFrameOnEveryScreen)
 {
     const Display display;
@@ -74,7 +107,7 @@ TEST(Window, PartsPaintedOverTheWindowMakeTheWholeFrameOnEveryScreen)
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     GameDriver game({.window = {338, 600}, .onDisplay = true, .checkRedraw = 2});
     ASSERT_STREQ(SDL_GetCurrentVideoDriver(), "x11");
-    const auto& sdl = dynamic_cast<const SdlRenderer&>(renderer());
+    auto& sdl = dynamic_cast<SdlRenderer&>(renderer());
     if (!sdl.mayWindowKeepFrame())
         GTEST_SKIP() << "this display has a graphics card";
 
@@ -87,6 +120,7 @@ TEST(Window, PartsPaintedOverTheWindowMakeTheWholeFrameOnEveryScreen)
     game.toHome();
     game.advance(2);
     EXPECT_TRUE(trusted());
+    EXPECT_TRUE(screenShowsFrame(display, sdl));
     game.tapButton("main_btn_shop.png");
     game.advance(2);
     game.pressBack();
@@ -96,6 +130,7 @@ TEST(Window, PartsPaintedOverTheWindowMakeTheWholeFrameOnEveryScreen)
     bot.playToFirstRoll();
     game.advance(2);
     EXPECT_TRUE(trusted());
+    EXPECT_TRUE(screenShowsFrame(display, sdl));
 }
 
 } // namespace

@@ -27,9 +27,11 @@ public:
     ~RawFrames() { m_renderer.onBatch = nullptr; }
 
     /// Makes the last frame's calls again, from the kept frame where the renderer copies one in, and tells the
-    /// seconds that took.
-    double replay()
+    /// seconds that took; nothing where the frame repainted nothing, and so showed nothing new.
+    std::optional<double> replay()
     {
+        if (director().drawsInParts() && m_batches.empty() && m_renderer.lastParts().empty())
+            return std::nullopt;
         const Stopwatch stopwatch;
         SDL_Renderer* sdl = m_renderer.handle();
         SDL_Texture* kept = director().drawsInParts() ? m_renderer.keptFrame() : nullptr;
@@ -100,7 +102,10 @@ void measureFrameCost()
         TimedGame game(TimedGame::Backend::Sdl);
         RawFrames raw;
         std::vector<double> samples;
-        (game.*stretch)([&](double seconds) { samples.push_back(seconds / raw.replay()); });
+        (game.*stretch)([&](double seconds) {
+            if (const std::optional<double> replayed = raw.replay())
+                samples.push_back(seconds / *replayed);
+        });
         worst = std::max(worst, median(samples));
     }
     report("frame_vs_raw", worst, "x");
