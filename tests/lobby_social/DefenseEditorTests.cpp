@@ -292,12 +292,22 @@ TEST_F(DefenseEditor, ClosesWhenItsListsDoNotCome)
     EXPECT_FALSE(game.find<MainDefenseLayer>());
 }
 
-TEST_F(DefenseEditor, OpensFromTheOwnProfileWhichThenShowsTheNewSet)
+TEST_F(DefenseEditor, OpensFromTheOwnProfileWhichThenShowsTheNewSetButIsLeftAsItWasWithoutOne)
 {
     own(kFreeze, kDay);
     const MainScene& lobby = game.toHome();
     game.tapRow(*game.find<TableView>(), CommData::sharedObject().getPlayerIndex() + 1);
     settle();
+    const Layer* profile = lobby.panel(Panel::OwnProfile);
+    server.clearLog();
+    game.tapButton("profile_btn_close_set.png");
+    settle();
+    game.pressBack();
+    settle();
+    ASSERT_FALSE(game.find<MainDefSetLayer>());
+    EXPECT_EQ(lobby.panel(Panel::OwnProfile), profile);
+    EXPECT_EQ(server.count(Command::UserInfo), 0);
+
     game.tapButton("profile_btn_close_set.png");
     settle();
     equip("freeze");
