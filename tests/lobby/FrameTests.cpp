@@ -295,6 +295,7 @@ TEST_F(FrameTest, TheMissionPopupTellsTheTaskAndOpensByItselfOnceWhenItIsDone)
     EXPECT_THAT(game.labels(&waitForPopup<MainDailyEventLayer>()), ElementsAre(data().getDailyMissionCurrentString()));
     EXPECT_EQ(game.timesPlayed("vo_gameover_08_a"), 1);
     EXPECT_EQ(game.timesPlayed("se_gameover_08"), 1);
+    EXPECT_FALSE(game.button("popup_btn_close.png", game.find<MainDailyEventLayer>())) << "its own button closes it";
     game.answerBox("DailyEvent_bt01.png");
 
     game.tapButton("weekly_list_btn_send.png");
