@@ -37,9 +37,10 @@ void MainScene::openPanel(Panel which)
 {
     if (isBusy())
         return;
-    playClickSound();
-    if (which != m_panel)
-        changeAnimationWithNowPoupTag(m_panel, which);
+    // The turn clicks by itself.
+    if (which == m_panel)
+        return playClickSound();
+    changeAnimationWithNowPoupTag(m_panel, which);
 }
 
 void MainScene::changeAnimationWithNowPoupTag(Panel from, Panel to)

@@ -233,7 +233,7 @@ TEST_F(FrameTest, ADayThatIsNotSettledIsReportedAfterThreeSeconds)
     }
 }
 
-TEST_F(FrameTest, TheShopButtonsClickAndThePopupButtonsSoundTheirOpening)
+TEST_F(FrameTest, TheShopAndPanelButtonsClickOnceAndThePopupButtonsSoundTheirOpening)
 {
     game.toHome();
     const auto heard = [&](std::string_view prefix) {
@@ -241,8 +241,10 @@ TEST_F(FrameTest, TheShopButtonsClickAndThePopupButtonsSoundTheirOpening)
     };
     const Vec2 gold = game.buttons("main_btn_plus.png").at(0)->worldBox().centre();
     const Vec2 rubies = game.buttons("main_btn_plus.png").at(1)->worldBox().centre();
+    const Vec2 options = game.button("weekly_option.png")->worldBox().centre();
     const std::pair<Vec2, const char*> openers[]{{gold, "se_click"},
                                                  {rubies, "se_click"},
+                                                 {options, "se_click"},
                                                  {mainButton::kPomo, "se_popup_01"},
                                                  {mainButton::kBlanketShop, "se_popup_01"},
                                                  {mainButton::kPets, "se_popup_01"}};
@@ -293,6 +295,7 @@ TEST_F(FrameTest, TheMissionPopupTellsTheTaskAndOpensByItselfOnceWhenItIsDone)
     EXPECT_THAT(game.labels(&waitForPopup<MainDailyEventLayer>()), ElementsAre(data().getDailyMissionCurrentString()));
     EXPECT_EQ(game.timesPlayed("vo_gameover_08_a"), 1);
     EXPECT_EQ(game.timesPlayed("se_gameover_08"), 1);
+    EXPECT_FALSE(game.button("popup_btn_close.png", game.find<MainDailyEventLayer>())) << "its own button closes it";
     game.answerBox("DailyEvent_bt01.png");
 
     game.tapButton("weekly_list_btn_send.png");

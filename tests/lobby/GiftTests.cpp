@@ -52,6 +52,18 @@ TEST_F(GiftTest, AGiftGoesOnlyOnOkAndItsRowThenShowsTheWait)
     EXPECT_EQ(game.buttons("weekly_list_btn_check.png").size(), 1u);
 }
 
+TEST_F(GiftTest, ARowTappedWhileThePanelTurnsAwayOffersNoGift)
+{
+    game.scrollTo(ranking(), 2);
+    const Button& send = *game.button(kSend, ranking().cell(2));
+    game.tapButton("weekly_option.png");
+    game.advance(0.05);
+    game.tap(send);
+    game.advance(0.6);
+    EXPECT_FALSE(game.find<CommAlertMsg>());
+    EXPECT_EQ(server.count(Command::GiftToBuddy), 0);
+}
+
 TEST_F(GiftTest, TheOwnRowSwitchesMessagesOnceTheServerAgrees)
 {
     const int row = data.getPlayerIndex() + 1;

@@ -15,7 +15,15 @@ TEST_F(ProfileTest, AFriendsIsFetchedAfreshAndLeadsToAMatchAgainstHim)
     EXPECT_THAT(game.labels(lobby().panel(Panel::FriendProfile)),
                 IsSupersetOf({"Sample Ben", "7", "700", "1,234,567"}));
     EXPECT_EQ(game.sprites("item_slip.png").size(), 3u);
-    EXPECT_TRUE(game.sprite("item_casket.png"));
+    ASSERT_TRUE(game.sprite("item_casket.png"));
+    // The blanket's items on the left, the chosen ones on the right, all on the screen.
+    const Rect chosen = game.sprite("item_casket.png")->worldBox();
+    for (const Sprite* item : game.sprites("item_slip.png")) {
+        const Rect box = item->worldBox();
+        EXPECT_GE(box.origin.x, 0);
+        EXPECT_LE(box.origin.x + box.size.width, chosen.origin.x);
+        EXPECT_EQ(box.origin.y, chosen.origin.y);
+    }
 
     game.tapButton("profile_btn_fight.png");
     game.waitForGameReady();

@@ -23,9 +23,39 @@ protected:
         game.advance(0.5);
     }
 
+    /// Every caption of every bar stands on the bar, left of its button.
+    void expectCaptionsBesideTheButtons(std::string_view bar, std::string_view button)
+    {
+        const auto bars = game.sprites(bar);
+        ASSERT_FALSE(bars.empty()) << bar;
+        for (const Sprite* shown : bars) {
+            const Rect box = shown->worldBox();
+            const Rect buy = game.buttons(button, shown).at(0)->worldBox();
+            for (const auto& child : shown->children()) {
+                if (const auto* caption = dynamic_cast<const Label*>(child.get())) {
+                    const Rect place = caption->worldBox();
+                    EXPECT_GE(place.origin.x, box.origin.x) << caption->text();
+                    EXPECT_LT(place.origin.x + place.size.width, buy.origin.x) << caption->text();
+                    EXPECT_GE(place.origin.y, box.origin.y) << caption->text();
+                    EXPECT_LE(place.origin.y + place.size.height, box.origin.y + box.size.height) << caption->text();
+                }
+            }
+        }
+    }
+
     void tapGoldPack(int row) { game.tap(fromCentre(196, 226 - 145 * row)); }
     void tapRubyPack(int row) { game.tap(fromCentre(196, 237 - 118 * row)); }
 };
+
+TEST_F(PackShopTest, EachPackSaysWhatItHoldsBesideItsButton)
+{
+    openGoldShop(0);
+    expectCaptionsBesideTheButtons("goldshop_bar.png", "goldshop_bt_buy.png");
+    back();
+    game.tap(*game.buttons("main_btn_plus.png").at(1));
+    game.advance(0.5);
+    expectCaptionsBesideTheButtons("rubyshop_bar.png", "rubyshop_bt_buyDollar.png");
+}
 
 TEST_F(PackShopTest, GoldIsBoughtAfterAConfirmationWithExactlyEnoughRubies)
 {

@@ -103,6 +103,26 @@ TEST_F(PetBoxTest, OneMoreWaitsForItsOwnPetAndPremiumBoxesAreNotCounted)
     EXPECT_EQ(server.count(Command::BuyItem), 2);
 }
 
+// The box goes, and the strip is listed afresh from its first pet.
+TEST_F(PetBoxTest, ABoxThatBringsNothingShowsTheFirstPetAgain)
+{
+    setBalance(server::gold(1000));
+    open({{0}, {1}, {2}, {3}, {4}, {5}, {6}, {7}});
+    const TableView& strip = *game.find<TableView>(popup());
+    const float first = strip.contentOffset().x;
+    tapPetRow(game, 7);
+    game.advance(1);
+    ASSERT_NE(strip.contentOffset().x, first);
+
+    server.refuse(Command::UnpackItem);
+    buy(kNormal);
+    EXPECT_EQ(game.waitForBox(), text(Text::ServerError));
+    game.answerBox();
+    game.advance(1);
+    EXPECT_FALSE(game.find<MainPetCheerGachaLayer>());
+    EXPECT_EQ(strip.contentOffset().x, first);
+}
+
 TEST_F(PetBoxTest, ClosingAtAnyMomentStillBringsThePetOnce)
 {
     const std::function<void()> moments[]{

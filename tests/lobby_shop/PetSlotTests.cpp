@@ -53,6 +53,28 @@ TEST_F(PetSlotTest, APetJoinsAndLeavesASlot)
     EXPECT_FALSE(game.sprite("petch_cheerboard_select.png"));
 }
 
+TEST_F(PetSlotTest, TheChosenPetHopsAndTheOthersStayStill)
+{
+    open({{0}, {3}, {5}});
+    game.advance(1);
+    const TableView& strip = *game.find<TableView>(popup());
+    const auto heightOf = [&](int row) {
+        for (const Sprite* sprite : game.findAll<Sprite>(strip.cell(row))) {
+            const std::string_view path = sprite->pictureName();
+            if (path.substr(path.rfind('/') + 1).starts_with("pet_cha"))
+                return sprite->worldBox().centre().y;
+        }
+        ADD_FAILURE() << "no pet in row " << row;
+        return 0.f;
+    };
+    const float rest = heightOf(0);
+    tapPetRow(game, 2);
+    game.advance(0.08);
+    EXPECT_LT(heightOf(2), rest);
+    EXPECT_EQ(heightOf(0), rest);
+    EXPECT_EQ(heightOf(1), rest);
+}
+
 TEST_F(PetSlotTest, ASwapThatCompletesASetReportsTheOldPetFirst)
 {
     Pets pets{{6, kNoPetSlot, 7}, {0, 9, 38}};

@@ -106,6 +106,25 @@ TEST_F(DefenseEditor, SlotsTakeThreeDifferentItemsAndCloseUp)
     EXPECT_THAT(positionUpdates(), IsEmpty());
 }
 
+// The price stands on the block's foot, under the middle of the item's picture.
+TEST_F(DefenseEditor, EachOfferShowsItsPriceUnderItsPicture)
+{
+    openEditor();
+    const auto blocks = game.buttons("historyset_block02.png");
+    ASSERT_FALSE(blocks.empty());
+    for (const Button* block : blocks) {
+        const Sprite* face = game.sprite("historyset_block02.png", block);
+        const auto pictures = game.findAll<Sprite>(face);
+        const auto prices = game.findAll<Label>(face);
+        ASSERT_EQ(pictures.size(), 2u);
+        ASSERT_EQ(prices.size(), 1u);
+        const Rect picture = pictures[1]->worldBox();
+        const Rect price = prices[0]->worldBox();
+        EXPECT_LT(price.origin.y + price.size.height, picture.centre().y) << prices[0]->text();
+        EXPECT_GE(price.origin.y, face->worldBox().origin.y) << prices[0]->text();
+    }
+}
+
 TEST_F(DefenseEditor, APurchaseIsMadeOnceAndGoesToTheItemBought)
 {
     setGold(2000);
@@ -292,12 +311,22 @@ TEST_F(DefenseEditor, ClosesWhenItsListsDoNotCome)
     EXPECT_FALSE(game.find<MainDefenseLayer>());
 }
 
-TEST_F(DefenseEditor, OpensFromTheOwnProfileWhichThenShowsTheNewSet)
+TEST_F(DefenseEditor, OpensFromTheOwnProfileWhichThenShowsTheNewSetButIsLeftAsItWasWithoutOne)
 {
     own(kFreeze, kDay);
     const MainScene& lobby = game.toHome();
     game.tapRow(*game.find<TableView>(), CommData::sharedObject().getPlayerIndex() + 1);
     settle();
+    const Layer* profile = lobby.panel(Panel::OwnProfile);
+    server.clearLog();
+    game.tapButton("profile_btn_close_set.png");
+    settle();
+    game.pressBack();
+    settle();
+    ASSERT_FALSE(game.find<MainDefSetLayer>());
+    EXPECT_EQ(lobby.panel(Panel::OwnProfile), profile);
+    EXPECT_EQ(server.count(Command::UserInfo), 0);
+
     game.tapButton("profile_btn_close_set.png");
     settle();
     equip("freeze");

@@ -132,6 +132,27 @@ TEST_F(DefenseRecord, RefusedPointsStayOnOfferButCountedOnesDoNot)
     EXPECT_EQ(textOf(openRecord(), MainDefenseLayer::Tag::Points), "0");
 }
 
+// The server sets aside the results that make up the sum, and a last result worth nothing is not among them: the
+// record must still know that it has been counted.
+TEST_F(DefenseRecord, ACountedResultWorthNothingIsNotOfferedAgain)
+{
+    attackedBy("sample-ann", 30);
+    attackedBy("sample-ben", 12);
+    attackedBy("sample-coco", 0);
+    openRecord();
+    server.refuse(Command::TakePost);
+    collect();
+    waitUntilClosed();
+    EXPECT_EQ(weekScore(), 42);
+
+    game.restart();
+    game.toHome();
+    EXPECT_EQ(textOf(openRecord(), MainDefenseLayer::Tag::Points), "0");
+    EXPECT_FALSE(game.sprite("history_buttonCollect.png"));
+    settle();
+    EXPECT_EQ(player([](Account& account) { return account.posts().size(); }), 0u);
+}
+
 // 100 is also what the lobby gives a first-level player's week with no score yet.
 TEST_F(DefenseRecord, PointsCountedWhoseAnswerIsLostAreNotOfferedAgain)
 {

@@ -167,6 +167,23 @@ TEST_F(MatchingTest, AnOpponentWhoLeavesStartsAFreshSearch)
     game.waitForScreen<Loading>("the loading scene");
 }
 
+// Only an opponent who has gone is searched for again: a refused start keeps the pair.
+TEST_F(MatchingTest, ARefusedStartKeepsTheOpponent)
+{
+    search();
+    meet();
+    rival.getReady();
+    game.advance(1);
+    server.refuse(Command::StartGame);
+    game.tapButton(kGo);
+    EXPECT_EQ(game.waitForBox(), text(Text::ServerError));
+    game.answerBox();
+    game.advance(1);
+    EXPECT_EQ(server.count(Command::FindMatch), 0);
+    EXPECT_EQ(server.count(Command::CancelMatch), 0);
+    EXPECT_TRUE(game.label("Rival"));
+}
+
 TEST_F(MatchingTest, AnOpponentWhoLeavesDuringThePlayersOwnCancelIsIgnored)
 {
     search();
