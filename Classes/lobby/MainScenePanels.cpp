@@ -37,10 +37,9 @@ void MainScene::openPanel(Panel which)
 {
     if (isBusy())
         return;
-    // The turn clicks by itself.
-    if (which == m_panel)
-        return playClickSound();
-    changeAnimationWithNowPoupTag(m_panel, which);
+    playClickSound();
+    if (which != m_panel)
+        changeAnimationWithNowPoupTag(m_panel, which);
 }
 
 void MainScene::changeAnimationWithNowPoupTag(Panel from, Panel to)

@@ -233,7 +233,7 @@ TEST_F(FrameTest, ADayThatIsNotSettledIsReportedAfterThreeSeconds)
     }
 }
 
-TEST_F(FrameTest, TheShopAndPanelButtonsClickOnceAndThePopupButtonsSoundTheirOpening)
+TEST_F(FrameTest, TheShopAndPanelButtonsClickAndThePopupButtonsSoundTheirOpening)
 {
     game.toHome();
     const auto heard = [&](std::string_view prefix) {
@@ -244,7 +244,6 @@ TEST_F(FrameTest, TheShopAndPanelButtonsClickOnceAndThePopupButtonsSoundTheirOpe
     const Vec2 options = game.button("weekly_option.png")->worldBox().centre();
     const std::pair<Vec2, const char*> openers[]{{gold, "se_click"},
                                                  {rubies, "se_click"},
-                                                 {options, "se_click"},
                                                  {mainButton::kPomo, "se_popup_01"},
                                                  {mainButton::kBlanketShop, "se_popup_01"},
                                                  {mainButton::kPets, "se_popup_01"}};
@@ -259,6 +258,11 @@ TEST_F(FrameTest, TheShopAndPanelButtonsClickOnceAndThePopupButtonsSoundTheirOpe
         game.advance(1);
         game.waitForHome();
     }
+
+    // A panel button clicks, and the turn to its panel clicks too.
+    game.clearSounds();
+    game.tap(options);
+    EXPECT_EQ(heard("se_click"), 2);
 }
 
 TEST_F(FrameTest, WithoutMissionsOrAnExperienceGoalTheLobbyIsDrawnWithEmptyBars)
