@@ -229,6 +229,52 @@ TEST_P(Redraw, ANodeThatKeepsItsChangeToItselfIsNamed)
     }
 }
 
+// Drawing in parts only pays where what is repainted is what changed: nothing on a still screen, little around a
+// small move, and a few parts however scattered the changes.
+TEST(RedrawCost, OnlyWhatChangedIsRepaintedInAFewParts)
+{
+    // Every frame drawn as the window draws it, and none compared, which would paint it whole.
+    Driver driver({.window = {547, 972}, .checkRedraw = 1'000'000});
+    Screen screen(driver);
+    director().overlay().addAt(make<ColorLayer>(kBlue, Size{40, 40}), {500, 1000});
+    auto& sdl = dynamic_cast<SdlRenderer&>(renderer());
+    int batches = 0;
+    sdl.onBatch = [&](SDL_Texture*, const auto&, const auto&) { ++batches; };
+    const auto repainted = [&] {
+        long area = 0;
+        for (const SDL_Rect& part : sdl.lastParts())
+            area += static_cast<long>(part.w) * part.h;
+        return area;
+    };
+    driver.step(3);
+
+    batches = 0;
+    driver.step(3);
+    EXPECT_EQ(batches, 0) << "a still screen is painted again";
+
+    const auto dot = screen.root->addAt(make<ColorLayer>(kRed, Size{10, 10}), {300, 500});
+    driver.step();
+    dot->setPosition({304, 500});
+    driver.step();
+    // The dot's old and new places together are 14 by 10 points; in pixels, with the padding around them.
+    const float scale = 547 / director().canvasSize().width;
+    EXPECT_GT(repainted(), 0);
+    EXPECT_LE(repainted(), std::lround((14 * scale + 8) * (10 * scale + 8)));
+
+    std::vector<Ref<ColorLayer>> dots;
+    for (int i = 0; i < 16; ++i)
+        dots.push_back(
+            screen.root->addAt(make<ColorLayer>(kRed, Size{6, 6}), {40.f + 150 * (i % 4), 100.f + 250 * (i / 4)}));
+    driver.step();
+    for (const auto& each : dots)
+        each->setPosition(each->position() + Vec2{3, 3});
+    driver.step();
+    EXPECT_GT(sdl.lastParts().size(), 1);
+    EXPECT_LE(sdl.lastParts().size(), 8);
+    EXPECT_LT(repainted(), 547 * 972 / 2);
+    sdl.onBatch = nullptr;
+}
+
 // The canvas pixel for pixel, and a window whose pixels do not fall on the canvas's points.
 INSTANTIATE_TEST_SUITE_P(Windows, Redraw,
                          testing::Combine(testing::Values(Size{}, Size{547, 972}),
