@@ -158,17 +158,21 @@ TEST(Drawing, APartReachingPastItsPictureKeepsItsSizeAndPlace)
     EXPECT_EQ(drawnBounds(*lens), (Rect{{0, -10}, {10, 20}}));
 }
 
+// An eighth already reaches the corner, and a quarter the side, within the same quarter of the picture.
 TEST(Drawing, ARadialGaugeFillsFromTwelveOClockInItsOwnDirection)
 {
     const Driver driver;
     for (const auto fill : {Progress::Fill::Clockwise, Progress::Fill::CounterClockwise}) {
-        const auto gauge = make<Progress>("particle/TileHeaven_particle.png", fill);
-        gauge->setPercent(25);
-        const Size size = gauge->size();
-        const Rect quarter = drawnBounds(*gauge);
-        EXPECT_NEAR(quarter.centre().x, fill == Progress::Fill::Clockwise ? size.width / 4 : -size.width / 4, 0.01f);
-        EXPECT_NEAR(quarter.centre().y, size.height / 4, 0.01f);
-        EXPECT_NEAR(quarter.size.width, size.width / 2, 0.01f);
+        for (const float percent : {12.5f, 25.0f}) {
+            const auto gauge = make<Progress>("particle/TileHeaven_particle.png", fill);
+            gauge->setPercent(percent);
+            const Size size = gauge->size();
+            const Rect quarter = drawnBounds(*gauge);
+            const float towards = fill == Progress::Fill::Clockwise ? 1 : -1;
+            EXPECT_NEAR(quarter.centre().x, towards * size.width / 4, 0.01f) << percent;
+            EXPECT_NEAR(quarter.centre().y, size.height / 4, 0.01f) << percent;
+            EXPECT_NEAR(quarter.size.width, size.width / 2, 0.01f) << percent;
+        }
     }
 }
 
