@@ -148,7 +148,7 @@ TEST_F(Store, NoticeChoicesAreSavedAsPairs)
     store().saveNoticeNeverSee();
     EXPECT_EQ(settings().getText("noticeNeverSee"), "3,0,7,1,");
 
-    saveSetting("noticeNeverSee", "4,0,x,0,7,1,9");
+    saveSetting("noticeNeverSee", "4,0,x,0,5,y,7,1,9");
     store().loadNoticeNeverSee();
     EXPECT_FALSE(store().isNoticeSnow(4));
     EXPECT_TRUE(store().isNoticeSnow(3));

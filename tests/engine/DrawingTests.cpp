@@ -1,7 +1,10 @@
 #include "tests/support/Driver.h"
 
 #include "engine/render/PictureSize.h"
+#include "engine/render/Recording.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Particles.h"
+#include "engine/scene/Progress.h"
 #include "engine/scene/RenderTexture.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +26,15 @@ Ref<Texture> flag()
     for (std::size_t i = 0; i < image.pixels.size(); ++i)
         image.pixels[i] = i < image.pixels.size() / 2 ? kRed : kGreen;
     return renderer().makeTexture(image);
+}
+
+/// Where a node and its children draw on the canvas, when it stands alone at the origin.
+Rect drawnBounds(Node& node)
+{
+    Recording recording(renderer());
+    recording.beginStretch();
+    node.visit(recording, {});
+    return recording.stretchBounds();
 }
 
 struct OneBigRow final : TableSource {
@@ -63,6 +75,10 @@ TEST(Drawing, ThroughSdlWithNoDisplay)
 
     layer->addAt(make<Label>("ㅣ", "font/NanumGothicExtraBold.ttf", 200), {160, 640})->setColor(kGreen);
 
+    const auto shadowed = layer->addAt(make<Label>("ㅡ", "font/NanumGothicExtraBold.ttf", 120), {520, 760});
+    shadowed->setColor(kGreen);
+    shadowed->setShadow(kBlue, {0, -30});
+
     const auto snapshot = make<RenderTexture>();
     snapshot->capture(*layer);
     layer->addAt(make<Sprite>(), {500, 300})
@@ -99,6 +115,16 @@ TEST(Drawing, ThroughSdlWithNoDisplay)
     }
     EXPECT_EQ(crossing, "ofo");
 
+    // The shadow keeps its own colour, below the bar.
+    std::string downwards;
+    for (int y = 850; y > 650; --y) {
+        const Color seen = screen.at(520, screen.height - y);
+        const char ink = seen == kGreen ? 'f' : seen == kBlue ? 's' : seen == kWhite ? 'w' : '\0';
+        if (ink && !downwards.ends_with(ink))
+            downwards += ink;
+    }
+    EXPECT_EQ(downwards, "fs");
+
     // The stroke stands in the middle of its letter's width, from top to bottom.
     for (const int y : {700, 580}) {
         std::vector<int> inked;
@@ -109,6 +135,63 @@ TEST(Drawing, ThroughSdlWithNoDisplay)
         ASSERT_FALSE(inked.empty()) << y;
         EXPECT_NEAR((inked.front() + inked.back()) / 2, 160, 3) << y;
     }
+}
+
+TEST(Space, ATurnedNodesBoxIsTheUprightOneAroundIt)
+{
+    const Driver driver;
+    const auto bar = make<Sprite>(renderer().makeTexture(Image(40, 20)));
+    for (const auto& [degrees, width, height] : {std::tuple{90.0f, 20.0f, 40.0f}, {30, 44.64f, 37.32f}}) {
+        bar->setRotation(degrees);
+        EXPECT_NEAR(bar->boundingBox().size.width, width, 0.01f) << degrees;
+        EXPECT_NEAR(bar->boundingBox().size.height, height, 0.01f) << degrees;
+    }
+}
+
+// Near the edge of a snapshot, a magnifier's picture keeps the size of the lens and shows what there is in its place.
+TEST(Drawing, APartReachingPastItsPictureKeepsItsSizeAndPlace)
+{
+    const Driver driver;
+    const auto lens = make<Sprite>();
+    lens->setTexture(renderer().makeTexture(Image(40, 40)), {{-10, 0}, {20, 20}});
+    EXPECT_EQ(lens->size(), Size(20, 20));
+    EXPECT_EQ(drawnBounds(*lens), (Rect{{0, -10}, {10, 20}}));
+}
+
+// An eighth already reaches the corner, and a quarter the side, within the same quarter of the picture.
+TEST(Drawing, ARadialGaugeFillsFromTwelveOClockInItsOwnDirection)
+{
+    const Driver driver;
+    for (const auto fill : {Progress::Fill::Clockwise, Progress::Fill::CounterClockwise}) {
+        for (const float percent : {12.5f, 25.0f}) {
+            const auto gauge = make<Progress>("particle/TileHeaven_particle.png", fill);
+            gauge->setPercent(percent);
+            const Size size = gauge->size();
+            const Rect quarter = drawnBounds(*gauge);
+            const float towards = fill == Progress::Fill::Clockwise ? 1 : -1;
+            EXPECT_NEAR(quarter.centre().x, towards * size.width / 4, 0.01f) << percent;
+            EXPECT_NEAR(quarter.centre().y, size.height / 4, 0.01f) << percent;
+            EXPECT_NEAR(quarter.size.width, size.width / 2, 0.01f) << percent;
+        }
+    }
+}
+
+// Fewer than one particle a frame still come, and each lives its life: after half of it they have spread out.
+TEST(Drawing, ParticlesComeAtTheirRateAndLiveTheirLife)
+{
+    Driver driver;
+    const std::string folder = files().writablePath();
+    Image(4, 4).savePng(folder + "dot.png");
+    files().write(folder + "burst.plist", "<plist><dict><key>texture</key><string>dot.png</string>"
+                                          "<key>count</key><integer>30</integer><key>life</key><real>1</real>"
+                                          "<key>speed</key><real>100</real><key>angleVariance</key><real>180</real>"
+                                          "<key>startSize</key><real>4</real></dict></plist>");
+    const auto layer = driver.stage(make<Layer>());
+    const auto burst = layer->addAt(make<Particles>(folder + "burst.plist"), {320, 500});
+    driver.advance(0.5);
+    const Rect spread = drawnBounds(*burst);
+    EXPECT_GT(spread.size.width, 40);
+    EXPECT_GT(spread.size.height, 40);
 }
 
 TEST(Pictures, TheSizeIsKnownBeforeAnyMemoryIsTaken)

@@ -1,7 +1,11 @@
 #include "tests/support/Driver.h"
 
+#include "engine/Runtime.h"
+#include "engine/sdl/Desktop.h"
+#include "engine/services/RandomSource.h"
 #include "engine/ui/TextField.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 namespace pomo::test {
@@ -183,6 +187,47 @@ TEST_F(Touches, ATableTellsTapsFromDragsClipsAndReloadsFromItsOwnRow)
     across->setContentOffset({-450, 0});
     across->reloadData();
     EXPECT_EQ(across->contentOffset(), Vec2(-450, 0)) << "a list that runs across keeps its place";
+}
+
+// The desktop's own loop, with the mouse as the finger: a drag follows the pointer.
+TEST(Mouse, ADragFollowsThePointer)
+{
+    Desktop desktop("test", Driver::kCanvas, Desktop::Mode::Offscreen);
+    const SystemCalendar calendar;
+    RandomSource random(1);
+    const TempDir data;
+    const Runtime runtime({desktop.renderer(), desktop.audio(), calendar, random, packageBesideProgram(), data.path()});
+
+    struct Dragged final : Application {
+        std::vector<Vec2> moves;
+        bool applicationDidFinishLaunching() override
+        {
+            director().setCanvasSize(Driver::kCanvas);
+            const auto layer = make<Layer>();
+            layer->listenToTouches({.began = [](const Touch&) { return true; },
+                                    .moved = [this](const Touch& touch) { moves.push_back(touch.location); }});
+            // Once the layer is on stage: a press, a move and a release, in the window's pixels, top down.
+            layer->runAfter(0.1f, [](Node&) {
+                SDL_Event event{};
+                event.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 10, .y = 10};
+                SDL_PushEvent(&event);
+                event.motion = {.type = SDL_MOUSEMOTION, .x = 100, .y = 136};
+                SDL_PushEvent(&event);
+                event.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT, .x = 100, .y = 136};
+                SDL_PushEvent(&event);
+                event.type = SDL_QUIT;
+                SDL_PushEvent(&event);
+            });
+            director().replaceScene(make<Scene>(layer));
+            return true;
+        }
+        void applicationDidEnterBackground() override {}
+        void applicationWillEnterForeground() override {}
+    } game;
+    ASSERT_TRUE(desktop.run(game));
+    ASSERT_EQ(game.moves.size(), 1u);
+    EXPECT_NEAR(game.moves[0].x, 100, 0.01f);
+    EXPECT_NEAR(game.moves[0].y, 1000, 0.01f);
 }
 
 } // namespace

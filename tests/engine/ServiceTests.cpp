@@ -10,6 +10,7 @@
 #include <httplib.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -89,6 +90,24 @@ TEST(Loading, FailedLoadsCompleteInOrderAndFailTheTestThatAsked)
     EXPECT_EQ(trace, "");
     EXPECT_THROW(driver.step(), DriverError);
     EXPECT_EQ(trace, "ab");
+}
+
+// Loads asked for while the loader works on earlier ones, as a screen full of pictures does; run with the thread
+// checker, this also shows the loader's line being changed by both threads at once.
+TEST(Loading, ManyPicturesCompleteInOrderWhileFramesGoOn)
+{
+    Driver driver({.pixels = true});
+    Owner owner;
+    std::vector<int> done;
+    for (int i = 0; i < 60; ++i) {
+        textureCache().purge();
+        textureCache().loadAsync(owner, "particle/TileHeaven_particle.png", [&done, i] { done.push_back(i); });
+        if (i % 3 == 0)
+            driver.step();
+    }
+    driver.step();
+    ASSERT_EQ(done.size(), 60u);
+    EXPECT_TRUE(std::ranges::is_sorted(done));
 }
 
 TEST(Loading, AMissingSoundFailsTheTest)

@@ -47,7 +47,8 @@ TEST(Bridge, StoresTheFacebookUserAndFriends)
     WrapperClass::Instance().facebookDelegate = &screen;
     host_events::facebookLoginComplete(R"({"id":"abc","name":"Me","picture":{"data":{"url":"http://me"}},
         "friends":{"data":[{"id":"a","name":"Ann","installed":"yes","picture":{"data":{"url":"http://ann"}}},
-                           {"id":7,"name":{},"installed":0,"picture":"mistyped"}]}})");
+                           {"id":7,"name":{},"installed":0,"picture":"mistyped"},
+                           {"id":"b","installed":[0]},{"id":"c","installed":{}}]}})");
 
     const CommData& data = CommData::sharedObject();
     EXPECT_EQ(data.GetFBUserId(), "abc");
@@ -57,7 +58,7 @@ TEST(Bridge, StoresTheFacebookUserAndFriends)
         friends.push_back(user->getText("user_id") + '|' + user->getText("nickname") + '|' +
                           user->getText("profile_image_url") + '|' + std::to_string(user->getInt("app_installed")));
     }
-    EXPECT_EQ(friends, (Strings{"a|Ann|http://ann|1", "7|||0"}));
+    EXPECT_EQ(friends, (Strings{"a|Ann|http://ann|1", "7|||0", "b|||1", "c|||0"}));
 
     host_events::facebookLoginComplete(R"({"id":"abc","friends":3})");
     EXPECT_TRUE(data.GetFBFriendsArray().empty());

@@ -225,6 +225,35 @@ TEST_F(SignInTest, EveryFailedStepOffersARetryThatTheBackKeyTakesToo)
     EXPECT_EQ(server.count(Command::PostList), 1) << "a mail failure is passed over";
 }
 
+// Only a path inside the home folder is shown from "~", as the player would type it.
+TEST_F(SignInTest, TheBoxOnRefusedAccountsNamesTheFileAsThePlayerWouldTypeIt)
+{
+    struct RefusingSearch final : ServerSearch {
+        std::vector<std::string> paths{"/home/me/pomo/a.db", "/var/lib/pomo/a.db", "/home/meow/a.db"};
+        Endpoints endpoints;
+        std::optional<Endpoints> result() override { return endpoints; }
+        std::optional<ServerTrouble> trouble() override { return ServerTrouble{DataTrouble::Damaged, paths.front()}; }
+        void searchAgain() override { paths.erase(paths.begin()); }
+    } search;
+    struct Home {
+        const char* kept = std::getenv("HOME");
+        const std::string keptPath = kept ? kept : "";
+        Home() { setenv("HOME", "/home/me", 1); }
+        ~Home() { kept ? setenv("HOME", keptPath.c_str(), 1) : unsetenv("HOME"); }
+    } home;
+    game.toSignIn();
+    search.endpoints = Endpoints::shared();
+    server.stop();
+    awaitEndpoints(search);
+
+    game.beginSignIn();
+    for (const char* shown : {"~/pomo/a.db", "/var/lib/pomo/a.db", "/home/meow/a.db"}) {
+        ASSERT_EQ(nextAlert(), text(Text::DataDamaged, shown));
+        if (search.paths.size() > 1)
+            game.tapButton(kOk);
+    }
+}
+
 TEST_F(SignInTest, ALoginRefusedForATokenSpoiltMeanwhileIsRetriedWithANewOne)
 {
     // Another device on the same account authenticates while this one's login is on its way.
