@@ -309,6 +309,30 @@ TEST_F(Sessions, NoOtherAccountIsSentATextThatIsNotUtf8)
     EXPECT_THAT(bob.take(), ElementsAre(HasSubstr("Old\uFFFD,0,")));
 }
 
+// Every buddy is handed the line, so it is kept only up to 2 KiB; a longer one leaves the line as it was.
+TEST_F(Sessions, AProfileLineIsKeptUpToItsLongest)
+{
+    TestPeer bob(server);
+    bob.signIn("bob");
+    bob.ask(Command::InsertBuddy, object({{"UId", "amy"}}));
+    const auto update = [&](const std::string& line) {
+        return rtnOf(Command::UpdateProfile, object({{"Idx", amy.idx()}, {"SData", line}}));
+    };
+    const auto shown = [&] {
+        const Json::Value buddies = bob.ask(Command::BuddyList)["Buddy"];
+        for (const Json::Value& buddy : buddies) {
+            if (buddy["Idx"] == amy.idx())
+                return buddy["SData"].asString();
+        }
+        return std::string("not a buddy");
+    };
+    const std::string start = "Amy,0,http://127.0.0.1/";
+    const std::string longest = start + std::string(2048 - start.size(), 'a');
+    EXPECT_EQ(update(longest), 0);
+    EXPECT_EQ(update(longest + 'a'), rtn::kRefused);
+    EXPECT_EQ(shown(), longest);
+}
+
 TEST_F(Sessions, NoMistypedRequestIsTakenForAServerFault)
 {
     const Json::Value pet = give(10001);
