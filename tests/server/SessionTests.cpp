@@ -2,6 +2,7 @@
 #include "server/Utf8.h"
 #include "tests/server/RawClient.h"
 #include "tests/server/ServerTest.h"
+#include "tests/support/Callers.h"
 #include "tests/support/PrivateNetwork.h"
 
 #include <fmt/core.h>
@@ -63,6 +64,7 @@ TEST_F(Sessions, NobodyActsForAnotherAccount)
     EXPECT_EQ(eve.ask(Command::UseItem, shield)["Rtn"], rtn::kRefused);
     EXPECT_EQ(eve.ask(Command::UseItem, with(shield, "hIdx", eve.idx()))["Rtn"], rtn::kRefused);
     EXPECT_EQ(eve.ask(Command::UpdateProfile, object({{"Idx", amy.idx()}, {"SData", "Eve,0,"}}))["Rtn"], rtn::kRefused);
+    EXPECT_EQ(rtnOf(Command::UseItem, with(shield, "hIdx", eve.idx())), rtn::kRefused) << "naming another owner";
     EXPECT_EQ(owned(2).size(), 1U);
 }
 
@@ -215,7 +217,8 @@ TEST_F(Sessions, ABadFrameCostsOnlyItsConnection)
 {
     for (const std::string& bytes :
          {wire::makeFrame("nonsense", 1), wire::makeFrame(R"({"Cmd":"0"})", 1),
-          wire::makeFrame(std::string(5000, '['), 1), std::string(wire::kMaxFrameSize + 1, 'x')}) {
+          wire::makeFrame(std::string(5000, '['), 1), wire::makeFrame(R"({"Cmd":21,"Page":0)", 1),
+          wire::makeFrame(R"({"Cmd":21} and more)", 1), std::string(wire::kMaxFrameSize + 1, 'x')}) {
         for (const Service service : {Service::Lobby, Service::Relay}) {
             TestPeer vandal(server, service);
             vandal.sendBytes(bytes);
@@ -417,6 +420,27 @@ TEST(FreePorts, AreFoundWhereNoOutgoingConnectionHoldsTheirNeighbour)
     // Asking needs an outgoing port.
     giveOutgoing(kOutgoing + 100);
     EXPECT_TRUE(isListening("127.0.0.1", server.port()));
+    std::ranges::for_each(held, close);
+}
+
+// However many of the ports are held, the server draws again until it finds one free with its neighbour.
+TEST(FreePorts, AreDrawnAgainUntilOneIsFoundWithItsNeighbour)
+{
+    if (!enterPrivateNetwork())
+        GTEST_SKIP() << "a network of its own needs root";
+    // Every fourth port of the upper ones, where free ports are drawn, so that half of the draws find the port or its
+    // neighbour held.
+    constexpr int kFirstHeld = 16'384;
+    ASSERT_GE(openAsManyFilesAsAllowed(), (65'536 - kFirstHeld) / 4 + 100) << "this machine allows too few open files";
+    std::vector<int> held;
+    for (int port = kFirstHeld; port < 65'536; port += 4) {
+        held.push_back(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(bind(held.back(), reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << port;
+    }
+    for (int start = 0; start < 20; ++start)
+        EXPECT_NO_THROW(Server({.port = 0})) << start;
     std::ranges::for_each(held, close);
 }
 
