@@ -307,7 +307,14 @@ TEST_P(UnwritableFolder, IsToldInAWindowBeforeTheGameEnds)
     game->waitForLine("pomo: cannot write to " + data + "/profiles/" + kProfile);
     EXPECT_THAT(m_display.onWindow({"getwindowname"}), HasSubstr("Pomo"));
     screenshot(fmt::format("unwritable-{}-{}", which, std::get<1>(GetParam())));
-    m_display.onWindow({"key", "Return"});
+    // By the keyboard, or by its button, which stands in the middle below the words.
+    if (which == "Data") {
+        m_display.onWindow({"key", "Return"});
+    } else {
+        const Size window = m_display.windowSize();
+        m_display.onWindow({"mousemove", "--window", "%1", std::to_string(window.width / 2),
+                            std::to_string(window.height - 53), "click", "1"});
+    }
     EXPECT_EQ(game->waitForExit(), 1) << game->output();
 }
 
