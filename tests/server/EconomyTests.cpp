@@ -350,6 +350,7 @@ TEST_F(Economy, AStorePurchaseCountsOnceAndForItsOwnProduct)
     const Json::Value charge = object({{"hseq", json(fetch(record + code).body)["hseq"]}});
 
     EXPECT_EQ(rtnOf(Command::BuyPoints, with(offer(1, 5), "Charge", charge)), rtn::kRefused);
+    EXPECT_EQ(rtnOf(Command::BuyPoints, with(offer(1, 99), "Charge", charge)), rtn::kRefused) << "no such product";
     EXPECT_EQ(rtnOf(Command::BuyPoints, with(offer(1, 4), "Charge", charge)), 0);
     EXPECT_EQ(rtnOf(Command::BuyPoints, with(offer(1, 4), "Charge", charge)), rtn::kRefused);
     EXPECT_EQ(balance(Point::Ruby), 50 + 390);

@@ -186,6 +186,33 @@ TEST(Accounts, NeverGetTheIndexOfABossOrAStockCharacter)
     }
 }
 
+// One fault in one page is damage too; the file is left as it was, for the player to put a copy back.
+TEST(Accounts, AreNotOpenedFromAFileWithOneDamagedPage)
+{
+    const TempDir folder;
+    const std::string path = folder.path() + "/accounts.sqlite";
+    Environment world;
+    Accounts(path, world).findOrCreate("amy");
+    const auto contents = [&] {
+        std::ifstream file(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    std::string bytes = contents();
+    // The first free block of a page in the middle is said to lie past the page's end.
+    constexpr std::size_t kPage = 4096;
+    const std::size_t page = bytes.size() / kPage / 2 * kPage;
+    bytes.replace(page + 1, 2, "\x0f\xf0");
+    std::ofstream(path, std::ios::binary) << bytes;
+
+    try {
+        Accounts damaged(path, world);
+        ADD_FAILURE() << "opened";
+    } catch (const DatabaseError& error) {
+        EXPECT_EQ(error.fault(), DataFault::Damaged) << error.what();
+    }
+    EXPECT_TRUE(contents() == bytes) << "the damaged file was changed";
+}
+
 // The real world's draws, which decide upgrades, mixes and boxes, reach every number of their range.
 TEST(Environment, DrawsEveryNumberOfItsRange)
 {
