@@ -31,10 +31,9 @@ constexpr std::size_t kColourEntry = 12;
 } // namespace
 
 // The server keeps its screen as an X window dump, which it writes as it draws.
-void Display::screenshot(const std::string& path) const
+Display::Screen Display::screen() const
 {
-    // A window that has just appeared, or changed, is drawn within a few frames; the picture is for a person to
-    // judge, and nothing waits on it.
+    // A window that has just appeared, or changed, is drawn within a few frames.
     constexpr auto kSettle = std::chrono::milliseconds(1500);
     std::this_thread::sleep_for(kSettle);
     std::ifstream file(m_screen.path() + "/Xvfb_screen0", std::ios::binary);
@@ -49,10 +48,24 @@ void Display::screenshot(const std::string& path) const
     if (header[BitsPerPixel] != 32 || header[ByteOrder] != kLeastSignificantFirst ||
         dump.size() < start + std::size_t{header[BytesPerLine]} * header[Height])
         throw DriverError("a screen in a form that cannot be taken");
+    return {dump.substr(start), static_cast<int>(header[Width]), static_cast<int>(header[Height]),
+            static_cast<int>(header[BytesPerLine])};
+}
 
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<char*>(dump.data() + start), static_cast<int>(header[Width]), static_cast<int>(header[Height]), 32,
-        static_cast<int>(header[BytesPerLine]), SDL_PIXELFORMAT_XRGB8888);
+std::uint32_t Display::Screen::at(int x, int y) const
+{
+    std::uint32_t pixel = 0;
+    std::memcpy(&pixel, pixels.data() + static_cast<std::size_t>(y) * bytesPerLine + 4 * static_cast<std::size_t>(x),
+                sizeof pixel);
+    return pixel & 0xFFFFFF;
+}
+
+// The picture is for a person to judge.
+void Display::screenshot(const std::string& path) const
+{
+    Screen shown = screen();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(shown.pixels.data(), shown.width, shown.height, 32,
+                                                              shown.bytesPerLine, SDL_PIXELFORMAT_XRGB8888);
     const bool saved = surface && IMG_SavePNG(surface, path.c_str()) == 0;
     SDL_FreeSurface(surface);
     if (!saved)

@@ -24,6 +24,16 @@ public:
 
     const std::string& setting() const { return m_setting; }
 
+    /// What the screen shows, once it has settled: 0xRRGGBB at each point.
+    struct Screen {
+        std::string pixels;
+        int width = 0;
+        int height = 0;
+        int bytesPerLine = 0;
+
+        std::uint32_t at(int x, int y) const;
+    };
+    Screen screen() const;
     /// Writes what the screen shows as a PNG.
     void screenshot(const std::string& path) const;
 
