@@ -489,7 +489,9 @@ TEST_F(Economy, AdsPartnerAndCouponsHaveTheirLimits)
     EXPECT_EQ(post("/user/reward", "reward_id", 1003).status, 400);
     EXPECT_EQ(fetch("/user/reward", R"({"user_idx":999999,"reward_id":1001})").status, 400);
     EXPECT_EQ(json(post("/user/reward/check", "reward_id", 1002).body)["result"], false);
-    EXPECT_EQ(json(post("/user/reward", "reward_id", 1002).body)["reward_count"], 1);
+    const HttpResponse partner = post("/user/reward", "reward_id", 1002);
+    EXPECT_EQ(partner.status, 200);
+    EXPECT_EQ(json(partner.body)["reward_count"], 1);
     EXPECT_EQ(json(post("/user/reward/check", "reward_id", 1002).body)["result"], true);
     EXPECT_EQ(post("/user/reward", "reward_id", 1002).status, 901);
 
