@@ -488,6 +488,7 @@ TEST_F(Economy, AdsPartnerAndCouponsHaveTheirLimits)
     // A reward that does not exist, or a player who does not, is no claim at all.
     EXPECT_EQ(post("/user/reward", "reward_id", 1003).status, 400);
     EXPECT_EQ(fetch("/user/reward", R"({"user_idx":999999,"reward_id":1001})").status, 400);
+    EXPECT_EQ(json(fetch("/user/reward/check", R"({"user_idx":999999})").body)["result"], false);
     EXPECT_EQ(json(post("/user/reward/check", "reward_id", 1002).body)["result"], false);
     const HttpResponse partner = post("/user/reward", "reward_id", 1002);
     EXPECT_EQ(partner.status, 200);
