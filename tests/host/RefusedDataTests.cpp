@@ -12,10 +12,13 @@
 #include <sched.h>
 #include <sys/mount.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
+#include <tuple>
 
 namespace pomo::test {
 namespace {
@@ -307,7 +310,43 @@ TEST_P(UnwritableFolder, IsToldInAWindowBeforeTheGameEnds)
     game->waitForLine("pomo: cannot write to " + data + "/profiles/" + kProfile);
     EXPECT_THAT(m_display.onWindow({"getwindowname"}), HasSubstr("Pomo"));
     screenshot(fmt::format("unwritable-{}-{}", which, std::get<1>(GetParam())));
-    m_display.onWindow({"key", "Return"});
+    // The words stand in the middle, as far from either side.
+    const std::string place = m_display.onWindow({"getwindowgeometry", "--shell"});
+    const auto number = [&](const std::string& name) {
+        return std::stoi(place.substr(place.find(name) + name.size()));
+    };
+    const int left = number("\nX=");
+    const int top = number("\nY=");
+    const int width = number("WIDTH=");
+    const int height = number("HEIGHT=");
+    // A window that has just appeared is drawn within a few frames.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    const Image shown = m_display.screen();
+    const auto at = [&](int x, int y) {
+        const Color pixel = shown.pixels[static_cast<std::size_t>(y * shown.width + x)];
+        return std::tuple{pixel.r, pixel.g, pixel.b};
+    };
+    const auto board = at(left + 1, top + 1);
+    int firstInked = width;
+    int lastInked = -1;
+    // Above the button.
+    for (int y = top; y < top + height - 80; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (at(left + x, y) != board) {
+                firstInked = std::min(firstInked, x);
+                lastInked = std::max(lastInked, x);
+            }
+        }
+    }
+    ASSERT_LT(firstInked, lastInked) << "no words";
+    EXPECT_NEAR(firstInked, width - 1 - lastInked, 3);
+    // By the keyboard, or by its button, which stands in the middle below the words.
+    if (which == "Data") {
+        m_display.onWindow({"key", "Return"});
+    } else {
+        m_display.onWindow(
+            {"mousemove", "--window", "%1", std::to_string(width / 2), std::to_string(height - 53), "click", "1"});
+    }
     EXPECT_EQ(game->waitForExit(), 1) << game->output();
 }
 

@@ -350,6 +350,7 @@ TEST_F(Economy, AStorePurchaseCountsOnceAndForItsOwnProduct)
     const Json::Value charge = object({{"hseq", json(fetch(record + code).body)["hseq"]}});
 
     EXPECT_EQ(rtnOf(Command::BuyPoints, with(offer(1, 5), "Charge", charge)), rtn::kRefused);
+    EXPECT_EQ(rtnOf(Command::BuyPoints, with(offer(1, 99), "Charge", charge)), rtn::kRefused) << "no such product";
     EXPECT_EQ(rtnOf(Command::BuyPoints, with(offer(1, 4), "Charge", charge)), 0);
     EXPECT_EQ(rtnOf(Command::BuyPoints, with(offer(1, 4), "Charge", charge)), rtn::kRefused);
     EXPECT_EQ(balance(Point::Ruby), 50 + 390);
@@ -487,8 +488,11 @@ TEST_F(Economy, AdsPartnerAndCouponsHaveTheirLimits)
     // A reward that does not exist, or a player who does not, is no claim at all.
     EXPECT_EQ(post("/user/reward", "reward_id", 1003).status, 400);
     EXPECT_EQ(fetch("/user/reward", R"({"user_idx":999999,"reward_id":1001})").status, 400);
+    EXPECT_EQ(json(fetch("/user/reward/check", R"({"user_idx":999999})").body)["result"], false);
     EXPECT_EQ(json(post("/user/reward/check", "reward_id", 1002).body)["result"], false);
-    EXPECT_EQ(json(post("/user/reward", "reward_id", 1002).body)["reward_count"], 1);
+    const HttpResponse partner = post("/user/reward", "reward_id", 1002);
+    EXPECT_EQ(partner.status, 200);
+    EXPECT_EQ(json(partner.body)["reward_count"], 1);
     EXPECT_EQ(json(post("/user/reward/check", "reward_id", 1002).body)["result"], true);
     EXPECT_EQ(post("/user/reward", "reward_id", 1002).status, 901);
 

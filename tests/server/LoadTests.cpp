@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <thread>
 
 namespace pomo::test {
 namespace {
@@ -75,6 +76,21 @@ TEST_F(Load, AThousandSlowHttpClientsKeepNobodyWaiting)
     // However often it sends, a slow client has only so long for its request; then it calls again.
     EXPECT_TRUE(crowd.awaitClosed(kSlow, 3s));
     expectQuickHttp();
+}
+
+// A lost packet on a slow link costs a second or so: a request has two seconds to arrive, and not much more.
+TEST_F(Load, AnHttpRequestHasTwoSecondsToArrive)
+{
+    const int port = server.endpoints().httpPort;
+    RawClient late(port);
+    RawClient stalled(port);
+    for (RawClient* client : {&late, &stalled})
+        client->send("GET /hello HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+    std::this_thread::sleep_for(1400ms);
+    late.send("\r\n");
+    const auto answer = late.untilClosed(1s);
+    EXPECT_TRUE(answer && answer->ends_with("\r\n\r\npomo-server")) << answer.value_or("no answer");
+    EXPECT_EQ(stalled.untilClosed(1500ms), "");
 }
 
 TEST_F(Load, ABurstOfIdleConnectionsKeepsNobodyWaitingAndTheServerQuitsAtOnce)

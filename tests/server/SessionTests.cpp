@@ -2,6 +2,7 @@
 #include "server/Utf8.h"
 #include "tests/server/RawClient.h"
 #include "tests/server/ServerTest.h"
+#include "tests/support/Callers.h"
 #include "tests/support/PrivateNetwork.h"
 
 #include <fmt/core.h>
@@ -63,6 +64,7 @@ TEST_F(Sessions, NobodyActsForAnotherAccount)
     EXPECT_EQ(eve.ask(Command::UseItem, shield)["Rtn"], rtn::kRefused);
     EXPECT_EQ(eve.ask(Command::UseItem, with(shield, "hIdx", eve.idx()))["Rtn"], rtn::kRefused);
     EXPECT_EQ(eve.ask(Command::UpdateProfile, object({{"Idx", amy.idx()}, {"SData", "Eve,0,"}}))["Rtn"], rtn::kRefused);
+    EXPECT_EQ(rtnOf(Command::UseItem, with(shield, "hIdx", eve.idx())), rtn::kRefused) << "naming another owner";
     EXPECT_EQ(owned(2).size(), 1U);
 }
 
@@ -184,6 +186,33 @@ TEST(Accounts, NeverGetTheIndexOfABossOrAStockCharacter)
     }
 }
 
+// One fault in one page is damage too; the file is left as it was, for the player to put a copy back.
+TEST(Accounts, AreNotOpenedFromAFileWithOneDamagedPage)
+{
+    const TempDir folder;
+    const std::string path = folder.path() + "/accounts.sqlite";
+    Environment world;
+    Accounts(path, world).findOrCreate("amy");
+    const auto contents = [&] {
+        std::ifstream file(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    std::string bytes = contents();
+    // The first free block of a page in the middle is said to lie past the page's end.
+    constexpr std::size_t kPage = 4096;
+    const std::size_t page = bytes.size() / kPage / 2 * kPage;
+    bytes.replace(page + 1, 2, "\x0f\xf0");
+    std::ofstream(path, std::ios::binary) << bytes;
+
+    try {
+        Accounts damaged(path, world);
+        ADD_FAILURE() << "opened";
+    } catch (const DatabaseError& error) {
+        EXPECT_EQ(error.fault(), DataFault::Damaged) << error.what();
+    }
+    EXPECT_TRUE(contents() == bytes) << "the damaged file was changed";
+}
+
 // The real world's draws, which decide upgrades, mixes and boxes, reach every number of their range.
 TEST(Environment, DrawsEveryNumberOfItsRange)
 {
@@ -215,7 +244,8 @@ TEST_F(Sessions, ABadFrameCostsOnlyItsConnection)
 {
     for (const std::string& bytes :
          {wire::makeFrame("nonsense", 1), wire::makeFrame(R"({"Cmd":"0"})", 1),
-          wire::makeFrame(std::string(5000, '['), 1), std::string(wire::kMaxFrameSize + 1, 'x')}) {
+          wire::makeFrame(std::string(5000, '['), 1), wire::makeFrame(R"({"Cmd":21,"Page":0)", 1),
+          wire::makeFrame(R"({"Cmd":21} and more)", 1), std::string(wire::kMaxFrameSize + 1, 'x')}) {
         for (const Service service : {Service::Lobby, Service::Relay}) {
             TestPeer vandal(server, service);
             vandal.sendBytes(bytes);
@@ -309,6 +339,30 @@ TEST_F(Sessions, NoOtherAccountIsSentATextThatIsNotUtf8)
     EXPECT_THAT(bob.take(), ElementsAre(HasSubstr("Old\uFFFD,0,")));
 }
 
+// Every buddy is handed the line, so it is kept only up to 2 KiB; a longer one leaves the line as it was.
+TEST_F(Sessions, AProfileLineIsKeptUpToItsLongest)
+{
+    TestPeer bob(server);
+    bob.signIn("bob");
+    bob.ask(Command::InsertBuddy, object({{"UId", "amy"}}));
+    const auto update = [&](const std::string& line) {
+        return rtnOf(Command::UpdateProfile, object({{"Idx", amy.idx()}, {"SData", line}}));
+    };
+    const auto shown = [&] {
+        const Json::Value buddies = bob.ask(Command::BuddyList)["Buddy"];
+        for (const Json::Value& buddy : buddies) {
+            if (buddy["Idx"] == amy.idx())
+                return buddy["SData"].asString();
+        }
+        return std::string("not a buddy");
+    };
+    const std::string start = "Amy,0,http://127.0.0.1/";
+    const std::string longest = start + std::string(2048 - start.size(), 'a');
+    EXPECT_EQ(update(longest), 0);
+    EXPECT_EQ(update(longest + 'a'), rtn::kRefused);
+    EXPECT_EQ(shown(), longest);
+}
+
 TEST_F(Sessions, NoMistypedRequestIsTakenForAServerFault)
 {
     const Json::Value pet = give(10001);
@@ -393,6 +447,27 @@ TEST(FreePorts, AreFoundWhereNoOutgoingConnectionHoldsTheirNeighbour)
     // Asking needs an outgoing port.
     giveOutgoing(kOutgoing + 100);
     EXPECT_TRUE(isListening("127.0.0.1", server.port()));
+    std::ranges::for_each(held, close);
+}
+
+// However many of the ports are held, the server draws again until it finds one free with its neighbour.
+TEST(FreePorts, AreDrawnAgainUntilOneIsFoundWithItsNeighbour)
+{
+    if (!enterPrivateNetwork())
+        GTEST_SKIP() << "a network of its own needs root";
+    // Every fourth port of the upper ones, where free ports are drawn, so that half of the draws find the port or its
+    // neighbour held.
+    constexpr int kFirstHeld = 16'384;
+    ASSERT_GE(openAsManyFilesAsAllowed(), (65'536 - kFirstHeld) / 4 + 100) << "this machine allows too few open files";
+    std::vector<int> held;
+    for (int port = kFirstHeld; port < 65'536; port += 4) {
+        held.push_back(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(bind(held.back(), reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << port;
+    }
+    for (int start = 0; start < 20; ++start)
+        EXPECT_NO_THROW(Server({.port = 0})) << start;
     std::ranges::for_each(held, close);
 }
 
