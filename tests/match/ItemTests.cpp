@@ -382,7 +382,16 @@ TEST(Statuses, FreezeAndTheDeadZoneKeepTheirIconsThroughAMove)
         game.roll(kPlayer, 1);
         game.untilNextRoll();
         EXPECT_EQ(game.state(kPlayer).status, itemNamed(item) == Item::Freeze ? Status::Freeze : Status::DeadZone);
-        EXPECT_TRUE(game.sprite(fmt::format("item_{}.png", item), &game.match.piece(kPlayer)));
+        const Sprite* icon = game.sprite(fmt::format("item_{}.png", item), &game.match.piece(kPlayer));
+        ASSERT_TRUE(icon);
+        // Over a whole beat the icon swells a little and comes back to its size.
+        float largest = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            game.advance(1.0 / 60);
+            largest = std::max(largest, icon->scaleX());
+        }
+        EXPECT_GT(largest, 1.1f);
+        EXPECT_LT(largest, 1.2f);
     }
 }
 

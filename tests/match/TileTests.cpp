@@ -328,6 +328,12 @@ TEST(Fever, StarsPayByComboAndTheTileIsUsedUp)
     for (int star = 0; star < 21; ++star) {
         game.waitFor("a star", [&] { return game.count(TileKind::FeverOpen) > 0; });
         game.tap(BackgroundLayer::pointOf(game.board.tiles().lastOf(TileKind::FeverOpen)));
+        if (star == 0) {
+            game.advance(0.2);
+            const Sprite* combo = game.sprite("fever_combo.png");
+            ASSERT_TRUE(combo);
+            EXPECT_FLOAT_EQ(combo->parent()->scaleX(), 1);
+        }
     }
     constexpr int kTotal = 9 * 100 + 10 * 200 + 2 * 800;
     EXPECT_EQ(game.timesPlayed("se_fever_01_Gem_010"), 2);
