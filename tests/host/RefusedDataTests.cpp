@@ -11,6 +11,7 @@
 
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/wait.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -340,6 +341,12 @@ TEST_P(UnwritableFolder, IsToldInAWindowBeforeTheGameEnds)
     }
     ASSERT_LT(firstInked, lastInked) << "no words";
     EXPECT_NEAR(firstInked, width - 1 - lastInked, 3);
+    // Other keys leave it open for reading.
+    m_display.onWindow({"key", "shift", "a"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    siginfo_t ended{};
+    waitid(P_PID, static_cast<id_t>(game->pid()), &ended, WEXITED | WNOHANG | WNOWAIT);
+    EXPECT_EQ(ended.si_pid, 0) << "a key that does not close the window closed it";
     // By the keyboard, or by its button, which stands in the middle below the words.
     if (which == "Data") {
         m_display.onWindow({"key", "Return"});
