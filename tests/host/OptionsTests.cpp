@@ -112,6 +112,10 @@ TEST(Profile, KnowsItsNeighboursAndRefusesAFolderThatCannotBeMade)
     const Profile ben(data.path(), "ben");
     EXPECT_NE(ann.folder(), ben.folder());
     EXPECT_EQ(ann.neighbours(), std::vector<std::string>{"ben"});
+    // In the same order at every start, whatever order the folder lists them in.
+    for (const char* name : {"eve", "cat", "fay", "dan"})
+        Profile(data.path(), name);
+    EXPECT_EQ(ann.neighbours(), (std::vector<std::string>{"ben", "cat", "dan", "eve", "fay"}));
 
     std::ofstream(data.path() + "/file").put('x');
     EXPECT_THROW(Profile(data.path() + "/file", "ann"), std::runtime_error);
