@@ -340,9 +340,14 @@ TEST_P(UnwritableFolder, IsToldInAWindowBeforeTheGameEnds)
     }
     ASSERT_LT(firstInked, lastInked) << "no words";
     EXPECT_NEAR(firstInked, width - 1 - lastInked, 3);
-    // By the keyboard, or by its button, which stands in the middle below the words.
+    // By the keyboard, or by its button, which stands in the middle below the words. Only Enter, either of them, or
+    // Escape closes it: a stray key leaves it for the player to read.
     if (which == "Data") {
-        m_display.onWindow({"key", "Return"});
+        m_display.onWindow({"key", "a"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        Program search({"xdotool", "search", "--name", "Pomo"}, {m_display.setting()});
+        ASSERT_EQ(search.waitForExit(), 0) << "closed by a letter";
+        m_display.onWindow({"key", std::get<1>(GetParam()) == std::string_view("en") ? "KP_Enter" : "Return"});
     } else {
         m_display.onWindow(
             {"mousemove", "--window", "%1", std::to_string(width / 2), std::to_string(height - 53), "click", "1"});
