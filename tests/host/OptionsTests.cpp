@@ -78,6 +78,20 @@ TEST(Options, TheRunCommandGivesHelpAndVersionWithoutBuilding)
     }
 }
 
+// Nothing on the screen can say it, so the terminal must.
+TEST(Options, AGameWithoutItsPackageSaysSoAndFails)
+{
+    namespace fs = std::filesystem;
+    const test::TempDir bare;
+    const fs::path built = test::Program::built("pomo");
+    fs::create_directory(bare.path() + "/bin");
+    fs::copy_file(built, bare.path() + "/bin/pomo");
+    fs::create_directory_symlink(fs::canonical(built.parent_path() / "../lib"), bare.path() + "/lib");
+    test::Program pomo({bare.path() + "/bin/pomo", "--data-dir", bare.path() + "/data"}, {"SDL_VIDEODRIVER=dummy"});
+    EXPECT_EQ(pomo.waitForExit(), 1);
+    EXPECT_THAT(pomo.output(), testing::HasSubstr("pomo: no game package in " + bare.path() + "/package"));
+}
+
 TEST(Options, ABadOptionGetsOneLine)
 {
     const std::vector<const char*> cases[]{
@@ -112,6 +126,10 @@ TEST(Profile, KnowsItsNeighboursAndRefusesAFolderThatCannotBeMade)
     const Profile ben(data.path(), "ben");
     EXPECT_NE(ann.folder(), ben.folder());
     EXPECT_EQ(ann.neighbours(), std::vector<std::string>{"ben"});
+    // In the same order at every start, whatever order the folder lists them in.
+    for (const char* name : {"eve", "cat", "fay", "dan"})
+        Profile(data.path(), name);
+    EXPECT_EQ(ann.neighbours(), (std::vector<std::string>{"ben", "cat", "dan", "eve", "fay"}));
 
     std::ofstream(data.path() + "/file").put('x');
     EXPECT_THROW(Profile(data.path() + "/file", "ann"), std::runtime_error);

@@ -347,9 +347,10 @@ TEST_P(UnwritableFolder, IsToldInAWindowBeforeTheGameEnds)
     siginfo_t ended{};
     waitid(P_PID, static_cast<id_t>(game->pid()), &ended, WEXITED | WNOHANG | WNOWAIT);
     EXPECT_EQ(ended.si_pid, 0) << "a key that does not close the window closed it";
-    // By the keyboard, or by its button, which stands in the middle below the words.
+    // By the keyboard, or by its button, which stands in the middle below the words. Only Enter, either of them, or
+    // Escape closes it.
     if (which == "Data") {
-        m_display.onWindow({"key", "Return"});
+        m_display.onWindow({"key", std::get<1>(GetParam()) == std::string_view("en") ? "KP_Enter" : "Return"});
     } else {
         m_display.onWindow(
             {"mousemove", "--window", "%1", std::to_string(width / 2), std::to_string(height - 53), "click", "1"});

@@ -1,3 +1,4 @@
+#include "tests/server/RawClient.h"
 #include "tests/server/ServerTest.h"
 
 #include "engine/services/Http.h"
@@ -319,14 +320,18 @@ TEST_F(Economy, OnlyTwoOfTheSameRentalMerge)
     EXPECT_THAT(column(owned(4), "ExpireTime"), ElementsAre(0, 3 * kDay, kDay));
 }
 
-// Whoever attacks a stock account meets a pomo, a blanket and nothing but defense items.
+// Whoever attacks a stock account meets a pomo, a blanket and nothing but defense items. Its profile shows half its
+// week score as its best, for this week and for ever.
 TEST_F(Economy, EveryStockAccountDefendsWithAWholeSet)
 {
     for (const SampleAccount& sample : kSampleAccounts) {
         const int idx = server.account(sample.userId, [](Account& account) { return account.idx(); });
+        const Json::Value profile = amy.ask(Command::UserInfo, object({{"TargetIdx", idx}}))["TargetInfo"][0];
+        EXPECT_THAT(column(profile["BestRanking"], "RankPoint"),
+                    testing::ElementsAre(sample.weekScore / 2, sample.weekScore / 2))
+            << sample.userId;
         std::vector<ItemKind> kinds;
-        for (const int itemId :
-             column(amy.ask(Command::UserInfo, object({{"TargetIdx", idx}}))["TargetInfo"][0]["Item"], "ItemId"))
+        for (const int itemId : column(profile["Item"], "ItemId"))
             kinds.push_back(kindOf(itemId));
         EXPECT_EQ(std::ranges::count(kinds, ItemKind::Pomo), 1) << sample.userId;
         EXPECT_EQ(std::ranges::count(kinds, ItemKind::Blanket), 1) << sample.userId;
@@ -520,6 +525,23 @@ TEST_F(Economy, EveryPictureThatTheServerNamesCanBeFetched)
     for (const std::string& url : urls)
         EXPECT_THAT(fetch(url.substr(server.endpoints().httpUrl("").size())).body, testing::StartsWith("\x89PNG"))
             << url;
+}
+
+TEST_F(Economy, TheDoorAnswersOnlyGetAndHead)
+{
+    const auto ask = [&](std::string_view method, std::string_view path) {
+        RawClient client(server.endpoints().httpPort);
+        client.send(fmt::format("{} {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 0\r\n\r\n", method, path));
+        return client.untilClosed(std::chrono::seconds(5)).value_or("no answer");
+    };
+    using testing::EndsWith;
+    using testing::StartsWith;
+    for (const char* path : {"/hello", "/notice/welcome.png", "/profile/sample-ann.png"}) {
+        EXPECT_THAT(ask("GET", path), StartsWith("HTTP/1.1 200")) << path;
+        EXPECT_THAT(ask("HEAD", path), AllOf(StartsWith("HTTP/1.1 200"), EndsWith("\r\n\r\n"))) << path;
+        for (const char* method : {"POST", "PUT", "DELETE"})
+            EXPECT_THAT(ask(method, path), StartsWith("HTTP/1.1 404")) << method << ' ' << path;
+    }
 }
 
 } // namespace
