@@ -238,13 +238,12 @@ void SdlRenderer::redrawFrame(Size canvas, std::span<const Rect> parts, bool who
     whole = whole || (!windowKeepsFrame() && !keptFrame());
     const bool windowKeeps = windowKeepsFrame();
     m_lastParts.clear();
-    if (!whole) {
+    if (!whole)
         m_lastParts = pixelParts(parts);
-        if (m_lastParts.empty()) {
-            // Nothing changed: the window goes on showing the last frame, and showing it again would only cost.
-            m_mayLook = false;
-            return;
-        }
+    if (!whole && m_lastParts.empty()) {
+        // Nothing changed: the window goes on showing the last frame, and showing it again would only cost.
+        m_mayLook = false;
+        return;
     }
     if (whole) {
         SDL_SetRenderDrawColor(handle(), 0, 0, 0, 255);
@@ -256,8 +255,7 @@ void SdlRenderer::redrawFrame(Size canvas, std::span<const Rect> parts, bool who
     } else {
         if (!windowKeeps)
             SDL_RenderCopy(handle(), keptFrame(), nullptr, nullptr);
-        const std::vector<SDL_Rect>& pixels = m_lastParts;
-        for (const SDL_Rect& part : pixels) {
+        for (const SDL_Rect& part : m_lastParts) {
             m_part = part;
             applyClip();
             clearPart(part);
@@ -267,7 +265,7 @@ void SdlRenderer::redrawFrame(Size canvas, std::span<const Rect> parts, bool who
         m_part.reset();
         applyClip();
         if (!windowKeeps) {
-            for (const SDL_Rect& part : pixels)
+            for (const SDL_Rect& part : m_lastParts)
                 keep(part);
         }
     }
